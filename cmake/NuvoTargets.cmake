@@ -1,0 +1,38 @@
+# nuvo_test(<name> LABEL <subsystem> SOURCES <files...> LIBS <targets...>)
+#
+# One GoogleTest executable whose cases are registered with CTest one by one,
+# each carrying the subsystem label (shell, engine, data, ui, farm, score, site,
+# scoresite, tools, platform) so that `ctest -L engine` runs one subsystem.
+include(GoogleTest)
+find_package(GTest REQUIRED)
+enable_testing()
+
+function(nuvo_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  if(NOT T_LABEL)
+    message(FATAL_ERROR "nuvo_test(${name}) needs a LABEL")
+  endif()
+  if(NUVO_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+    PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "NUVO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
+endfunction()
+
+# nuvo_fuzz(<name> SOURCES <files...> LIBS <targets...>)
+#
+# A libFuzzer target, built only with -DNUVO_FUZZ=ON (clang). scripts/fuzz runs
+# every target whose name ends in _fuzz.
+function(nuvo_fuzz name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT NUVO_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+endfunction()

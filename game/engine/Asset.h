@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One way for every loader to open a read-only asset by its relative path
+// ("Screens\GameScr.bmp"), whether the assets come from the pack "Nuvo.dat"
+// or from loose files below the current folder.
+
+using AssetHandle = int;
+constexpr AssetHandle kNoAsset = -1;
+
+// Opens the asset; on success sets size and returns a handle positioned at the
+// asset's first byte. kNoAsset when it does not exist (size untouched).
+AssetHandle OpenAsset(const char* path, uint32_t& size);
+
+// Size of the asset behind the handle.
+uint32_t AssetSize(AssetHandle handle);
+
+// Reads up to count bytes at the handle's position; returns the bytes read.
+size_t ReadAsset(AssetHandle handle, void* buffer, size_t count);
+
+// Releases the handle; a pack handle stays open for the next asset.
+void CloseAsset(AssetHandle handle);
+
+// Open, read whole, close: what every loader does. extraZeros zero bytes are
+// appended after the contents (a text's terminator). nullopt when absent.
+std::optional<std::vector<uint8_t>> LoadAsset(const char* path, size_t extraZeros = 0);
