@@ -36,3 +36,16 @@ function(nuvo_fuzz name)
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
 endfunction()
+
+# nuvo_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+#
+# A Google Benchmark program, built by default and run by hand; never a test.
+find_package(benchmark QUIET)
+function(nuvo_benchmark name)
+  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT NUVO_BENCHMARKS OR NUVO_FUZZ)
+    return()
+  endif()
+  add_executable(${name} ${B_SOURCES})
+  target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
