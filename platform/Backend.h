@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/Messages.h"
+
+namespace platform {
+
+// Everything the game needs from a window system, behind one interface: an
+// SDL window for play, a headless stand-in for tests, benchmarks and tools.
+// Frames are 32-bit pixels laid out in memory as blue, green, red, unused.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+
+  // The window. Full screen scales the 800 x 600 picture to the desktop.
+  virtual bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) = 0;
+  virtual void SetFullScreen(bool fullScreen) = 0;
+  virtual void Minimise() = 0;
+  virtual void Raise() = 0;  // bring the window to the front
+  virtual void CloseWindow() = 0;
+
+  // Takes at most one pending message; false when none is waiting.
+  virtual bool PollMessage(Message& out) = 0;
+
+  // Milliseconds since some fixed moment, wrapping at 2^32.
+  virtual uint32_t Ticks() = 0;
+
+  // Shows a finished frame of width x height pixels.
+  virtual void Present(const uint32_t* pixels, int width, int height) = 0;
+
+  // The system pointer.
+  virtual void ShowSystemCursor(bool shown) = 0;
+  virtual bool PointerInWindow() = 0;
+  virtual void WarpPointer(int x, int y) = 0;
+
+  // Keyboard state by virtual-key code, true while the key is held.
+  virtual bool KeyHeld(int32_t key) = 0;
+
+  // The first attached joystick.
+  virtual bool OpenJoystick() = 0;
+  virtual void CloseJoystick() = 0;
+  virtual bool ReadJoystick(JoystickState& out) = 0;
+};
+
+// The backend in use. Until one is installed a headless backend serves.
+Backend& CurrentBackend();
+
+// Installs backend as the one in use and returns the previous one.
+std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend);
+
+// An SDL window with video, events and joystick; nullptr when SDL video cannot
+// start (no display).
+std::unique_ptr<Backend> MakeSdlBackend();
+
+}  // namespace platform

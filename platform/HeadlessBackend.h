@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <set>
+#include <vector>
+
+#include "platform/Backend.h"
+
+namespace platform {
+
+// A backend without a display: messages and keys are injected, time is a
+// fake clock moved by hand, and the last presented frame is kept as pixels.
+class HeadlessBackend : public Backend {
+ public:
+  bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
+  void SetFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
+  void Minimise() override { ++minimiseCount_; }
+  void Raise() override { ++raiseCount_; }
+  void CloseWindow() override { windowOpen_ = false; }
+  bool PollMessage(Message& out) override;
+  uint32_t Ticks() override { return ticks_; }
+  void Present(const uint32_t* pixels, int width, int height) override;
+  void ShowSystemCursor(bool shown) override { cursorShown_ = shown; }
+  bool PointerInWindow() override { return pointerInWindow_; }
+  void WarpPointer(int x, int y) override;
+  bool KeyHeld(int32_t key) override { return heldKeys_.count(key) != 0; }
+  bool OpenJoystick() override { return joystickAttached_; }
+  void CloseJoystick() override {}
+  bool ReadJoystick(JoystickState& out) override;
+
+  // Test controls.
+  void Inject(const Message& message) { messages_.push_back(message); }
+  void AdvanceTicks(uint32_t milliseconds) { ticks_ += milliseconds; }
+  void SetTicks(uint32_t ticks) { ticks_ = ticks; }
+  void HoldKey(int32_t key, bool held);
+  void AttachJoystick(const JoystickState& state);
+  void SetPointerInWindow(bool inside) { pointerInWindow_ = inside; }
+
+  // Observations.
+  size_t PendingMessages() const { return messages_.size(); }
+  bool WindowOpen() const { return windowOpen_; }
+  bool FullScreen() const { return fullScreen_; }
+  bool CursorShown() const { return cursorShown_; }
+  int MinimiseCount() const { return minimiseCount_; }
+  int RaiseCount() const { return raiseCount_; }
+  int PresentCount() const { return presentCount_; }
+  int PointerX() const { return pointerX_; }
+  int PointerY() const { return pointerY_; }
+  int FrameWidth() const { return frameWidth_; }
+  int FrameHeight() const { return frameHeight_; }
+  const std::vector<uint32_t>& LastFrame() const { return frame_; }
+
+ private:
+  std::deque<Message> messages_;
+  std::set<int32_t> heldKeys_;
+  std::vector<uint32_t> frame_;
+  JoystickState joystick_;
+  uint32_t ticks_ = 0;
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
+  int presentCount_ = 0;
+  int minimiseCount_ = 0;
+  int raiseCount_ = 0;
+  int pointerX_ = 0;
+  int pointerY_ = 0;
+  bool windowOpen_ = false;
+  bool fullScreen_ = false;
+  bool cursorShown_ = true;
+  bool pointerInWindow_ = true;
+  bool joystickAttached_ = false;
+};
+
+}  // namespace platform

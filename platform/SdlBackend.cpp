@@ -1,0 +1,237 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/Backend.h"
+
+namespace platform {
+
+namespace {
+
+// SDL key symbols to the virtual-key codes the game tests; 0 for the rest.
+int32_t VirtualKey(SDL_Keycode sym) {
+  if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + (sym - SDLK_a);
+  if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + (sym - SDLK_0);
+  switch (sym) {
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return vk::kShift;
+    case SDLK_ESCAPE:
+      return vk::kEscape;
+    case SDLK_SPACE:
+      return vk::kSpace;
+    case SDLK_RETURN:
+      return vk::kReturn;
+    case SDLK_LEFT:
+      return vk::kLeft;
+    case SDLK_UP:
+      return vk::kUp;
+    case SDLK_RIGHT:
+      return vk::kRight;
+    case SDLK_DOWN:
+      return vk::kDown;
+    default:
+      return 0;
+  }
+}
+
+SDL_Scancode ScancodeOf(int32_t key) {
+  if (key >= 'A' && key <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'A'));
+  switch (key) {
+    case vk::kLeft:
+      return SDL_SCANCODE_LEFT;
+    case vk::kUp:
+      return SDL_SCANCODE_UP;
+    case vk::kRight:
+      return SDL_SCANCODE_RIGHT;
+    case vk::kDown:
+      return SDL_SCANCODE_DOWN;
+    case vk::kShift:
+      return SDL_SCANCODE_LSHIFT;
+    case vk::kEscape:
+      return SDL_SCANCODE_ESCAPE;
+    default:
+      return SDL_SCANCODE_UNKNOWN;
+  }
+}
+
+int32_t ScaleAxis(Sint16 value) {
+  // SDL's -32768..32767 onto -10000..10000, so only a stick at the end of its
+  // travel reaches the +-10000 the game asks for.
+  const int32_t scaled = value * 10000 / 32767;
+  return std::clamp(scaled, -10000, 10000);
+}
+
+class SdlBackend : public Backend {
+ public:
+  ~SdlBackend() override {
+    CloseJoystick();
+    CloseWindow();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+  }
+
+  bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                               width, height, flags);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (!renderer_) return false;
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                 width, height);
+    return texture_ != nullptr;
+  }
+
+  void SetFullScreen(bool fullScreen) override {
+    if (!window_) return;
+    if (!fullScreen) SDL_RestoreWindow(window_);
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  }
+
+  void Minimise() override {
+    if (window_) SDL_MinimizeWindow(window_);
+  }
+
+  void Raise() override {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+  }
+
+  void CloseWindow() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  bool PollMessage(Message& out) override {
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return false;
+    return Translate(event, out);
+  }
+
+  uint32_t Ticks() override { return SDL_GetTicks(); }
+
+  void Present(const uint32_t* pixels, int width, int /*height*/) override {
+    if (!texture_) return;
+    SDL_UpdateTexture(texture_, nullptr, pixels, width * 4);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  void ShowSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
+
+  bool PointerInWindow() override { return window_ && SDL_GetMouseFocus() == window_; }
+
+  void WarpPointer(int x, int y) override {
+    if (window_) SDL_WarpMouseInWindow(window_, x, y);
+  }
+
+  bool KeyHeld(int32_t key) override {
+    const SDL_Scancode code = ScancodeOf(key);
+    if (code == SDL_SCANCODE_UNKNOWN) return false;
+    return SDL_GetKeyboardState(nullptr)[code] != 0;
+  }
+
+  bool OpenJoystick() override {
+    CloseJoystick();
+    if (SDL_NumJoysticks() < 1) return false;
+    joystick_ = SDL_JoystickOpen(0);
+    return joystick_ != nullptr;
+  }
+
+  void CloseJoystick() override {
+    if (joystick_) SDL_JoystickClose(joystick_);
+    joystick_ = nullptr;
+  }
+
+  bool ReadJoystick(JoystickState& out) override {
+    if (!joystick_) return false;
+    SDL_JoystickUpdate();
+    out.x = ScaleAxis(SDL_JoystickGetAxis(joystick_, 0));
+    out.y = ScaleAxis(SDL_JoystickGetAxis(joystick_, 1));
+    for (int i = 0; i < 4; ++i) out.buttons[i] = SDL_JoystickGetButton(joystick_, i) != 0;
+    return true;
+  }
+
+ private:
+  bool Translate(const SDL_Event& event, Message& out) {
+    switch (event.type) {
+      case SDL_QUIT:
+        out = {MessageType::Close};
+        return true;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        out = {event.type == SDL_KEYDOWN ? MessageType::KeyDown : MessageType::KeyUp};
+        out.key = VirtualKey(event.key.keysym.sym);
+        return out.key != 0;
+      case SDL_MOUSEMOTION:
+        out = {MessageType::MouseMove, 0, event.motion.x, event.motion.y};
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        return TranslateButton(event.button, out);
+      case SDL_WINDOWEVENT:
+        return TranslateWindow(event.window, out);
+      default:
+        return false;
+    }
+  }
+
+  static bool TranslateButton(const SDL_MouseButtonEvent& button, Message& out) {
+    const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+    if (button.button == SDL_BUTTON_LEFT) {
+      out = {down ? MessageType::LeftDown : MessageType::LeftUp, 0, button.x, button.y};
+      return true;
+    }
+    if (button.button == SDL_BUTTON_RIGHT && down) {
+      out = {MessageType::RightDown, 0, button.x, button.y};
+      return true;
+    }
+    return false;
+  }
+
+  static bool TranslateWindow(const SDL_WindowEvent& window, Message& out) {
+    switch (window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        out = {MessageType::Close};
+        return true;
+      case SDL_WINDOWEVENT_MOVED:
+        out = {MessageType::Move, 0, window.data1, window.data2};
+        return true;
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        out = {MessageType::Maximise};
+        return true;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MINIMIZED:
+        out = {MessageType::Resize};
+        return true;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        out = {MessageType::Activate};
+        out.active = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  SDL_Joystick* joystick_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> MakeSdlBackend() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return nullptr;
+  return std::make_unique<SdlBackend>();
+}
+
+}  // namespace platform
