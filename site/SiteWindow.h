@@ -1,0 +1,12 @@
+#pragma once
+
+#include "site/ScoreSender.h"
+
+namespace site {
+
+// Opens NuvoSite's window on the display named by the command line or the
+// environment and runs it until it is closed. The score code is taken from
+// the current folder when the window is shown. Returns the exit status.
+int RunSiteWindow(int argc, char** argv, ScoreSender& sender);
+
+}  // namespace site
