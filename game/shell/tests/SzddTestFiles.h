@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+// Scratch folders, whole-file I/O and Debian's mscompress, for the tests of
+// the SZDD expander and of ExpandArtFile.
+
+// A fresh empty folder under the system's temporary folder, removed with
+// everything in it when the object goes.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
+void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+// original compressed by mscompress, run inside folder. Records a test failure
+// naming the cause and returns nullopt when mscompress is missing or fails.
+std::optional<std::vector<uint8_t>> Mscompress(const std::vector<uint8_t>& original,
+                                               const std::filesystem::path& folder);
