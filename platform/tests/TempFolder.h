@@ -1,8 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
+#include <string_view>
 
 // A fresh folder under the system's temporary folder, removed with its contents.
 class TempFolder {
@@ -21,6 +23,14 @@ class TempFolder {
 
   const std::filesystem::path& Path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  // Writes a file below the folder, creating the folders on its way.
+  std::filesystem::path Write(const std::filesystem::path& relative, std::string_view contents) const {
+    const std::filesystem::path file = path_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << contents;
+    return file;
+  }
 
  private:
   std::filesystem::path path_;
