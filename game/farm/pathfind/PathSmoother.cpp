@@ -1,0 +1,143 @@
+#include "game/farm/pathfind/PathSmoother.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr int64_t kFixedOne = 65536;
+
+// In 64 bits: callers may pass any cell, on the grid or not.
+int64_t CellDistance(SubCellPoint a, SubCellPoint b) {
+  return std::max(std::abs(int64_t{b.x} - a.x), std::abs(int64_t{b.y} - a.y));
+}
+
+}  // namespace
+
+PathSmoother::PathSmoother(const ObstacleGrid& grid, int32_t cellSize, int32_t samplesPerCell)
+    : grid(grid),
+      cellSize(cellSize),
+      halfCell((cellSize + 1) / 2),
+      fixedStep(static_cast<int32_t>(kFixedOne / cellSize)),
+      samplesPerCell(samplesPerCell) {}
+
+int64_t PathSmoother::ToFixedAxis(int32_t cell, int32_t offset) const {
+  // An offset never reaches past the cell's edge; holding it there keeps
+  // every walk below moving forward.
+  const int32_t inside = std::clamp(offset, -halfCell, halfCell);
+  return cell * kFixedOne + int64_t{inside} * fixedStep + kFixedOne / 2;
+}
+
+PathSmoother::Fixed PathSmoother::ToFixed(SubCellPoint point) const {
+  return {ToFixedAxis(point.x, point.offset.x), ToFixedAxis(point.y, point.offset.y)};
+}
+
+bool PathSmoother::BlockedAt(Fixed point) const {
+  const int64_t x = point.x >> 16;
+  const int64_t y = point.y >> 16;
+  // Beyond the border everything counts as blocked.
+  if (x < -1 || x > ObstacleGrid::kSize || y < -1 || y > ObstacleGrid::kSize) return true;
+  return grid.IsBlocked(static_cast<int32_t>(x), static_cast<int32_t>(y));
+}
+
+bool PathSmoother::LineOfSight(SubCellPoint a, SubCellPoint b) const {
+  const int64_t n = CellDistance(a, b);
+  if (n == 0) return true;
+  Fixed p = ToFixed(a);
+  Fixed q = ToFixed(b);
+  if (p.x > q.x) std::swap(p, q);
+  const int64_t samples = samplesPerCell * n;
+  const int64_t dX = (q.x - p.x) / samples;
+  const int64_t dY = (q.y - p.y) / samples;
+  // Two names for one spot (the far edge of one cell is the near edge of the
+  // next) would otherwise never move.
+  if (dX == 0 && dY == 0) return !BlockedAt(p);
+  // Several samples fall in each cell: only a new cell needs the grid.
+  constexpr int64_t kNoCell = std::numeric_limits<int64_t>::min();
+  Fixed tested{kNoCell, kNoCell};
+  while (p.x <= q.x && (dY > 0 ? p.y <= q.y : p.y >= q.y)) {
+    const Fixed cell{p.x >> 16, p.y >> 16};
+    if (cell.x != tested.x || cell.y != tested.y) {
+      if (BlockedAt(p)) return false;
+      tested = cell;
+    }
+    p.x += dX;
+    p.y += dY;
+  }
+  return true;
+}
+
+void PathSmoother::AddLine(Path& out, SubCellPoint a, SubCellPoint b) const {
+  const int64_t n = CellDistance(a, b);
+  PathPoint last{a.x, a.y};
+  const bool onGrid = ObstacleGrid::InBounds(a.x, a.y) && ObstacleGrid::InBounds(b.x, b.y);
+  if (n > 0 && onGrid) {
+    // A point on the far edge of its cell is taken one unit back, inside it.
+    const auto fixedInside = [this](SubCellPoint point) {
+      Fixed fixed = ToFixed(point);
+      if (point.offset.x >= halfCell) fixed.x -= 1;
+      if (point.offset.y >= halfCell) fixed.y -= 1;
+      return fixed;
+    };
+    Fixed s = fixedInside(a);
+    const Fixed e = fixedInside(b);
+    const int64_t samples = samplesPerCell * n;
+    const int64_t dX = (e.x - s.x) / samples;
+    const int64_t dY = (e.y - s.y) / samples;
+    const auto passed = [](int64_t at, int64_t end, int64_t step) { return step > 0 ? at > end : at <= end; };
+    if (dX != 0 || dY != 0) {
+      for (;;) {
+        s.x += dX;
+        s.y += dY;
+        if (passed(s.x, e.x, dX) || passed(s.y, e.y, dY)) break;
+        const PathPoint cell{static_cast<int32_t>(s.x >> 16), static_cast<int32_t>(s.y >> 16)};
+        if (cell == last) continue;
+        if (!grid.IsBlocked(cell.x, cell.y)) out.push_back(cell);
+        last = cell;
+      }
+    }
+  }
+  if (last != PathPoint{b.x, b.y}) out.push_back({b.x, b.y});
+}
+
+void PathSmoother::Simplify(Path& path, CellOffset first, CellOffset last) const {
+  if (path.size() < 3) return;
+  Path kept{path.front()};
+  SubCellPoint anchor{path.front().x, path.front().y, first};
+  for (size_t k = 2; k < path.size(); ++k) {
+    const PathPoint point = path[k];
+    const SubCellPoint candidate{point.x, point.y, point == path.back() ? last : CellOffset{}};
+    if (!LineOfSight(anchor, candidate)) {
+      const PathPoint corner = path[k - 1];
+      kept.push_back(corner);
+      anchor = {corner.x, corner.y, CellOffset{}};
+    }
+  }
+  kept.push_back(path.back());
+  path = std::move(kept);
+}
+
+void PathSmoother::Densify(Path& path, CellOffset first, CellOffset last) const {
+  if (path.empty()) return;
+  Path dense{path.front()};
+  SubCellPoint previous{path.front().x, path.front().y, first};
+  for (size_t k = 1; k < path.size(); ++k) {
+    const SubCellPoint current{path[k].x, path[k].y, k + 1 == path.size() ? last : CellOffset{}};
+    AddLine(dense, previous, current);
+    previous = current;
+  }
+  path = std::move(dense);
+}
+
+void PathSmoother::Smooth(Path& path, CellOffset start, CellOffset goal) const {
+  Simplify(path, start, goal);
+  if (path.size() < 3) return;
+  // The first pass keeps corners seen from the start; walking the dense line
+  // back from the goal drops those the goal side can see past.
+  Densify(path, start, goal);
+  std::reverse(path.begin(), path.end());
+  Simplify(path, goal, start);
+  std::reverse(path.begin(), path.end());
+}
