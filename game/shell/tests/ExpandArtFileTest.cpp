@@ -31,12 +31,12 @@ class ExpandArtFileTest : public testing::Test {
       const std::string line = "Campo " + std::to_string(i % 17) + ", erba e fieno.\r\n";
       original_.insert(original_.end(), line.begin(), line.end());
     }
-    std::optional<Bytes> compressed = Mscompress(original_, folder_.path());
+    std::optional<Bytes> compressed = Mscompress(original_, folder_.Path());
     ASSERT_TRUE(compressed);
     compressed_ = *compressed;
   }
 
-  fs::path Path(const char* name) const { return folder_.path() / name; }
+  fs::path Path(const char* name) const { return folder_.Path() / name; }
 
   TempFolder folder_;
   ErrorCapture errors_;
@@ -45,16 +45,16 @@ class ExpandArtFileTest : public testing::Test {
 };
 
 TEST_F(ExpandArtFileTest, WithoutArtFileNothingHappens) {
-  EXPECT_TRUE(ExpandArtFile(folder_.path()));
-  EXPECT_TRUE(FolderContents(folder_.path()).empty());
+  EXPECT_TRUE(ExpandArtFile(folder_.Path()));
+  EXPECT_TRUE(FolderContents(folder_.Path()).empty());
   EXPECT_TRUE(errors_.reports.empty());
 }
 
 TEST_F(ExpandArtFileTest, GoodFileReplacesDatAndIsDeleted) {
   WriteFileBytes(Path("Campolux.art"), compressed_);
   WriteFileBytes(Path("Campolux.dat"), {'o', 'l', 'd'});
-  EXPECT_TRUE(ExpandArtFile(folder_.path()));
-  EXPECT_EQ(FolderContents(folder_.path()), std::vector<std::string>{"Campolux.dat"});
+  EXPECT_TRUE(ExpandArtFile(folder_.Path()));
+  EXPECT_EQ(FolderContents(folder_.Path()), std::vector<std::string>{"Campolux.dat"});
   EXPECT_TRUE(ReadFileBytes(Path("Campolux.dat")) == original_);
   EXPECT_TRUE(errors_.reports.empty());
 }
@@ -62,18 +62,18 @@ TEST_F(ExpandArtFileTest, GoodFileReplacesDatAndIsDeleted) {
 TEST_F(ExpandArtFileTest, WorksInTheCurrentFolderByDefault) {
   WriteFileBytes(Path("Campolux.art"), compressed_);
   const fs::path previous = fs::current_path();
-  fs::current_path(folder_.path());
+  fs::current_path(folder_.Path());
   const bool expanded = ExpandArtFile();
   fs::current_path(previous);
   EXPECT_TRUE(expanded);
-  EXPECT_EQ(FolderContents(folder_.path()), std::vector<std::string>{"Campolux.dat"});
+  EXPECT_EQ(FolderContents(folder_.Path()), std::vector<std::string>{"Campolux.dat"});
 }
 
 TEST_F(ExpandArtFileTest, DamagedFileIsReportedAndKept) {
   const Bytes damaged(compressed_.begin(), compressed_.end() - 5);
   WriteFileBytes(Path("Campolux.art"), damaged);
-  EXPECT_FALSE(ExpandArtFile(folder_.path()));
-  EXPECT_EQ(FolderContents(folder_.path()), std::vector<std::string>{"Campolux.art"});
+  EXPECT_FALSE(ExpandArtFile(folder_.Path()));
+  EXPECT_EQ(FolderContents(folder_.Path()), std::vector<std::string>{"Campolux.art"});
   EXPECT_TRUE(ReadFileBytes(Path("Campolux.art")) == damaged);
   ASSERT_EQ(errors_.reports.size(), 1u);
   EXPECT_EQ(errors_.reports[0].code, kErrorFileInvalid);
@@ -85,12 +85,12 @@ TEST_F(ExpandArtFileTest, WhenDatCannotBeWrittenArtFileIsKept) {
   for (const char* blocker : {"Campolux.dat.tmp", "Campolux.dat"}) {
     SCOPED_TRACE(blocker);
     TempFolder folder;
-    WriteFileBytes(folder.path() / "Campolux.art", compressed_);
-    fs::create_directories(folder.path() / blocker / "busy");
+    WriteFileBytes(folder.Path() / "Campolux.art", compressed_);
+    fs::create_directories(folder.Path() / blocker / "busy");
     errors_.reports.clear();
-    EXPECT_FALSE(ExpandArtFile(folder.path()));
-    EXPECT_EQ(FolderContents(folder.path()), (std::vector<std::string>{"Campolux.art", blocker}));
-    EXPECT_TRUE(ReadFileBytes(folder.path() / "Campolux.art") == compressed_);
+    EXPECT_FALSE(ExpandArtFile(folder.Path()));
+    EXPECT_EQ(FolderContents(folder.Path()), (std::vector<std::string>{"Campolux.art", blocker}));
+    EXPECT_TRUE(ReadFileBytes(folder.Path() / "Campolux.art") == compressed_);
     ASSERT_EQ(errors_.reports.size(), 1u);
     EXPECT_EQ(errors_.reports[0].code, kErrorGeneral);
     EXPECT_NE(errors_.reports[0].text.find("Campolux.dat"), std::string::npos);

@@ -75,7 +75,7 @@ TEST(SzddExpand, MscompressOutputExpandsToTheOriginal) {
   TempFolder folder;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::optional<Bytes> compressed = Mscompress(c.original, folder.path());
+    const std::optional<Bytes> compressed = Mscompress(c.original, folder.Path());
     ASSERT_TRUE(compressed);
     const SzddResult result = SzddExpand(*compressed);
     ASSERT_EQ(result.error, SzddError::kNone) << SzddErrorText(result.error);
@@ -114,7 +114,7 @@ TEST(SzddExpand, HandBuiltStreams) {
 class SzddDamage : public testing::Test {
  protected:
   void SetUp() override {
-    std::optional<Bytes> compressed = Mscompress(original_, folder_.path());
+    std::optional<Bytes> compressed = Mscompress(original_, folder_.Path());
     ASSERT_TRUE(compressed);
     good_ = *compressed;
   }

@@ -12,19 +12,6 @@
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder() {
-  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  std::random_device entropy;
-  path_ = fs::temp_directory_path() /
-          ("nuvo-" + std::string(test ? test->name() : "test") + "-" + std::to_string(entropy()));
-  fs::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
 std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -5,23 +5,10 @@
 #include <optional>
 #include <vector>
 
-// Scratch folders, whole-file I/O and Debian's mscompress, for the tests of
-// the SZDD expander and of ExpandArtFile.
+#include "platform/tests/TempFolder.h"
 
-// A fresh empty folder under the system's temporary folder, removed with
-// everything in it when the object goes.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
+// Whole-file I/O and Debian's mscompress, for the tests of the SZDD expander
+// and of ExpandArtFile.
 
 std::vector<uint8_t> ReadFileBytes(const std::filesystem::path& path);
 void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

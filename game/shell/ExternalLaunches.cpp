@@ -1,0 +1,41 @@
+// Opening the game's document and starting the score sender.
+#include "game/shell/ExternalLaunches.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "game/engine/ShowError.h"
+#include "platform/Process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The sender ships under another name so that the player's own copy, once
+// made, is the one that runs.
+constexpr char kSenderShipped[] = "NuvoSite.eee";
+constexpr char kSender[] = "NuvoSite.exe";
+
+// Copies source to target, keeping its permissions (the run bit), unless
+// target exists. A copy cut short (a full disk) is removed: since an existing
+// target is never replaced, a broken one would stay for good.
+void CopyUnlessPresent(const fs::path& source, const fs::path& target) {
+  std::error_code error;
+  if (fs::symlink_status(target, error).type() != fs::file_type::not_found) return;
+  if (fs::copy_file(source, target, fs::copy_options::none, error)) return;
+  // Unless it appeared meanwhile, target was not there before the copy.
+  if (error != std::errc::file_exists) fs::remove(target, error);
+}
+
+}  // namespace
+
+void OpenGameDocument() { (void)platform::OpenDocument("Nuvo.doc"); }
+
+bool StartScoreSender() {
+  CopyUnlessPresent(kSenderShipped, kSender);
+  // A path with a folder, so the program is never looked up on the PATH.
+  if (!platform::StartDetached(fs::path(".") / kSender, {}, {})) {
+    return ShowError(kErrorFileNotFound, "Impossibile aprire NuvoSite.exe");
+  }
+  return true;
+}

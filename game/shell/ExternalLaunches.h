@@ -1,0 +1,13 @@
+#pragma once
+
+// Hand-overs to other programs. Both are fire-and-forget: the game never
+// waits for the program it starts.
+
+// Opens "Nuvo.doc" in the game folder with the desktop's program for it.
+// Nothing is reported when the document or such a program is missing.
+void OpenGameDocument();
+
+// Starts the score sender "NuvoSite.exe" from the game folder, first copying
+// it from "NuvoSite.eee" when it is missing; an existing "NuvoSite.exe" is
+// never replaced. A sender that cannot be started is reported; false then.
+bool StartScoreSender();

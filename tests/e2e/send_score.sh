@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The whole score hand-over: the game writes "Score.dat" and starts the
+# sender; the player fills in the four entries and presses "Invia
+# Punteggio"; the site stores the score with the game's result and machine.
+# Usage: send_score.sh <output folder>   (programs: see session.sh)
+source "$(dirname "$0")/session.sh"
+
+# 1234.56 a day is kept to the cent; the serial spends all ten machine digits.
+hand_over 1234.56 4000000123
+wait_until "Score.dat to be taken" test ! -e "$game/Score.dat"
+wait_until "the send button to be enabled by the score" has_state cmd_SendScore sensitive
+
+# Blanks never reach an entry.
+type_into edt_FirstName 'Anna Maria' AnnaMaria
+type_into edt_SecondName Rossi Rossi
+type_into edt_EMail anna.rossi@example.org anna.rossi@example.org
+type_into edt_Code REG-042 REG-042
+click cmd_SendScore
+
+wait_until "the site's answer page" page_shows 'Punteggio registrato - Nuvo Goes Online' '1.234,56'
+stored() {
+  [ "$(sqlite3 -readonly "$db" \
+    'SELECT first_name, surname, email, registration_code, score, volume_serial FROM scores')" = \
+    'AnnaMaria|Rossi|anna.rossi@example.org|REG-042|123456|4000000123' ]
+}
+wait_until "the score in the site's database" stored
+wait_until "the send button to be disabled after the send" lacks_state cmd_SendScore sensitive
+screenshot NuvoSite-sent.png
+
+close_sender
+echo "screenshot: $out/NuvoSite-sent.png"
