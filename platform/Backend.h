@@ -8,6 +8,13 @@
 
 namespace platform {
 
+// The desktop's pixels: how many bits one takes in memory and which of them
+// hold red.
+struct DesktopFormat {
+  int bitsPerPixel = 0;
+  uint32_t redMask = 0;
+};
+
 // Everything the game needs from a window system, behind one interface: an
 // SDL window for play, a headless stand-in for tests, benchmarks and tools.
 // Frames are 32-bit pixels laid out in memory as blue, green, red, unused.
@@ -30,6 +37,8 @@ class Backend {
 
   // Shows a finished frame of width x height pixels.
   virtual void Present(const uint32_t* pixels, int width, int height) = 0;
+  // False when there is no desktop to ask.
+  virtual bool ReadDesktopFormat(DesktopFormat& out) = 0;
 
   // The system pointer.
   virtual void ShowSystemCursor(bool shown) = 0;

@@ -28,6 +28,12 @@ void HeadlessBackend::Present(const uint32_t* pixels, int width, int height) {
   ++presentCount_;
 }
 
+bool HeadlessBackend::ReadDesktopFormat(DesktopFormat& out) {
+  if (desktop_.bitsPerPixel == 0) return false;
+  out = desktop_;
+  return true;
+}
+
 void HeadlessBackend::WarpPointer(int x, int y) {
   pointerX_ = x;
   pointerY_ = y;

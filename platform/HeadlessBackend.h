@@ -21,6 +21,7 @@ class HeadlessBackend : public Backend {
   bool PollMessage(Message& out) override;
   uint32_t Ticks() override { return ticks_; }
   void Present(const uint32_t* pixels, int width, int height) override;
+  bool ReadDesktopFormat(DesktopFormat& out) override;
   void ShowSystemCursor(bool shown) override { cursorShown_ = shown; }
   bool PointerInWindow() override { return pointerInWindow_; }
   void WarpPointer(int x, int y) override;
@@ -36,6 +37,9 @@ class HeadlessBackend : public Backend {
   void HoldKey(int32_t key, bool held);
   void AttachJoystick(const JoystickState& state);
   void SetPointerInWindow(bool inside) { pointerInWindow_ = inside; }
+  // A desktop of 32-bit blue, green, red, unused pixels until told otherwise;
+  // bitsPerPixel 0 makes the format unreadable.
+  void SetDesktopFormat(const DesktopFormat& format) { desktop_ = format; }
 
   // Observations.
   size_t PendingMessages() const { return messages_.size(); }
@@ -56,6 +60,7 @@ class HeadlessBackend : public Backend {
   std::set<int32_t> heldKeys_;
   std::vector<uint32_t> frame_;
   JoystickState joystick_;
+  DesktopFormat desktop_{32, 0xFF0000};
   uint32_t ticks_ = 0;
   int frameWidth_ = 0;
   int frameHeight_ = 0;

@@ -124,6 +124,18 @@ class SdlBackend : public Backend {
     SDL_RenderPresent(renderer_);
   }
 
+  bool ReadDesktopFormat(DesktopFormat& out) override {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0) return false;
+    int bits = 0;
+    Uint32 red = 0, green = 0, blue = 0, alpha = 0;
+    if (!SDL_PixelFormatEnumToMasks(mode.format, &bits, &red, &green, &blue, &alpha)) return false;
+    // SDL counts the colour bits (24 for XRGB8888); the game counts memory.
+    out.bitsPerPixel = SDL_BYTESPERPIXEL(mode.format) * 8;
+    out.redMask = red;
+    return true;
+  }
+
   void ShowSystemCursor(bool shown) override { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
   bool PointerInWindow() override { return window_ && SDL_GetMouseFocus() == window_; }

@@ -1,0 +1,28 @@
+#pragma once
+
+// The game's texts on the back buffer: the bold 12-pixel font, a transparent
+// background, left-aligned or centred on x, the top of the text at y. Each
+// text is rendered once and kept, since the play screen draws the same texts
+// every frame.
+
+#include <cstdint>
+#include <string_view>
+
+struct TextColour {
+  uint8_t red = 0, green = 0, blue = 0;
+};
+
+enum class TextAlign { Left, Centre };
+
+// Opens the game's font; false when no face can be found (start-up reports
+// "Can't find FONT Verdana 12").
+bool CreateGameFont();
+// Closes the font and forgets every rendered text.
+void DeleteGameFont();
+
+// Wide text, as the text table and the names hold it.
+void DrawText(int32_t x, int32_t y, std::u16string_view text, TextColour colour,
+              TextAlign align = TextAlign::Left);
+// Narrow Windows-1252 text, as the front-end script and the messages hold it.
+void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour,
+              TextAlign align = TextAlign::Left);
