@@ -5,8 +5,8 @@
 # Usage: send_score.sh <output folder>   (programs: see session.sh)
 source "$(dirname "$0")/session.sh"
 
-# 1234.56 a day is kept to the cent; the serial spends all ten machine digits.
-hand_over 1234.56 4000000123
+# The best daily gain is whole euros; the serial spends all ten machine digits.
+hand_over 1234 4000000123
 wait_until "Score.dat to be taken" test ! -e "$game/Score.dat"
 wait_until "the send button to be enabled by the score" has_state cmd_SendScore sensitive
 
@@ -17,11 +17,11 @@ type_into edt_EMail anna.rossi@example.org anna.rossi@example.org
 type_into edt_Code REG-042 REG-042
 click cmd_SendScore
 
-wait_until "the site's answer page" page_shows 'Punteggio registrato - Nuvo Goes Online' '1.234,56'
+wait_until "the site's answer page" page_shows 'Punteggio registrato - Nuvo Goes Online' '1.234,00'
 stored() {
   [ "$(sqlite3 -readonly "$db" \
     'SELECT first_name, surname, email, registration_code, score, volume_serial FROM scores')" = \
-    'AnnaMaria|Rossi|anna.rossi@example.org|REG-042|123456|4000000123' ]
+    'AnnaMaria|Rossi|anna.rossi@example.org|REG-042|123400|4000000123' ]
 }
 wait_until "the score in the site's database" stored
 wait_until "the send button to be disabled after the send" lacks_state cmd_SendScore sensitive

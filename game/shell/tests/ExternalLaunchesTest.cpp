@@ -92,16 +92,16 @@ using ScoreFileTest = GameFolderTest;
 TEST_F(ScoreFileTest, WritesTheCodeAloneReplacingAnEarlierFile) {
   WriteText("Score.dat", "a much longer file left from an earlier send\r\n");
   ResetGame();
-  game.bestDailyGain = 1234.56f;
+  game.bestDailyGain = 1234;
   game.volumeSerial = 4'000'000'123u;
   game.WriteScoreFile();
 
   const std::string written = ReadText("Score.dat");
-  EXPECT_EQ(written, BuildScoreCode(1234.56f, 4'000'000'123u));
+  EXPECT_EQ(written, BuildScoreCode(1234, 4'000'000'123u));
   EXPECT_EQ(written.size(), kScoreCodeLength) << "no line end, no terminating zero";
   const auto decoded = DecodeScoreCode(written);
   ASSERT_TRUE(decoded);
-  EXPECT_EQ(decoded->scaledScore, 123456);
+  EXPECT_EQ(decoded->scaledScore, 123400);
   EXPECT_EQ(decoded->volumeSerial, 4'000'000'123u);
 }
 

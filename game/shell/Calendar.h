@@ -1,0 +1,57 @@
+#pragma once
+
+// The game clock: time of day, month and year, how many clock seconds one
+// simulation step advances, and the month-and-year text the play screen shows.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+class Calendar {
+ public:
+  // Bytes of the saved block: the eight fields below, in this order.
+  static constexpr size_t kRecordSize = 32;
+  // Every speed divides 60, so stepping by any of them lands on each minute.
+  static constexpr std::array<uint32_t, 11> kSpeedSteps = {1, 2, 3, 4, 5, 6, 10, 15, 20, 30, 60};
+
+  // One simulation step: seconds grow by speed; at 60 or more they restart
+  // from 0 and the minute grows, carrying into the hour. Day, month and year
+  // change only at the end of a day.
+  void Advance();
+  // The next speed step, as long as it does not exceed topSpeed.
+  void Faster();
+  // The previous speed step, never below 1.
+  void Slower();
+  bool CanGoFaster() const;
+  bool CanGoSlower() const { return speed > 1; }
+
+  // The month after the current one (January of the next year after
+  // December), with its text.
+  void AdvanceMonth();
+  // "%s %i" of the month's name from the text table and the year.
+  void RebuildText();
+
+  void Write(std::vector<uint8_t>& out) const;
+  // Replaces the eight fields from the front of bytes (the text is left to
+  // RebuildText). False, with nothing changed, when fewer than 32 bytes are
+  // given.
+  bool Read(std::span<const uint8_t> bytes);
+
+  uint32_t seconds = 0;
+  uint32_t minutes = 0;
+  uint32_t hours = 0;
+  uint32_t day = 0;  // set to 1 when a match starts, never changed by play
+  uint32_t month = 0;  // 1 to 12
+  uint32_t year = 0;
+  uint32_t speed = 0;  // clock seconds per simulation step
+  uint32_t topSpeed = 0;
+  std::u16string text;
+};
+
+extern Calendar calendar;
+
+// Back to the zeroed clock of program start (tests).
+void ResetCalendar();

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+
+#include "game/shell/EntityTables.h"
+#include "game/shell/FarmAccounts.h"
+
+// The pointer as the window reports it, read by the tick and the front end.
+struct MouseState {
+  int32_t x = 0, y = 0;
+  int32_t pressX = 0, pressY = 0;
+  int32_t releaseX = 0, releaseY = 0;
+  uint8_t leftDown = 0;
+  uint8_t leftReleased = 0;  // a completed click, consumed by the tick
+  uint8_t rightDown = 0;
+  uint8_t shiftHeld = 0;
+};
+
+// The running program's window and pointer: fixed at start-up, changed by the
+// window's messages and the display-mode switches.
+struct ShellState {
+  // Window or full screen and the colour depth are the display's own fields.
+  // The window's frame and caption; the desktop draws them outside our client
+  // area, so they stay 0 and the client area starts at the window position.
+  int32_t frameWidth = 0, frameHeight = 0, captionHeight = 0;
+  int32_t windowX = 0, windowY = 0;
+  int32_t previousWindowX = 0, previousWindowY = 0;
+  bool systemCursorShown = true;
+  MouseState mouse;
+  int32_t lastKey = 0;
+};
+
+extern ShellState shell;
+
+// The one top-level object of the game: the loop's control flags and, as the
+// game grows, the state of the match: its accounts and creature tables are
+// the two bases.
+class Game : public FarmAccounts, public EntityTables {
+ public:
+  static constexpr float kTickMilliseconds = 16.666666f;
+  static constexpr int32_t kEndFrames = 210;
+
+  // The main loop: front end, then one match, again and again until the
+  // player quits.
+  void Run();
+
+  // One pass of the play loop: at most one message, then as many ticks as the
+  // accumulated time allows, then one frame if any tick ran. Returns the
+  // number of ticks run.
+  int PlayPass(float& accumulator);
+  // One pass of the end-of-match frames.
+  void EndFramePass();
+
+  bool StartMatch();
+  void Tick();
+  void RenderFrame();
+  void ReleaseMatch();
+
+  void QuitMatch();
+  void TogglePause();
+  void ToggleAudio();
+  void ToFullScreen();
+  void ToWindow();
+
+  // Writes the score code of bestDailyGain and volumeSerial to "Score.dat" in
+  // the current folder, for the score sender to pick up. A file that cannot
+  // be written is not reported: the sender then starts without a score.
+  void WriteScoreFile() const;
+
+  // Loop control.
+  int32_t mode = 0;  // 0 front end, 1 match
+  bool appActive = false;
+  bool quitRequested = false;
+  bool matchOver = false;
+  int32_t endFrames = 0;
+  bool paused = false;
+  bool audioOn = false;
+  bool windowRequest = false;
+  bool minimiseRequest = false;
+  uint32_t lastTime = 0;
+  bool saveExists = false;
+  uint32_t volumeSerial = 0;
+
+ private:
+  // Handles at most one waiting window message.
+  void DispatchOneMessage();
+  // Full screen and inactive: the pass does nothing else.
+  bool Suspended() const;
+  void ServeRequests();
+};
+
+extern Game game;
+
+// Back to the zeroed state of program start (tests).
+void ResetGame();

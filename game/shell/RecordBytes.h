@@ -1,0 +1,68 @@
+#pragma once
+
+// Fixed-layout records of the saved game, written and read one field at a
+// time in little-endian order, so the bytes never depend on how the compiler
+// lays out a struct.
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// Appends fields to a record.
+class RecordWriter {
+ public:
+  explicit RecordWriter(std::vector<uint8_t>& out) : out_(out) {}
+
+  void U8(uint8_t value) { out_.push_back(value); }
+  void U32(uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out_.push_back(static_cast<uint8_t>(value >> shift));
+  }
+  void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }
+  void F32(float value) { U32(std::bit_cast<uint32_t>(value)); }
+  // Padding and reserved bytes.
+  void Zeros(size_t count) { out_.insert(out_.end(), count, 0); }
+
+ private:
+  std::vector<uint8_t>& out_;
+};
+
+// Takes fields from the front of a byte range. Reading past the end yields
+// zeros and clears ok(), so a record cut short is noticed, never overrun.
+class RecordReader {
+ public:
+  explicit RecordReader(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+  uint8_t U8() {
+    if (!Has(1)) return 0;
+    return bytes_[at_++];
+  }
+  uint32_t U32() {
+    if (!Has(4)) return 0;
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(bytes_[at_++]) << (8 * i);
+    return value;
+  }
+  int32_t I32() { return static_cast<int32_t>(U32()); }
+  float F32() { return std::bit_cast<float>(U32()); }
+  void Skip(size_t count) {
+    if (Has(count)) at_ += count;
+  }
+
+  bool ok() const { return ok_; }
+  size_t Consumed() const { return at_; }
+
+ private:
+  bool Has(size_t count) {
+    if (bytes_.size() - at_ < count) {
+      ok_ = false;
+      at_ = bytes_.size();
+    }
+    return ok_;
+  }
+
+  std::span<const uint8_t> bytes_;
+  size_t at_ = 0;
+  bool ok_ = true;
+};

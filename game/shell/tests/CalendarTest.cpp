@@ -1,0 +1,142 @@
+#include "game/shell/Calendar.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "game/data/TextTable.h"
+#include "game/data/tests/DataFiles.h"
+
+namespace {
+
+class CalendarTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetCalendar(); }
+  void TearDown() override {
+    ResetCalendar();
+    TextTable::Reset();
+  }
+
+  // The clock of a new match.
+  static void SetMatchStart() {
+    calendar.minutes = 0;
+    calendar.hours = 7;
+    calendar.day = 1;
+    calendar.month = 3;
+    calendar.year = 2003;
+    calendar.speed = 1;
+    calendar.topSpeed = 20;
+  }
+};
+
+TEST_F(CalendarTest, SpeedSixtyMakesEveryStepOneMinute) {
+  SetMatchStart();
+  calendar.speed = 60;
+  for (int step = 1; step <= 3; ++step) {
+    calendar.Advance();
+    EXPECT_EQ(calendar.seconds, 0u);
+    EXPECT_EQ(calendar.minutes, static_cast<uint32_t>(step));
+  }
+}
+
+TEST_F(CalendarTest, SpeedOneTakesSixtyStepsForAMinute) {
+  SetMatchStart();
+  for (int step = 0; step < 59; ++step) calendar.Advance();
+  EXPECT_EQ(calendar.seconds, 59u);
+  EXPECT_EQ(calendar.minutes, 0u);
+  calendar.Advance();
+  EXPECT_EQ(calendar.seconds, 0u);
+  EXPECT_EQ(calendar.minutes, 1u);
+}
+
+TEST_F(CalendarTest, MinutesCarryIntoHoursAndHoursWrapWithoutTouchingTheDate) {
+  SetMatchStart();
+  calendar.speed = 30;
+  calendar.hours = 23;
+  calendar.minutes = 59;
+  calendar.seconds = 30;
+  calendar.Advance();
+  EXPECT_EQ(calendar.hours, 0u);
+  EXPECT_EQ(calendar.minutes, 0u);
+  EXPECT_EQ(calendar.seconds, 0u);
+  EXPECT_EQ(calendar.day, 1u);
+  EXPECT_EQ(calendar.month, 3u) << "the month changes only at the end of a day";
+}
+
+TEST_F(CalendarTest, SecondsPastSixtyRestartFromZero) {
+  calendar.speed = 7;  // no speed step: a damaged saved game
+  calendar.seconds = 56;
+  calendar.Advance();
+  EXPECT_EQ(calendar.seconds, 0u);
+  EXPECT_EQ(calendar.minutes, 1u);
+}
+
+TEST_F(CalendarTest, FasterStopsAtTheTopSpeedAndSlowerAtOne) {
+  SetMatchStart();
+  std::vector<uint32_t> reached = {calendar.speed};
+  while (calendar.CanGoFaster()) {
+    calendar.Faster();
+    reached.push_back(calendar.speed);
+  }
+  EXPECT_EQ(reached, (std::vector<uint32_t>{1, 2, 3, 4, 5, 6, 10, 15, 20}));
+  calendar.Faster();
+  EXPECT_EQ(calendar.speed, 20u);
+
+  reached = {calendar.speed};
+  while (calendar.CanGoSlower()) {
+    calendar.Slower();
+    reached.push_back(calendar.speed);
+  }
+  EXPECT_EQ(reached, (std::vector<uint32_t>{20, 15, 10, 6, 5, 4, 3, 2, 1}));
+  calendar.Slower();
+  EXPECT_EQ(calendar.speed, 1u);
+}
+
+TEST_F(CalendarTest, ATopSpeedBetweenStepsIsNeverExceeded) {
+  calendar.speed = 20;
+  calendar.topSpeed = 25;
+  EXPECT_FALSE(calendar.CanGoFaster());
+  calendar.Faster();
+  EXPECT_EQ(calendar.speed, 20u) << "30 lies above the top speed";
+  calendar.topSpeed = 60;
+  calendar.Faster();
+  calendar.Faster();
+  EXPECT_EQ(calendar.speed, 60u);
+}
+
+TEST_F(CalendarTest, TheTextNamesTheMonthAndYearAndFollowsTheMonth) {
+  TextTable::Parse(Utf16File(u"MONTHNAMES(1)=Gennaio\r\nMONTHNAMES(3)=Marzo\r\nMONTHNAMES(12)=Dicembre\r\n"));
+  SetMatchStart();
+  calendar.RebuildText();
+  EXPECT_EQ(calendar.text, u"Marzo 2003");
+
+  calendar.month = 11;
+  calendar.AdvanceMonth();
+  EXPECT_EQ(calendar.text, u"Dicembre 2003");
+  calendar.AdvanceMonth();
+  EXPECT_EQ(calendar.month, 1u);
+  EXPECT_EQ(calendar.year, 2004u);
+  EXPECT_EQ(calendar.text, u"Gennaio 2004");
+}
+
+TEST_F(CalendarTest, TheSavedBlockIsTheEightFieldsInOrder) {
+  SetMatchStart();
+  calendar.seconds = 0x01020304;
+  std::vector<uint8_t> bytes;
+  calendar.Write(bytes);
+  ASSERT_EQ(bytes.size(), Calendar::kRecordSize);
+  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{4, 3, 2, 1}));
+  EXPECT_EQ(bytes[8], 7) << "hours";
+  EXPECT_EQ(bytes[20], 2003 & 0xFF) << "year";
+  EXPECT_EQ(bytes[28], 20) << "top speed";
+
+  Calendar loaded;
+  ASSERT_TRUE(loaded.Read(bytes));
+  std::vector<uint8_t> again;
+  loaded.Write(again);
+  EXPECT_EQ(again, bytes);
+  EXPECT_FALSE(loaded.Read(std::span(bytes).first(31)));
+}
+
+}  // namespace
