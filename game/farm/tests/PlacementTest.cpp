@@ -1,0 +1,162 @@
+#include "game/farm/Placement.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string_view>
+
+#include "game/farm/BuildingPurchase.h"
+#include "game/farm/World.h"
+#include "game/farm/tests/BuildingFixture.h"
+
+namespace {
+
+// The shipped farm's zones, without walls, so every cell is free.
+class PlacementTest : public BuildingTest {
+ protected:
+  void SetUp() override {
+    BuildingTest::SetUp();
+    world.Rect(Zone::Property) = {24, -2, 46, 21};
+    world.Rect(Zone::Stall) = {25, 12, 35, 20};
+    world.Rect(Zone::Nursery) = {36, 12, 40, 20};
+    world.Rect(Zone::Parlour) = {25, -1, 32, 4};
+    world.Rect(Zone::BuildingGround) = {12, -2, 23, 8};
+    world.Rect(Zone::Offices) = {6, -2, 11, 2};
+    world.RebuildZones();
+  }
+
+  // A ghost of the command's kind with the footprint its picture would give.
+  static std::unique_ptr<Building> Ghost(int32_t command, int32_t size = 1) {
+    const BuildingType kind = *PlacedKind(command);
+    auto ghost = StartPlacing(kind, "Prova", u"Prova", {}, 10.0f);
+    ghost->footprintWidth = size;
+    ghost->footprintHeight = size;
+    return ghost;
+  }
+
+  CellPos creature{-100, -100};
+  CreatureAt creatureAt = [this](CellPos c) { return c == creature; };
+};
+
+constexpr CellPos kPasture{30, 8};
+constexpr CellPos kStall{30, 15};
+constexpr CellPos kNursery{38, 15};
+constexpr CellPos kParlour{28, 2};
+constexpr CellPos kGround{15, 0};
+
+struct RuleCase {
+  int32_t command;
+  CellPos cell;
+  bool allowed;
+};
+
+TEST_F(PlacementTest, EachSingleCellKindHasItsZones) {
+  const RuleCase cases[] = {
+      {3, kPasture, true},  {3, kStall, true},    {3, kParlour, false}, {3, kGround, false},
+      {4, kStall, true},    {4, kNursery, false}, {4, kPasture, false}, {6, kStall, true},
+      {6, kNursery, true},  {6, kPasture, false}, {7, kParlour, true},  {7, kStall, false},
+      {8, kParlour, true},  {8, kGround, false},  {11, kNursery, true}, {11, kStall, false},
+      {15, kNursery, true}, {15, kParlour, false},
+      {5, kNursery, false},  // no fodder silo beside it
+      {3, {-100, -100}, false},  // off the map
+  };
+  for (const RuleCase& c : cases) {
+    EXPECT_EQ(BuildingPlaceAllowed(c.command, *Ghost(c.command), c.cell, creatureAt), c.allowed)
+        << "command " << c.command << " at " << c.cell.x << "," << c.cell.y;
+  }
+}
+
+TEST_F(PlacementTest, OccupiedDirtyOrStoodOnGroundIsRefused) {
+  const auto ghost = Ghost(4);
+  ASSERT_TRUE(BuildingPlaceAllowed(4, *ghost, kStall, creatureAt));
+  creature = kStall;
+  EXPECT_FALSE(BuildingPlaceAllowed(4, *ghost, kStall, creatureAt));
+  creature = {-100, -100};
+  world.MutableCell(kStall)->dirt = 1.0f;
+  EXPECT_FALSE(BuildingPlaceAllowed(4, *ghost, kStall, creatureAt));
+  world.MutableCell(kStall)->dirt = 0.0f;
+  world.MarkOccupied(kStall, 1, 1, true);
+  EXPECT_FALSE(BuildingPlaceAllowed(4, *ghost, kStall, creatureAt));
+}
+
+TEST_F(PlacementTest, FeedTroughNeedsAFodderSiloWithinOneCell) {
+  const auto ghost = Ghost(5);
+  ASSERT_NE(BuyBuilding(BuildingType::FodderSilo, {37, 14}, accounts), nullptr);
+  EXPECT_TRUE(BuildingPlaceAllowed(5, *ghost, {38, 15}, creatureAt));
+  EXPECT_TRUE(BuildingPlaceAllowed(5, *ghost, {36, 13}, creatureAt));
+  EXPECT_FALSE(BuildingPlaceAllowed(5, *ghost, {39, 15}, creatureAt));
+}
+
+TEST_F(PlacementTest, BuildingFootprintMustLieOnFreeBuildingGround) {
+  const auto barn = Ghost(9, 3);  // a 3 x 3 hay barn
+  EXPECT_TRUE(BuildingPlaceAllowed(9, *barn, {21, 2}, creatureAt));
+  EXPECT_FALSE(BuildingPlaceAllowed(9, *barn, {22, 2}, creatureAt)) << "one column past the ground";
+  EXPECT_FALSE(BuildingPlaceAllowed(9, *barn, {15, -1}, creatureAt)) << "one row past the ground";
+  creature = {23, 0};
+  EXPECT_FALSE(BuildingPlaceAllowed(9, *barn, {21, 2}, creatureAt)) << "a cow on the footprint";
+  creature = {-100, -100};
+  world.MarkOccupied({23, 0}, 1, 1, true);
+  EXPECT_FALSE(BuildingPlaceAllowed(9, *barn, {21, 2}, creatureAt));
+}
+
+TEST_F(PlacementTest, ClickBuysOnlyWhereTheGhostShowsItIsAllowed) {
+  const auto barn = Ghost(9, 3);
+  EXPECT_FALSE(UpdateBuildingGhost(*barn, 9, {22, 2}, creatureAt));
+  EXPECT_FALSE(barn->ShowsAllowedPicture());
+  EXPECT_EQ(PlaceBuilding(*barn, 9, accounts, creatureAt), nullptr);
+  EXPECT_EQ(world.ItemCount(), 0);
+  EXPECT_FLOAT_EQ(accounts.cash, 10000.0f);
+
+  EXPECT_TRUE(UpdateBuildingGhost(*barn, 9, {21, 2}, creatureAt));
+  EXPECT_EQ(barn->Anchor(), (CellPos{21, 2}));
+  Building* built = PlaceBuilding(*barn, 9, accounts, creatureAt);
+  ASSERT_NE(built, nullptr);
+  EXPECT_EQ(built->type, BuildingType::HayBarn);
+  EXPECT_FLOAT_EQ(accounts.cash, 5000.0f);
+  // The farm has one barn: a second ghost is refused wherever it goes.
+  EXPECT_FALSE(UpdateBuildingGhost(*barn, 9, {14, 6}, creatureAt));
+}
+
+TEST_F(PlacementTest, AFullListRefusesThePlacement) {
+  for (int32_t i = 0; i < 24; ++i) ASSERT_NE(BuyBuilding(BuildingType::MilkSilo, {i, 40}, accounts), nullptr);
+  const float cash = accounts.cash;
+  const auto silo = Ghost(10);
+  EXPECT_FALSE(UpdateBuildingGhost(*silo, 10, kGround, creatureAt));
+  EXPECT_EQ(PlaceBuilding(*silo, 10, accounts, creatureAt), nullptr);
+  EXPECT_FLOAT_EQ(accounts.cash, cash);
+  EXPECT_EQ(world.items.milkSilos.Count(), 24u);
+}
+
+TEST_F(PlacementTest, CowsStayOutOfTheParlourAndTheBuildingGroundFarmersDoNot) {
+  const struct {
+    CellPos cell;
+    bool cow;
+    bool farmer;
+  } cases[] = {
+      {kPasture, true, true}, {kStall, true, true}, {kParlour, false, true}, {kGround, false, true},
+      {{8, 0}, true, true},  // offices
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CowPlaceAllowed(c.cell), c.cow) << c.cell.x << "," << c.cell.y;
+    EXPECT_EQ(FarmerPlaceAllowed(c.cell), c.farmer) << c.cell.x << "," << c.cell.y;
+  }
+  world.MarkBlocked(kPasture, 1, 1, true);
+  EXPECT_FALSE(CowPlaceAllowed(kPasture));
+  EXPECT_FALSE(FarmerPlaceAllowed(kPasture));
+}
+
+TEST_F(PlacementTest, GhostCarriesItsTextsAndPrice) {
+  const std::u16string_view lines[] = {u"uno", u"due"};
+  const auto ghost = StartPlacing(BuildingType::MilkSilo, "Silos", u"Silos del latte", lines, 400.0f);
+  EXPECT_EQ(ghost->index, -1);
+  EXPECT_TRUE(ghost->ghost);
+  EXPECT_EQ(ghost->Name(), "Silos");
+  EXPECT_EQ(ghost->DisplayName(), u"Silos del latte");
+  EXPECT_EQ(ghost->Description(1), u"due");
+  EXPECT_FLOAT_EQ(ghost->resaleValue, 400.0f);
+  EXPECT_EQ(PlacedKind(2), std::nullopt);
+  EXPECT_EQ(PlacedKind(16), std::nullopt);
+  EXPECT_EQ(PlacedKind(15), BuildingType::MedicineCupboard);
+}
+
+}  // namespace

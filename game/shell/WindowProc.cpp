@@ -1,0 +1,102 @@
+#include "game/shell/WindowProc.h"
+
+#include "game/engine/Display.h"
+#include "game/shell/Game.h"
+#include "platform/Backend.h"
+
+namespace {
+
+using platform::MessageType;
+
+void KeyDown(int32_t key) {
+  shell.lastKey = key;
+  if (game.mode == 0) {
+    if (key == platform::vk::kEscape) game.quitRequested = true;  // skips the front end's step
+    return;
+  }
+  switch (key) {
+    case platform::vk::kShift:
+      shell.mouse.shiftHeld = 1;
+      break;
+    case platform::vk::kEscape:
+      if (!game.matchOver) game.QuitMatch();
+      break;
+    case 'P':
+      game.TogglePause();
+      break;
+    case 'V':
+      game.ToggleAudio();
+      break;
+    default:
+      break;
+  }
+}
+
+void Move(int32_t x, int32_t y) {
+  if (!display.windowed) return;
+  shell.previousWindowX = shell.windowX;
+  shell.previousWindowY = shell.windowY;
+  shell.windowX = x - shell.frameWidth;
+  shell.windowY = y - shell.captionHeight - shell.frameHeight;
+}
+
+void Press(MessageType type) {
+  MouseState& mouse = shell.mouse;
+  if (game.mode != 1) return;
+  if (type == MessageType::LeftDown) {
+    mouse.leftDown = 1;
+    mouse.pressX = mouse.x;
+    mouse.pressY = mouse.y;
+  } else if (type == MessageType::LeftUp) {
+    mouse.leftReleased = 1;
+    mouse.leftDown = 0;
+    mouse.releaseX = mouse.x;
+    mouse.releaseY = mouse.y;
+  } else {
+    mouse.rightDown = 1;
+    mouse.pressX = mouse.x;
+    mouse.pressY = mouse.y;
+  }
+}
+
+}  // namespace
+
+void WindowProc(const platform::Message& message) {
+  switch (message.type) {
+    case MessageType::Close:
+      game.QuitMatch();
+      break;
+    case MessageType::Move:
+      Move(message.x, message.y);
+      break;
+    case MessageType::Maximise:
+      game.ToFullScreen();
+      break;
+    case MessageType::Resize:
+      platform::CurrentBackend().ShowSystemCursor(true);
+      shell.systemCursorShown = true;
+      break;
+    case MessageType::Activate:
+      game.appActive = message.active;
+      break;
+    case MessageType::KeyDown:
+      KeyDown(message.key);
+      break;
+    case MessageType::KeyUp:
+      if (message.key == platform::vk::kShift) shell.mouse.shiftHeld = 0;
+      break;
+    case MessageType::MouseMove:
+      shell.mouse.x = message.x;
+      shell.mouse.y = message.y;
+      break;
+    case MessageType::LeftDown:
+    case MessageType::LeftUp:
+    case MessageType::RightDown:
+      // Button messages carry the position too; take it so a click without a
+      // move before it lands where the pointer is.
+      shell.mouse.x = message.x;
+      shell.mouse.y = message.y;
+      Press(message.type);
+      break;
+  }
+}
