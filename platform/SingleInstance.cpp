@@ -8,9 +8,14 @@
 
 #include <cstring>
 
+#include "platform/Backend.h"
+
 namespace platform {
 
 namespace {
+
+// The instance whose claim succeeded, if any: the one that serves requests.
+SingleInstance* claimed = nullptr;
 
 // An abstract local socket (no file) per user, named after the program.
 socklen_t SocketAddress(const std::string& name, sockaddr_un& address) {
@@ -31,6 +36,7 @@ bool SameUser(int fd) {
 }  // namespace
 
 SingleInstance::~SingleInstance() {
+  if (claimed == this) claimed = nullptr;
   if (listenFd_ >= 0) close(listenFd_);
   if (lockFd_ >= 0) close(lockFd_);  // closing releases the lock
 }
@@ -51,6 +57,7 @@ bool SingleInstance::Claim(const std::filesystem::path& lockFile, const std::str
     close(listenFd_);
     listenFd_ = -1;
   }
+  claimed = this;
   return true;
 }
 
@@ -73,6 +80,10 @@ bool SingleInstance::RaiseRequested() {
     close(client);
   }
   return requested;
+}
+
+void SingleInstance::ServeRaiseRequests() {
+  if (claimed && claimed->RaiseRequested()) CurrentBackend().Raise();
 }
 
 }  // namespace platform

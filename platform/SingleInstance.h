@@ -25,6 +25,10 @@ class SingleInstance {
   // In the first copy: whether a raise request arrived since the last call.
   bool RaiseRequested();
 
+  // Raises the current backend's window when the claimed instance was asked
+  // to; called once per pass of the main loop.
+  static void ServeRaiseRequests();
+
  private:
   int lockFd_ = -1;
   int listenFd_ = -1;
