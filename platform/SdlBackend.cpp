@@ -67,7 +67,9 @@ class SdlBackend : public Backend {
   ~SdlBackend() override {
     CloseJoystick();
     CloseWindow();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK);
+    // The window system goes with the program: SDL_Quit also releases what its
+    // video start-up took from the desktop's libraries.
+    SDL_Quit();
   }
 
   bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
