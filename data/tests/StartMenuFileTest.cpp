@@ -1,0 +1,161 @@
+// The front-end script "Intro\StartMenu.txt": every command one the
+// interpreter knows, every name one the asset generator makes, every jump
+// reaching its label, Esc working on each screen of buttons, and the load
+// screen's ten slots where the game draws its saved-game icons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/tests/AuthoredFiles.h"
+#include "tools/artgen/FrontEndNames.h"
+
+namespace {
+
+namespace names = artgen::frontend;
+
+// Every command of the interpreter but PLAYFILM=: no film is made, and that
+// line would report its missing file.
+constexpr std::string_view kCommands[] = {
+    "SCREEN=",          "PAUSE=",       "END=",        "TEXT=",        "ANIM=",
+    "BUTTON=",          "SOUND=",       "SOUNDRESET=", "GOTO=",        "IFUSINGJOY=",
+    "IFJOYNOTPRESENT=", "RESETLEVELS=", "IFDONE=",     "SAVE=",        "LOAD=",
+    "LOADSCREEN=",      "SAVESCREEN=",  "RECORD=",     "USEKEYBOARD=", "USEJOYSTICK=",
+    "LABEL=",
+};
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return upper;
+}
+
+// The quoted names of a line, in order.
+std::vector<std::string> Quoted(std::string_view line) {
+  std::vector<std::string> names;
+  for (size_t open = line.find('\''); open != std::string_view::npos; open = line.find('\'', open)) {
+    const size_t close = line.find('\'', open + 1);
+    if (close == std::string_view::npos) break;
+    names.push_back(Upper(line.substr(open + 1, close - open - 1)));
+    open = close + 1;
+  }
+  return names;
+}
+
+int NumberAfterLast(std::string_view line, char mark) {
+  return std::stoi(std::string(line.substr(line.rfind(mark) + 1)));
+}
+
+template <class Table>
+bool Names(const Table& table, const std::string& name) {
+  return std::any_of(std::begin(table), std::end(table), [&](const auto& entry) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, const char*>)
+      return Upper(entry) == name;
+    else
+      return Upper(entry.name) == name;
+  });
+}
+
+struct Button {
+  int x, y;
+  std::string picture;
+  int label;
+};
+
+// One screen: from its SCREEN= line to the next.
+struct Screen {
+  std::string line;
+  bool loadScreen = false;
+  std::vector<Button> buttons;
+};
+
+class StartMenuFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const std::string& line : CrLfLines(SourceFile("Intro/StartMenu.txt"))) lines.push_back(Upper(line));
+    for (const std::string& line : lines) {
+      if (line.starts_with("SCREEN=")) screens.push_back({line, false, {}});
+      if (screens.empty()) continue;
+      if (line.starts_with("LOADSCREEN=")) screens.back().loadScreen = true;
+      if (line.starts_with("BUTTON=")) {
+        const std::vector<std::string> quoted = Quoted(line);
+        const int x = std::stoi(line.substr(7)), y = std::stoi(line.substr(line.find(',') + 1));
+        screens.back().buttons.push_back({x, y, quoted.empty() ? "" : quoted[0], NumberAfterLast(line, '=')});
+      }
+    }
+  }
+
+  // The first line a jump to label lands on: the game's search, or Esc's,
+  // which takes only screen lines.
+  std::optional<std::string> Target(int label, bool escape) {
+    for (const std::string& line : lines) {
+      const bool target =
+          line.starts_with("SCREEN=") || line.starts_with("PLAYFILM=") || (!escape && line.starts_with("LABEL="));
+      if (target && NumberAfterLast(line, ',') == label) return line;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::string> lines;
+  std::vector<Screen> screens;
+};
+
+TEST_F(StartMenuFileTest, CommandsAndNamesAreKnown) {
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    const std::string command = line.substr(0, line.find('=') + 1);
+    EXPECT_NE(std::find(std::begin(kCommands), std::end(kCommands), command), std::end(kCommands))
+        << "the interpreter skips this line without a word";
+    const std::vector<std::string> quoted = Quoted(line);
+    if (command == "SCREEN=") {
+      EXPECT_TRUE(Names(names::kScreens, quoted.at(0)));
+    } else if (command == "ANIM=") {
+      EXPECT_TRUE(Names(names::kAnimations, quoted.at(0)));
+    } else if (command == "SOUND=") {
+      EXPECT_TRUE(Names(names::kSounds, quoted.at(0)));
+    } else if (command == "BUTTON=") {
+      ASSERT_EQ(quoted.size(), 2u);
+      EXPECT_TRUE(Names(names::kButtons, quoted[0]));
+      EXPECT_TRUE(quoted[1].empty() || Names(names::kButtonSounds, quoted[1]));
+    }
+  }
+  ASSERT_FALSE(lines.empty());
+  EXPECT_TRUE(lines.back().starts_with("GOTO=") || lines.back().starts_with("END="))
+      << "the script never runs off its end";
+  EXPECT_NE(std::find_if(lines.begin(), lines.end(), [](auto& l) { return l.starts_with("END="); }), lines.end());
+}
+
+TEST_F(StartMenuFileTest, JumpsReachTheirLabelsAndEscWorks) {
+  for (const std::string& line : lines) {
+    for (const char* jump : {"GOTO=", "IFUSINGJOY=", "IFJOYNOTPRESENT=", "BUTTON="}) {
+      if (!line.starts_with(jump)) continue;
+      EXPECT_TRUE(Target(NumberAfterLast(line, '='), false)) << "no line carries the label of " << line;
+    }
+  }
+  // Esc on a screen of buttons takes its first button, searching screen lines only.
+  for (const Screen& screen : screens) {
+    if (screen.buttons.empty()) continue;
+    EXPECT_TRUE(Target(screen.buttons.front().label, true)) << "Esc finds nothing on " << screen.line;
+  }
+}
+
+TEST_F(StartMenuFileTest, LoadScreenSlotsSitOnTheSavedGameIcons) {
+  const auto load = std::find_if(screens.begin(), screens.end(), [](const Screen& s) { return s.loadScreen; });
+  ASSERT_NE(load, screens.end()) << "no load screen";
+  ASSERT_EQ(load->buttons.size(), 11u) << "a first button, then the ten slots the game enables by their files";
+  EXPECT_NE(load->buttons[0].picture, "SLOT");
+  for (int slot = 0; slot < 10; ++slot) {
+    const Button& button = load->buttons[static_cast<size_t>(slot) + 1];
+    EXPECT_EQ(button.picture, "SLOT");
+    EXPECT_EQ(button.x, 800 * (345 + 221 * (slot / 5)) / 1024) << "slot " << slot + 1;
+    EXPECT_EQ(button.y, 600 * (184 + 96 * (slot % 5)) / 768) << "slot " << slot + 1;
+  }
+}
+
+}  // namespace
