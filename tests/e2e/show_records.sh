@@ -7,7 +7,7 @@ source "$(dirname "$0")/session.sh"
 # Three earlier players; the filler names them Giocatore0 to Giocatore2.
 "$E2E_FILL" "$db" 3 >>"$logs/fill.log" 2>&1 || fail "the database could not be filled"
 
-hand_over 99.5 7
+hand_over 99 7
 wait_until "Score.dat to be taken" test ! -e "$game/Score.dat"
 click cmd_ShowRecord
 

@@ -14,21 +14,13 @@
 #include "game/engine/tests/PackBytes.h"
 #include "game/engine/tests/TempFolder.h"
 
+#include "tools/tests/ToolOutcome.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Nuvopack(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunNuvopack(args, out, err);
-  return {status, out.str(), err.str()};
-}
+ToolOutcome Nuvopack(const std::vector<std::string>& args) { return RunTool(RunNuvopack, args); }
 
 // Every regular file below dir by its relative path, with its bytes.
 std::map<std::string, std::string> TreeOf(const fs::path& dir) {
@@ -53,7 +45,7 @@ class SampleTree : public ::testing::Test {
     folder.Write(source / "_first.txt", "underscore");
   }
 
-  Outcome BuildPack() const { return Nuvopack({"build", source.string(), pack}); }
+  ToolOutcome BuildPack() const { return Nuvopack({"build", source.string(), pack}); }
 
   const TempFolder folder;
   const fs::path source = folder.Path() / "source";
@@ -62,12 +54,12 @@ class SampleTree : public ::testing::Test {
 
 TEST_F(SampleTree, BuildThenExtractReproducesTheTree) {
 
-  const Outcome build = BuildPack();
+  const ToolOutcome build = BuildPack();
   ASSERT_EQ(build.status, 0) << build.err;
   EXPECT_NE(build.out.find("7 entries"), std::string::npos) << build.out;
 
   const fs::path copy = folder.Path() / "copy";
-  const Outcome extract = Nuvopack({"extract", pack, "-C", copy.string()});
+  const ToolOutcome extract = Nuvopack({"extract", pack, "-C", copy.string()});
   ASSERT_EQ(extract.status, 0) << extract.err;
   EXPECT_EQ(TreeOf(copy), TreeOf(source));
 }
@@ -93,7 +85,7 @@ TEST_F(SampleTree, TheGamesReaderFindsEveryEntryOfABuiltPack) {
     }
   }
 
-  const Outcome list = Nuvopack({"list", pack});
+  const ToolOutcome list = Nuvopack({"list", pack});
   ASSERT_EQ(list.status, 0) << list.err;
   EXPECT_EQ(list.out.substr(0, 14), "_first.txt\t10\n") << "'_' sorts before letters once they are folded to lower case";
   EXPECT_NE(list.out.find("Bovini\\Frisona\\frisona_00.bmp\t70000\n"), std::string::npos) << list.out;
@@ -112,7 +104,7 @@ TEST(Nuvopack, BuildRefusesNamesThatDifferOnlyInCase) {
     folder.Write(source / c.a, "1");
     folder.Write(source / c.b, "2");
     const std::string pack = (folder.Path() / "twins.dat").string();
-    const Outcome build = Nuvopack({"build", source.string(), pack});
+    const ToolOutcome build = Nuvopack({"build", source.string(), pack});
     EXPECT_EQ(build.status, 1) << c.a;
     EXPECT_NE(build.err.find("differ only in case"), std::string::npos) << build.err;
     EXPECT_FALSE(fs::exists(pack)) << c.a;
@@ -130,14 +122,14 @@ TEST(Nuvopack, BuildLeavesOutThePackItIsWritingInsideTheFolder) {
 
 TEST_F(SampleTree, VerifyAcceptsOnlySoundPacks) {
   ASSERT_EQ(BuildPack().status, 0);
-  const Outcome good = Nuvopack({"verify", pack});
+  const ToolOutcome good = Nuvopack({"verify", pack});
   EXPECT_EQ(good.status, 0) << good.err;
   EXPECT_NE(good.out.find("good"), std::string::npos);
 
   const std::string bytes = ReadWholeFile(pack);
   for (const size_t cut : {bytes.size() - 1, size_t{100}, size_t{6}, size_t{0}}) {
     folder.Write("Cut.dat", bytes.substr(0, cut));
-    const Outcome bad = Nuvopack({"verify", (folder.Path() / "Cut.dat").string()});
+    const ToolOutcome bad = Nuvopack({"verify", (folder.Path() / "Cut.dat").string()});
     EXPECT_EQ(bad.status, 1) << "cut at " << cut;
     EXPECT_NE(bad.err.find("not a usable pack"), std::string::npos) << bad.err;
   }
@@ -153,14 +145,14 @@ TEST_F(SampleTree, ExtractsOnlyTheNamedEntries) {
   ASSERT_EQ(BuildPack().status, 0);
 
   const fs::path out = folder.Path() / "out";
-  const Outcome some = Nuvopack({"extract", pack, "PARAMS.TXT", "-C", out.string(), "screens/gamescr.bmp"});
+  const ToolOutcome some = Nuvopack({"extract", pack, "PARAMS.TXT", "-C", out.string(), "screens/gamescr.bmp"});
   ASSERT_EQ(some.status, 0) << some.err;
   EXPECT_EQ(TreeOf(out), (std::map<std::string, std::string>{
                              {"Params.txt", "COSTO_TORO=1000\r\n"},
                              {"Screens/GameScr.bmp", std::string("BM\0\xFF\x80 binary", 11)}}));
 
   const fs::path none = folder.Path() / "none";
-  const Outcome missing = Nuvopack({"extract", pack, "Params.txt", "Nothing.txt", "-C", none.string()});
+  const ToolOutcome missing = Nuvopack({"extract", pack, "Params.txt", "Nothing.txt", "-C", none.string()});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.err.find("Nothing.txt"), std::string::npos);
   EXPECT_FALSE(fs::exists(none)) << "nothing is written when a name is missing";
@@ -171,7 +163,7 @@ TEST(Nuvopack, ExtractRefusesNamesThatLeaveTheFolder) {
   const fs::path inside = folder.Path() / "a" / "b";
   for (const char* name : {"..\\evil.txt", "x\\..\\..\\evil.txt", "\\evil.txt", "/evil.txt", "x/../../evil.txt"}) {
     const fs::path pack = folder.Write("Hostile.dat", MakePack({{name, "evil"}, {"zzz.txt", "fine"}}));
-    const Outcome run = Nuvopack({"extract", pack.string(), "-C", inside.string()});
+    const ToolOutcome run = Nuvopack({"extract", pack.string(), "-C", inside.string()});
     EXPECT_EQ(run.status, 1) << name;
     EXPECT_NE(run.err.find("outside"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(folder.Path() / "a")) << name << ": nothing may be written";
@@ -195,11 +187,11 @@ TEST(Nuvopack, CommandLineErrorsExplainThemselves) {
       {{"build", "/no/such/folder", "/tmp/never-written.dat"}, 1},
   };
   for (const Case& c : cases) {
-    const Outcome run = Nuvopack(c.args);
+    const ToolOutcome run = Nuvopack(c.args);
     EXPECT_EQ(run.status, c.status) << (c.args.empty() ? "(no words)" : c.args[0]);
     EXPECT_NE(run.err.find("nuvopack: "), std::string::npos) << run.err;
   }
-  const Outcome help = Nuvopack({"--help"});
+  const ToolOutcome help = Nuvopack({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_NE(help.out.find("usage: nuvopack build DIR OUT.dat"), std::string::npos);
   EXPECT_TRUE(help.err.empty());

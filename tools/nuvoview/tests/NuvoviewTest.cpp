@@ -12,21 +12,13 @@
 #include "tools/nuvoview/ViewerScreen.h"
 #include "tools/nuvoview/tests/ViewerAssets.h"
 
+#include "tools/tests/ToolOutcome.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-Outcome Nuvoview(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunNuvoview(args, out, err);
-  return {status, out.str(), err.str()};
-}
+ToolOutcome Nuvoview(const std::vector<std::string>& args) { return RunTool(RunNuvoview, args); }
 
 uint32_t Le32(const std::string& b, size_t at) {
   uint32_t v = 0;
@@ -91,7 +83,7 @@ class HeadlessRender : public ::testing::Test {
   // picture written, empty when the run failed.
   Picture Render(bool fromPack, const std::string& name, int ticks, const std::string& file = "out.bmp") {
     const fs::path out = assets.folder.Path() / file;
-    const Outcome run = Nuvoview({fromPack ? "--pack" : "--folder", fromPack ? pack : assets.Loose(), "--headless",
+    const ToolOutcome run = Nuvoview({fromPack ? "--pack" : "--folder", fromPack ? pack : assets.Loose(), "--headless",
                                   "--frame", name, "--ticks", std::to_string(ticks), "--out", out.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     return ReadBmp24(out);
@@ -203,7 +195,7 @@ TEST_F(HeadlessRender, FailuresSayWhyAndWriteNothing) {
       {{"--zoom", "2"}, 2, "unknown option --zoom"},
   };
   for (const auto& c : cases) {
-    const Outcome run = Nuvoview(c.args);
+    const ToolOutcome run = Nuvoview(c.args);
     EXPECT_EQ(run.status, c.status) << c.says;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
   }
