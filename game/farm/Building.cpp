@@ -395,3 +395,8 @@ bool IsFarmBuilding(BuildingType type) {
   const auto v = static_cast<uint32_t>(type);
   return v >= 9 && v <= 16;
 }
+
+void UpdateAllBuildings() {
+  for (int32_t i = 0; i < world.ItemCount(); ++i) AsBuilding(world.Item(i))->Update();
+  for (const auto& piece : world.items.stallPieces) AsBuilding(piece.get())->Update();
+}

@@ -129,3 +129,10 @@ class Building : public WorldItem {
 // the balance sheets split them.
 bool IsEquipment(BuildingType type);
 bool IsFarmBuilding(BuildingType type);
+
+// Every item the World holds is a Building: the registry stores them by
+// their WorldItem part.
+inline Building* AsBuilding(WorldItem* item) { return static_cast<Building*>(item); }
+
+// Once per simulation step: every placed building, equipment and wall piece.
+void UpdateAllBuildings();

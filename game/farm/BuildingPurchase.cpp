@@ -11,8 +11,6 @@ namespace {
 
 constexpr int32_t kMaxDirectors = 3;  // the office has a picture for each
 
-Building* AsBuilding(WorldItem* item) { return static_cast<Building*>(item); }
-
 // Turns the item into another picture set of the same place: name, texts
 // and picture change, stock and footprint stay.
 void Reshape(Building& b, BuildingType type, std::string_view pictureName) {

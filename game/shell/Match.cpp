@@ -9,6 +9,7 @@
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
 #include "game/engine/TextDraw.h"
+#include "game/farm/Building.h"
 #include "game/farm/Stall.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
@@ -92,6 +93,7 @@ void Game::Tick() {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
   }
+  UpdateAllBuildings();
   // Time spent inside a tick is not game time: a slow tick must not cause
   // catch-up ticks.
   lastTime += backend.Ticks() - started;
