@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Audio.h"
 #include "platform/Messages.h"
 
 namespace platform {
@@ -27,10 +28,16 @@ class Backend {
   virtual void SetFullScreen(bool fullScreen) = 0;
   virtual void Minimise() = 0;
   virtual void Raise() = 0;  // bring the window to the front
+  // Places the window's client area at (x, y) of the desktop.
+  virtual void MoveWindow(int x, int y) = 0;
   virtual void CloseWindow() = 0;
 
   // Takes at most one pending message; false when none is waiting.
   virtual bool PollMessage(Message& out) = 0;
+  // Sleeps until a message is waiting or timeoutMs have passed, so that a
+  // loop with nothing to do leaves the processor to others. Returns at once
+  // when a message is already waiting.
+  virtual void WaitForMessage(uint32_t timeoutMs) = 0;
 
   // Milliseconds since some fixed moment, wrapping at 2^32.
   virtual uint32_t Ticks() = 0;
@@ -52,6 +59,9 @@ class Backend {
   virtual bool OpenJoystick() = 0;
   virtual void CloseJoystick() = 0;
   virtual bool ReadJoystick(JoystickState& out) = 0;
+
+  // The sound output that goes with this backend; nullptr when there is none.
+  virtual std::unique_ptr<AudioOutput> OpenAudioOutput() = 0;
 };
 
 // The backend in use. Until one is installed a headless backend serves.

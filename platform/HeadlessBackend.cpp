@@ -21,6 +21,20 @@ bool HeadlessBackend::PollMessage(Message& out) {
   return true;
 }
 
+void HeadlessBackend::WaitForMessage(uint32_t timeoutMs) {
+  ++waitCount_;
+  if (idle_) {
+    idle_(timeoutMs);
+  } else if (messages_.empty()) {
+    ticks_ += timeoutMs;
+  }
+}
+
+void HeadlessBackend::MoveWindow(int x, int y) {
+  windowX_ = x;
+  windowY_ = y;
+}
+
 void HeadlessBackend::Present(const uint32_t* pixels, int width, int height) {
   frame_.assign(pixels, pixels + static_cast<size_t>(width) * height);
   frameWidth_ = width;

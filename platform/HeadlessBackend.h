@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -11,14 +12,19 @@ namespace platform {
 
 // A backend without a display: messages and keys are injected, time is a
 // fake clock moved by hand, and the last presented frame is kept as pixels.
+// A wait for messages is where a driver (a test, the headless player) gets
+// control: its idle handler injects input or moves the clock; without one the
+// fake clock simply jumps over the wait.
 class HeadlessBackend : public Backend {
  public:
   bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override;
   void SetFullScreen(bool fullScreen) override { fullScreen_ = fullScreen; }
   void Minimise() override { ++minimiseCount_; }
   void Raise() override { ++raiseCount_; }
+  void MoveWindow(int x, int y) override;
   void CloseWindow() override { windowOpen_ = false; }
   bool PollMessage(Message& out) override;
+  void WaitForMessage(uint32_t timeoutMs) override;
   uint32_t Ticks() override { return ticks_; }
   void Present(const uint32_t* pixels, int width, int height) override;
   bool ReadDesktopFormat(DesktopFormat& out) override;
@@ -29,11 +35,16 @@ class HeadlessBackend : public Backend {
   bool OpenJoystick() override { return joystickAttached_; }
   void CloseJoystick() override {}
   bool ReadJoystick(JoystickState& out) override;
+  // A mixer that plays nothing until pulled, so sounds behave the same on
+  // every machine.
+  std::unique_ptr<AudioOutput> OpenAudioOutput() override { return AudioOutput::OpenHeadless(); }
 
   // Test controls.
   void Inject(const Message& message) { messages_.push_back(message); }
   void AdvanceTicks(uint32_t milliseconds) { ticks_ += milliseconds; }
   void SetTicks(uint32_t ticks) { ticks_ = ticks; }
+  // Called by every wait with the time the caller is willing to wait.
+  void SetIdleHandler(std::function<void(uint32_t timeoutMs)> handler) { idle_ = std::move(handler); }
   void HoldKey(int32_t key, bool held);
   void AttachJoystick(const JoystickState& state);
   void SetPointerInWindow(bool inside) { pointerInWindow_ = inside; }
@@ -49,6 +60,9 @@ class HeadlessBackend : public Backend {
   int MinimiseCount() const { return minimiseCount_; }
   int RaiseCount() const { return raiseCount_; }
   int PresentCount() const { return presentCount_; }
+  int WaitCount() const { return waitCount_; }
+  int WindowX() const { return windowX_; }
+  int WindowY() const { return windowY_; }
   int PointerX() const { return pointerX_; }
   int PointerY() const { return pointerY_; }
   int FrameWidth() const { return frameWidth_; }
@@ -59,12 +73,16 @@ class HeadlessBackend : public Backend {
   std::deque<Message> messages_;
   std::set<int32_t> heldKeys_;
   std::vector<uint32_t> frame_;
+  std::function<void(uint32_t)> idle_;
   JoystickState joystick_;
   DesktopFormat desktop_{32, 0xFF0000};
   uint32_t ticks_ = 0;
   int frameWidth_ = 0;
   int frameHeight_ = 0;
   int presentCount_ = 0;
+  int waitCount_ = 0;
+  int windowX_ = 0;
+  int windowY_ = 0;
   int minimiseCount_ = 0;
   int raiseCount_ = 0;
   int pointerX_ = 0;

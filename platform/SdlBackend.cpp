@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -87,6 +88,7 @@ class SdlBackend : public Backend {
 
   void SetFullScreen(bool fullScreen) override {
     if (!window_) return;
+    exposed_ = true;
     if (!fullScreen) SDL_RestoreWindow(window_);
     SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   }
@@ -110,16 +112,40 @@ class SdlBackend : public Backend {
     window_ = nullptr;
   }
 
+  void MoveWindow(int x, int y) override {
+    if (window_) SDL_SetWindowPosition(window_, x, y);
+  }
+
   bool PollMessage(Message& out) override {
     SDL_Event event;
-    if (!SDL_PollEvent(&event)) return false;
+    if (waiting_) {
+      event = waitingEvent_;
+      waiting_ = false;
+    } else if (!SDL_PollEvent(&event)) {
+      return false;
+    }
     return Translate(event, out);
+  }
+
+  void WaitForMessage(uint32_t timeoutMs) override {
+    if (waiting_) return;
+    // The event that ends the wait is kept for the next PollMessage.
+    const int timeout = static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX));
+    waiting_ = SDL_WaitEventTimeout(&waitingEvent_, timeout) == 1;
   }
 
   uint32_t Ticks() override { return SDL_GetTicks(); }
 
-  void Present(const uint32_t* pixels, int width, int /*height*/) override {
+  void Present(const uint32_t* pixels, int width, int height) override {
     if (!texture_) return;
+    // Handing the renderer a frame costs far more than drawing one, and an
+    // idle play screen draws the same frame sixty times a second: a frame
+    // equal to the one on show is skipped, unless the window lost its
+    // contents since.
+    const size_t count = static_cast<size_t>(width) * height;
+    if (!exposed_ && shown_.size() == count && std::equal(pixels, pixels + count, shown_.begin())) return;
+    shown_.assign(pixels, pixels + count);
+    exposed_ = false;
     SDL_UpdateTexture(texture_, nullptr, pixels, width * 4);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
@@ -173,8 +199,11 @@ class SdlBackend : public Backend {
     return true;
   }
 
+  std::unique_ptr<AudioOutput> OpenAudioOutput() override { return AudioOutput::OpenSystem(); }
+
  private:
   bool Translate(const SDL_Event& event, Message& out) {
+    if (event.type == SDL_WINDOWEVENT) exposed_ = true;
     switch (event.type) {
       case SDL_QUIT:
         out = {MessageType::Close};
@@ -239,6 +268,10 @@ class SdlBackend : public Backend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   SDL_Joystick* joystick_ = nullptr;
+  SDL_Event waitingEvent_{};
+  bool waiting_ = false;
+  std::vector<uint32_t> shown_;  // the frame on show
+  bool exposed_ = true;          // the window must be drawn whole again
 };
 
 }  // namespace

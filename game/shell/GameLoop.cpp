@@ -1,3 +1,9 @@
+// The main loop: the front end and the match in turn, the play loop's passes
+// on the fixed simulation step, the end-of-match frames, and the waits that
+// leave the processor free between steps.
+
+#include <cmath>
+
 #include "game/engine/Display.h"
 #include "game/engine/Random.h"
 #include "game/shell/FrontEnd.h"
@@ -28,11 +34,22 @@ void Game::Run() {
     audioOn = true;
     if (!StartMatch()) return;
     quitRequested = false;  // a skip left over from the front end
-
-    while (!matchOver) PlayPass(accumulator);
-    while (--endFrames > 0) EndFramePass();
-    ReleaseMatch();
+    RunMatch(accumulator);
   }
+}
+
+void Game::RunMatch(float& accumulator) {
+  while (!matchOver) {
+    PlayPass(accumulator);
+    if (!matchOver) WaitForNextStep(accumulator);
+  }
+  // kEndFrames counts the frame that ends the match, so one fewer is drawn.
+  while (endFrames > 1) {
+    if (EndFramePass(accumulator)) --endFrames;
+    if (endFrames > 1) WaitForNextStep(accumulator);
+  }
+  endFrames = 0;
+  ReleaseMatch();
 }
 
 int Game::PlayPass(float& accumulator) {
@@ -40,10 +57,7 @@ int Game::PlayPass(float& accumulator) {
   if (Suspended()) return 0;
   ServeRequests();
 
-  platform::Backend& backend = platform::CurrentBackend();
-  const uint32_t now = backend.Ticks();
-  accumulator += static_cast<float>(now - lastTime);  // unsigned: survives the wrap
-  lastTime = now;
+  GatherTime(accumulator);
   if (accumulator < kTickMilliseconds) return 0;
 
   int ticks = 0;
@@ -57,11 +71,33 @@ int Game::PlayPass(float& accumulator) {
   return ticks;
 }
 
-void Game::EndFramePass() {
+bool Game::EndFramePass(float& accumulator) {
   DispatchOneMessage();
-  if (Suspended()) return;
+  GatherTime(accumulator);
+  if (accumulator < kTickMilliseconds) return false;
+  // The end frames only show the last picture of the match: a late frame is
+  // dropped, never caught up.
+  accumulator = std::fmod(accumulator, kTickMilliseconds);
+  if (Suspended()) return true;  // the count runs on while nothing is shown
   RenderFrame();
   display.Present();
+  return true;
+}
+
+void Game::WaitForNextStep(float accumulator) {
+  platform::Backend& backend = platform::CurrentBackend();
+  // A suspended pass reads no clock, so lastTime says nothing: a whole step
+  // is as good a wait as any until the window is active again.
+  const float sinceRead = Suspended() ? 0.0f : static_cast<float>(backend.Ticks() - lastTime);
+  const float remaining = kTickMilliseconds - accumulator - sinceRead;
+  if (remaining <= 0.0f) return;
+  backend.WaitForMessage(static_cast<uint32_t>(std::ceil(remaining)));
+}
+
+void Game::GatherTime(float& accumulator) {
+  const uint32_t now = platform::CurrentBackend().Ticks();
+  accumulator += static_cast<float>(now - lastTime);  // unsigned: survives the wrap
+  lastTime = now;
 }
 
 void Game::DispatchOneMessage() {
