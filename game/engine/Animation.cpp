@@ -294,3 +294,8 @@ void Animation::DrawScaled(int64_t x, int64_t y, int32_t scale, bool centred, co
   BlitStretchedKeyed(display.DrawTarget(), {narrow(left), narrow(top), narrow(right), narrow(bottom)}, *picture,
                      {narrow(sourceLeft), narrow(sourceTop), narrow(sourceRight), narrow(sourceBottom)});
 }
+
+void ResetAnimationPictures() {
+  pictureUses.fill(PictureUse{});
+  nextSerial = 1;
+}

@@ -90,3 +90,7 @@ class Animation {
 // Ticks per frame: a cycle of duration tenths of a second (0 meaning 10)
 // spread over frameCount frames at 60 ticks per second, rounded half up.
 int32_t TicksPerFrame(int32_t frameCount, int32_t duration);
+
+// Forgets how many animations use each picture and starts the serials over,
+// as in a fresh process. Only for a reset: the picture table must be empty.
+void ResetAnimationPictures();

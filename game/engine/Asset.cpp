@@ -55,6 +55,13 @@ AssetHandle OpenLoose(const char* path, uint32_t& size) {
 
 }  // namespace
 
+void CloseAllLooseFiles() {
+  for (LooseFile& file : LooseFiles()) {
+    if (file.stream) std::fclose(file.stream);
+  }
+  LooseFiles().clear();
+}
+
 AssetHandle OpenAsset(const char* path, uint32_t& size) {
   if (!path) return kNoAsset;
   if (PackFile* pack = GamePack()) {

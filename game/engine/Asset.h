@@ -30,6 +30,10 @@ size_t ReadAsset(AssetHandle handle, void* buffer, size_t count);
 // Releases the handle; the pack's handle is shared and stays open.
 void CloseAsset(AssetHandle handle);
 
+// Closes every loose file still open and empties their table, as in a fresh
+// process (a reset between tests and headless runs).
+void CloseAllLooseFiles();
+
 // Open, read whole, close: what every loader does. extraZeros zero bytes are
 // appended after the contents (a text's terminator). nullopt when absent or
 // when fewer bytes than its size could be read.

@@ -21,6 +21,8 @@ class DrawList {
   void DrawAll();
 
   const std::vector<Drawable*>& Items() { return List(); }
+  // Forgets every item (a fresh process; the items are not touched).
+  void Clear() { List().clear(); }
 
  private:
   // Made on first use and never destroyed, so a Drawable may come or go

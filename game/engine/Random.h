@@ -9,6 +9,9 @@
 // state = (c + 1) * (d + 1) * (e + 1) * a * b, wrapped to 32 bits.
 void Seed(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
 
+// The state of a fresh process: 0 until the first Seed.
+void ResetRandom();
+
 // The next value, 1 .. 2147483646.
 int32_t Random();
 

@@ -6,6 +6,7 @@
 #include "game/engine/Random.h"
 #include "game/engine/ShowError.h"
 #include "game/engine/WavFile.h"
+#include "platform/Backend.h"
 
 using platform::kNoAudioBuffer;
 
@@ -30,7 +31,7 @@ const LoadedSound* SoundHandle::Sound() const {
   return device.Loaded(slot_);
 }
 
-void SoundDevice::Create() { Create(platform::AudioOutput::OpenSystem()); }
+void SoundDevice::Create() { Create(platform::CurrentBackend().OpenAudioOutput()); }
 
 void SoundDevice::Create(std::unique_ptr<platform::AudioOutput> output) {
   // The old output's buffers go with it.

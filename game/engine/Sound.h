@@ -52,7 +52,7 @@ class SoundDevice {
   // Random01 .. Random99: the names have two digits.
   static constexpr int32_t kMaxRandomSounds = 99;
 
-  // Opens the system's sound output; silent when there is none.
+  // Opens the backend's sound output; silent when there is none.
   void Create();
   // Uses the given output (tests pass a headless one); null: silent.
   void Create(std::unique_ptr<platform::AudioOutput> output);

@@ -1,0 +1,19 @@
+#include "game/shell/GameState.h"
+
+#include "game/data/GameParams.h"
+#include "game/data/TextTable.h"
+#include "game/engine/EngineState.h"
+#include "game/farm/World.h"
+#include "game/shell/Calendar.h"
+#include "game/shell/Game.h"
+
+void ResetGameState() {
+  // What a match holds goes first, while the objects it refers to still stand.
+  game.ReleaseMatch();
+  ResetGame();
+  ResetCalendar();
+  ClearWorld();
+  GameParams::Reset();
+  TextTable::Reset();
+  ResetEngineState();
+}
