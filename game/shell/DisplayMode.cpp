@@ -1,3 +1,5 @@
+// The switches between a window and full screen while a match is played.
+
 #include "game/engine/Display.h"
 #include "game/engine/PictureTable.h"
 #include "game/shell/Game.h"
@@ -26,6 +28,8 @@ void Game::ToWindow() {
   display.windowed = true;
   display.CreateSurfaces();
   backend.SetFullScreen(false);
+  // Back where the window stood before the move that took it to full screen.
+  backend.MoveWindow(shell.previousWindowX, shell.previousWindowY);
   backend.Raise();
   pictureTable.RestoreAll();
   lastTime += backend.Ticks() - started;

@@ -1,7 +1,11 @@
 #pragma once
 
+// The game's one top-level object: the main loop's control flags, the match's
+// accounts and creature tables, and the steps of the loop and of a match.
+
 #include <cstdint>
 
+#include "game/engine/Animation.h"
 #include "game/shell/EntityTables.h"
 #include "game/shell/FarmAccounts.h"
 
@@ -32,9 +36,8 @@ struct ShellState {
 
 extern ShellState shell;
 
-// The one top-level object of the game: the loop's control flags and, as the
-// game grows, the state of the match: its accounts and creature tables are
-// the two bases.
+// The loop's control flags and, as the game grows, the state of the match:
+// its accounts and creature tables are the two bases.
 class Game : public FarmAccounts, public EntityTables {
  public:
   static constexpr float kTickMilliseconds = 16.666666f;
@@ -48,8 +51,13 @@ class Game : public FarmAccounts, public EntityTables {
   // accumulated time allows, then one frame if any tick ran. Returns the
   // number of ticks run.
   int PlayPass(float& accumulator);
-  // One pass of the end-of-match frames.
-  void EndFramePass();
+  // One pass of the end-of-match frames: at most one message, then, once a
+  // step's time has gathered in accumulator, one frame. True when the pass
+  // was a frame's turn (drawn, or skipped while suspended); a pass never
+  // catches up on frames it was late for.
+  bool EndFramePass(float& accumulator);
+  // Leaves the processor until the next step is due or a message comes.
+  void WaitForNextStep(float accumulator);
 
   bool StartMatch();
   void Tick();
@@ -81,15 +89,30 @@ class Game : public FarmAccounts, public EntityTables {
   bool saveExists = false;
   uint32_t volumeSerial = 0;
 
+  // The pause or game-over picture, drawn centred while it has frames.
+  Animation overlay;
+  // Simulation steps since the match started; the headless player and the
+  // tests measure play by them. Not saved.
+  uint64_t ticksRun = 0;
+  // Milk the vehicle has bought this match, for the summaries of headless
+  // runs. Not saved.
+  float milkSold = 0.0f;
+
  private:
+  // One match from the front end's end to its release.
+  void RunMatch(float& accumulator);
   // Handles at most one waiting window message.
   void DispatchOneMessage();
   // Full screen and inactive: the pass does nothing else.
   bool Suspended() const;
   void ServeRequests();
+  // Adds the time since lastTime to accumulator.
+  void GatherTime(float& accumulator);
+  void ShowOverlay(const char* folder, const char* prefix);
 };
 
 extern Game game;
 
-// Back to the zeroed state of program start (tests).
+// Back to the zeroed state of program start, for the game object and the
+// shell state only (ResetGameState resets every global).
 void ResetGame();

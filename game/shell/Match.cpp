@@ -1,3 +1,6 @@
+// A match: its start from the farm layout, one simulation step, one frame of
+// the play screen, and its release.
+
 #include "game/data/GameParams.h"
 #include "game/engine/BMPSurf.h"
 #include "game/engine/DrawList.h"
@@ -8,7 +11,6 @@
 #include "game/engine/MouseCursor.h"
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
-#include "game/engine/TextDraw.h"
 #include "game/farm/Building.h"
 #include "game/farm/Stall.h"
 #include "game/farm/World.h"
@@ -19,20 +21,26 @@
 
 namespace {
 
-// The play screen's own pictures, loaded at the start of every match.
+// The play screen's own pictures, loaded into the picture table at the start
+// of every match; their slots are remembered because the table may already
+// hold pictures of the front end.
 struct MatchPictures {
-  BMPSurf tiles;
-  BMPSurf gameScreen;
-  BMPSurf credits;
+  int32_t tiles = -1;
+  int32_t gameScreen = -1;
+  int32_t credits = -1;
 
   bool Load() {
-    return tiles.LoadNamed("Levels\\Tiles") && gameScreen.LoadNamed("Screens\\GameScr") &&
-           credits.LoadNamed("Screens\\Credits");
+    return Add("Levels\\Tiles", tiles) && Add("Screens\\GameScr", gameScreen) &&
+           Add("Screens\\Credits", credits);
   }
-  void Release() {
-    tiles.Release();
-    gameScreen.Release();
-    credits.Release();
+  static bool Add(const char* name, int32_t& slot) {
+    slot = pictureTable.count;
+    return pictureTable.AddPicture(name);
+  }
+  // The picture in slot; null once the table has been freed.
+  static const BMPSurf* Get(int32_t slot) {
+    if (slot < 0 || slot >= pictureTable.count) return nullptr;
+    return pictureTable.slots[slot].get();
   }
 };
 
@@ -40,6 +48,8 @@ MatchPictures pictures;
 
 // Where the first farmer starts, and so where the view opens.
 constexpr CellPos kFirstFarmerCell{25, 6};
+// The strips of the play-screen picture around the map view.
+constexpr Rect kScreenFrame[] = {{0, 0, 800, 10}, {0, 553, 800, 600}, {0, 10, 11, 553}, {586, 10, 800, 553}};
 
 void StartCalendar() {
   calendar.minutes = 0;
@@ -52,6 +62,20 @@ void StartCalendar() {
   calendar.RebuildText();
 }
 
+// The stocks and counts a new match starts without.
+void ClearStocks(Game& match) {
+  match.cowCount = 0;
+  match.daysPlayed = 0;
+  match.storedMilk = match.effectiveUnitValue = 0.0f;
+  match.storedMilkValue = match.storedMilkEffectiveValue = 0.0f;
+  match.stockEconomicFodder = match.stockGoodFodder = match.stockSpecialFodder = 0.0f;
+  match.stockStraw = match.stockFertilizer = 0.0f;
+  match.buildingCount = match.equipmentCount = 0;
+  match.freeFarmers = 0;
+  match.managedFarmers = 0;
+  for (int32_t& count : match.jobCounts) count = 0;
+}
+
 // Shows the system pointer only where the game draws its own.
 void UpdateSystemCursor(bool inside) {
   if (inside == !shell.systemCursorShown) return;
@@ -59,21 +83,44 @@ void UpdateSystemCursor(bool inside) {
   platform::CurrentBackend().ShowSystemCursor(!inside);
 }
 
+// The rubber band keeps the pointer inside the map view: the clamped place
+// becomes the pointer's stored position too.
 void DrawPointer(const Game& match) {
-  PointerState pointer{shell.mouse.x, shell.mouse.y, shell.mouse.pressX, shell.mouse.pressY,
-                       shell.mouse.leftDown != 0};
+  MouseState& mouse = shell.mouse;
+  PointerState pointer{mouse.x, mouse.y, mouse.pressX, mouse.pressY, mouse.leftDown != 0};
   mouseCursor.Draw(pointer, DragRules{match.paused, 0, false});
+  mouse.x = pointer.x;
+  mouse.y = pointer.y;
+}
+
+void DrawScreenFrame(Surface& screen) {
+  const BMPSurf* frame = MatchPictures::Get(pictures.gameScreen);
+  if (!frame) return;
+  for (const Rect& strip : kScreenFrame) {
+    BlitOpaque(screen, strip.left, strip.top, frame->Pixels(), strip, screen.Bounds());
+  }
+}
+
+void DrawOverlay(const Animation& overlay) {
+  if (overlay.frameCount <= 0) return;
+  overlay.DrawOnScreen((Display::kWidth - overlay.maxWidth) >> 1, (Display::kHeight - overlay.maxHeight) >> 1,
+                       false);
 }
 
 }  // namespace
 
 bool Game::StartMatch() {
   if (!pictures.Load()) return false;
+  // In 8-bit colour the pictures just loaded made the palette.
+  display.ApplyPalette();
   FarmLayoutBuilder builder(*this);
   if (!world.ResetWorld() || !world.LoadLayout(builder)) return false;
+  ClearStocks(*this);
   shell.mouse = MouseState{};
   StartCalendar();
   mouseCursor.Load();
+  mapView.step = 20;
+  GameSound().LoadRandomSet(gameParams.MIN_RITARDO_RANDOM_FX, gameParams.MAX_RITARDO_RANDOM_FX);
   mode = 1;
   const MapPoint anchor = CreatureAnchor(CellToWorld(kFirstFarmerCell));
   mapView.CentreOn(anchor.x, anchor.y);
@@ -81,6 +128,13 @@ bool Game::StartMatch() {
   milkUnitValue = gameParams.VALORE_LATTE_INIZIALE;
   matchOver = false;
   quitRequested = false;
+  paused = false;
+  prizeWon = 0;
+  overlay.Unload();
+  startWorth = goodsValue + cash;
+  bestDailyGain = 0;
+  ticksRun = 0;
+  milkSold = 0.0f;
   lastTime = platform::CurrentBackend().Ticks();
   return true;
 }
@@ -88,12 +142,14 @@ bool Game::StartMatch() {
 void Game::Tick() {
   platform::Backend& backend = platform::CurrentBackend();
   const uint32_t started = backend.Ticks();
+  ++ticksRun;
   mouseCursor.Update(0);
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
+    UpdateAllBuildings();
   }
-  UpdateAllBuildings();
+  shell.mouse.leftReleased = 0;
   // Time spent inside a tick is not game time: a slow tick must not cause
   // catch-up ticks.
   lastTime += backend.Ticks() - started;
@@ -101,9 +157,10 @@ void Game::Tick() {
 
 void Game::RenderFrame() {
   Surface& screen = display.DrawTarget();
-  mapView.DrawTerrain(pictures.tiles, world);
+  DrawScreenFrame(screen);
+  if (const BMPSurf* tiles = MatchPictures::Get(pictures.tiles)) mapView.DrawTerrain(*tiles, world);
   drawList.DrawAll();
-  BlitKeyed(screen, 0, 0, pictures.gameScreen, screen.Bounds());
+  DrawOverlay(overlay);
 
   const bool inside = platform::CurrentBackend().PointerInWindow();
   if (inside) DrawPointer(*this);
@@ -111,16 +168,24 @@ void Game::RenderFrame() {
 }
 
 void Game::ReleaseMatch() {
-  pictures.Release();
+  overlay.Unload();
   mouseCursor.Reset();
   world.ReleaseItems();
   pictureTable.FreeAll();
+  pictures = MatchPictures{};
+  GameSound().FreeRandomSet();
   GameSound().FreeSounds();
+}
+
+void Game::ShowOverlay(const char* folder, const char* prefix) {
+  overlay.Unload();
+  overlay.LoadAnimation(folder, prefix, false);
 }
 
 void Game::QuitMatch() {
   matchOver = true;
   paused = false;
+  ShowOverlay("Extra\\GameOver", "GameOver_");
   endFrames = kEndFrames;
   quitRequested = true;
 }
@@ -128,6 +193,11 @@ void Game::QuitMatch() {
 void Game::TogglePause() {
   if (matchOver) return;
   paused = !paused;
+  if (paused) {
+    ShowOverlay("Extra\\Pausa", "Pausa_");
+  } else {
+    overlay.Unload();
+  }
 }
 
 void Game::ToggleAudio() {

@@ -2,10 +2,18 @@
 
 #include <string>
 
+#include "game/engine/DrawList.h"
+#include "game/engine/PictureTable.h"
+#include "game/engine/Sound.h"
 #include "game/engine/tests/BmpBytes.h"
 #include "game/engine/tests/DisplayFixture.h"
+#include "game/engine/tests/ErrorCapture.h"
 #include "game/engine/tests/TempFolder.h"
+#include "game/engine/tests/WavBytes.h"
+#include "game/farm/BuildingPurchase.h"
+#include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameState.h"
 #include "game/shell/WindowProc.h"
 
 namespace {
@@ -30,17 +38,18 @@ void WriteMatchFiles(const TempFolder& folder) {
 class GameLoopTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetGame();
+    ResetGameState();
+    backend = &StartDisplay(24);
     WriteMatchFiles(folder);
     ASSERT_TRUE(game.StartMatch());
     game.appActive = true;
   }
-  void TearDown() override { game.ReleaseMatch(); }
+  void TearDown() override { ResetGameState(); }
 
   Message Key(int32_t key) { return Message{MessageType::KeyDown, key}; }
 
   WorkingFolder folder;
-  platform::HeadlessBackend& backend = StartDisplay(24);
+  platform::HeadlessBackend* backend = nullptr;
   float accumulator = 0.0f;
 };
 
@@ -49,26 +58,26 @@ TEST_F(GameLoopTest, TicksFollowTheAccumulatedTimeAndDrawOncePerPass) {
     uint32_t elapsed;
     int ticks;
   } passes[] = {{10, 0}, {6, 0}, {1, 1}, {50, 3}, {0, 0}, {16, 0}, {17, 2}};
-  int presents = backend.PresentCount();
+  int presents = backend->PresentCount();
   for (const auto& pass : passes) {
-    backend.AdvanceTicks(pass.elapsed);
+    backend->AdvanceTicks(pass.elapsed);
     EXPECT_EQ(game.PlayPass(accumulator), pass.ticks) << "after " << pass.elapsed << " ms";
     presents += pass.ticks > 0 ? 1 : 0;
-    EXPECT_EQ(backend.PresentCount(), presents);
+    EXPECT_EQ(backend->PresentCount(), presents);
   }
 }
 
 TEST_F(GameLoopTest, AClockThatWrapsStillCountsTheElapsedTime) {
-  backend.SetTicks(0xFFFFFFF0u);
-  game.lastTime = backend.Ticks();
-  backend.AdvanceTicks(0x22);  // 34 ms across the wrap
+  backend->SetTicks(0xFFFFFFF0u);
+  game.lastTime = backend->Ticks();
+  backend->AdvanceTicks(0x22);  // 34 ms across the wrap
   EXPECT_EQ(game.PlayPass(accumulator), 2);
 }
 
 TEST_F(GameLoopTest, FullScreenWithoutFocusStandsStillButAWindowRunsOn) {
   game.appActive = false;
   display.windowed = false;
-  backend.AdvanceTicks(50);
+  backend->AdvanceTicks(50);
   EXPECT_EQ(game.PlayPass(accumulator), 0);
   display.windowed = true;
   EXPECT_EQ(game.PlayPass(accumulator), 3);
@@ -132,13 +141,13 @@ TEST_F(GameLoopTest, ButtonsRecordPressAndReleaseOnlyDuringPlay) {
 TEST_F(GameLoopTest, MaximiseGoesFullScreenAndTheWindowComesBackOnRequest) {
   WindowProc(Message{MessageType::Maximise});
   EXPECT_FALSE(display.windowed);
-  EXPECT_TRUE(backend.FullScreen());
+  EXPECT_TRUE(backend->FullScreen());
 
   game.windowRequest = true;
-  backend.AdvanceTicks(20);
+  backend->AdvanceTicks(20);
   EXPECT_EQ(game.PlayPass(accumulator), 1);
   EXPECT_TRUE(display.windowed);
-  EXPECT_FALSE(backend.FullScreen());
+  EXPECT_FALSE(backend->FullScreen());
   EXPECT_FALSE(game.windowRequest);
 }
 
@@ -154,11 +163,125 @@ TEST_F(GameLoopTest, MovesAreTrackedOnlyInAWindow) {
 
 TEST_F(GameLoopTest, QuittingShowsTheEndFramesThenTheProgramEnds) {
   game.ReleaseMatch();
-  backend.Inject(Key(platform::vk::kEscape));
-  const int presents = backend.PresentCount();
+  backend->Inject(Key(platform::vk::kEscape));
+  const int presents = backend->PresentCount();
   game.Run();  // front end, match, Escape, end frames, release, quit
-  EXPECT_EQ(backend.PresentCount() - presents, Game::kEndFrames - 1);
+  EXPECT_EQ(backend->PresentCount() - presents, Game::kEndFrames - 1);
   EXPECT_TRUE(game.quitRequested);
+}
+
+// A clock that moves by itself: every reading is a few milliseconds later.
+class MovingClock : public platform::HeadlessBackend {
+ public:
+  uint32_t Ticks() override {
+    AdvanceTicks(kStep);
+    return HeadlessBackend::Ticks();
+  }
+  static constexpr uint32_t kStep = 5;
+};
+
+TEST_F(GameLoopTest, TheTimeSpentInsideATickIsNotGameTime) {
+  platform::InstallBackend(std::make_unique<MovingClock>());
+  game.lastTime = platform::CurrentBackend().Ticks();
+  const uint32_t before = game.lastTime;
+  game.Tick();
+  // The tick read the clock twice, MovingClock::kStep apart: that much is
+  // added, so the next pass does not count it as time to catch up.
+  EXPECT_EQ(game.lastTime, before + MovingClock::kStep);
+  EXPECT_EQ(game.ticksRun, 1u);
+}
+
+TEST_F(GameLoopTest, BetweenStepsTheLoopWaitsJustUntilTheNextOneIsDue) {
+  std::vector<uint32_t> waits;
+  backend->SetIdleHandler([&waits](uint32_t timeout) { waits.push_back(timeout); });
+  backend->AdvanceTicks(20);
+  ASSERT_EQ(game.PlayPass(accumulator), 1);
+  game.WaitForNextStep(accumulator);  // 3.33 ms gathered: 13.33 to go
+  backend->AdvanceTicks(5);           // drawing took 5 ms
+  game.WaitForNextStep(accumulator);
+  backend->AdvanceTicks(9);
+  game.WaitForNextStep(accumulator);  // due now: no wait
+  EXPECT_EQ(waits, (std::vector<uint32_t>{14, 9}));
+}
+
+TEST_F(GameLoopTest, EndFramesComeOneAStepAndNeverCatchUp) {
+  const struct {
+    uint32_t elapsed;
+    bool frame;
+  } passes[] = {{10, false}, {7, true}, {16, false}, {50, true}, {0, false}, {17, true}};
+  for (const auto& pass : passes) {
+    const int presents = backend->PresentCount();
+    backend->AdvanceTicks(pass.elapsed);
+    EXPECT_EQ(game.EndFramePass(accumulator), pass.frame) << "after " << pass.elapsed << " ms";
+    EXPECT_EQ(backend->PresentCount() - presents, pass.frame ? 1 : 0);
+    EXPECT_LT(accumulator, Game::kTickMilliseconds);
+  }
+}
+
+TEST_F(GameLoopTest, BackFromFullScreenTheWindowStandsWhereItWasBeforeItsLastMove) {
+  WindowProc(Message{MessageType::Move, 0, 40, 30});
+  WindowProc(Message{MessageType::Move, 0, 60, 70});
+  WindowProc(Message{MessageType::Maximise});
+  game.windowRequest = true;
+  backend->AdvanceTicks(20);
+  game.PlayPass(accumulator);
+  EXPECT_EQ(backend->WindowX(), 40);
+  EXPECT_EQ(backend->WindowY(), 30);
+}
+
+TEST_F(GameLoopTest, TheRubberBandKeepsThePointerInTheMapView) {
+  WindowProc(Message{MessageType::LeftDown, 0, 100, 100});
+  WindowProc(Message{MessageType::MouseMove, 0, 700, 590});
+  game.RenderFrame();
+  EXPECT_EQ(shell.mouse.x, 585);
+  EXPECT_EQ(shell.mouse.y, 552);
+}
+
+TEST_F(GameLoopTest, ThePlayScreenPicturesTakeTheFirstSlotsAndAMissingOneIsNamed) {
+  EXPECT_STREQ(pictureTable.slots[0]->Name(), "Levels\\Tiles");
+  EXPECT_STREQ(pictureTable.slots[1]->Name(), "Screens\\GameScr");
+  EXPECT_STREQ(pictureTable.slots[2]->Name(), "Screens\\Credits");
+  game.ReleaseMatch();
+
+  std::filesystem::remove("Screens/Credits.bmp");
+  ErrorCapture errors;
+  EXPECT_FALSE(game.StartMatch());
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_NE(errors.reports[0].text.find("Screens\\Credits"), std::string::npos) << errors.reports[0].text;
+}
+
+TEST_F(GameLoopTest, AMatchTakesTheRandomSoundsAndItsReleaseLeavesNothingBehind) {
+  game.ReleaseMatch();
+  for (const char* name : {"wav/Random01.wav", "wav/Random02.wav"}) folder.Write(name, MonoWav({0, 100, -100}));
+  GameSound().Create();
+  ASSERT_TRUE(game.StartMatch());
+  EXPECT_EQ(GameSound().RandomCount(), 2);
+  ASSERT_NE(BuyBuilding(BuildingType::DrinkingTrough, {30, 5}, game), nullptr);
+  backend->AdvanceTicks(40);
+  game.PlayPass(accumulator);
+  WindowProc(Key('P'));
+  EXPECT_GT(game.overlay.frameCount + pictureTable.count + world.ItemCount(), 0);
+
+  game.ReleaseMatch();
+  EXPECT_EQ(pictureTable.count, 0);
+  EXPECT_EQ(world.ItemCount(), 0);
+  EXPECT_TRUE(drawList.Items().empty());
+  EXPECT_EQ(GameSound().RandomCount(), 0);
+  EXPECT_EQ(GameSound().LoadedCount(), 0);
+  EXPECT_EQ(game.overlay.frameCount, 0);
+}
+
+TEST_F(GameLoopTest, WhilePausedTheBuildingsStandStill) {
+  Building* silo = BuyBuilding(BuildingType::FodderSilo, {37, 15}, game);
+  Building* trough = BuyBuilding(BuildingType::FeedTrough, {38, 15}, game);
+  ASSERT_TRUE(silo && trough) << "the fixture's farm has room for both";
+  silo->food = 4.0f;
+  WindowProc(Key('P'));
+  game.Tick();
+  EXPECT_FLOAT_EQ(trough->food, 0.0f);
+  WindowProc(Key('P'));
+  game.Tick();
+  EXPECT_FLOAT_EQ(trough->food, 4.0f);
 }
 
 }  // namespace
