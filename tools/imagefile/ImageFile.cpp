@@ -1,4 +1,4 @@
-#include "tools/nuvoview/ImageFile.h"
+#include "tools/imagefile/ImageFile.h"
 
 #include <algorithm>
 #include <array>

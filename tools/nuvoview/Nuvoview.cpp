@@ -20,7 +20,7 @@
 #include "platform/Backend.h"
 #include "platform/HeadlessBackend.h"
 #include "tools/nuvoview/AssetCatalog.h"
-#include "tools/nuvoview/ImageFile.h"
+#include "tools/imagefile/ImageFile.h"
 #include "tools/nuvoview/ViewerScreen.h"
 
 namespace fs = std::filesystem;

@@ -1,0 +1,269 @@
+#include "tools/nuvoplay/Player.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "game/engine/Display.h"
+#include "game/shell/Calendar.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameState.h"
+#include "game/shell/Startup.h"
+#include "platform/HeadlessBackend.h"
+#include "tools/imagefile/ImageFile.h"
+#include "tools/nuvoplay/Summary.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Kind = ScenarioStep::Kind;
+
+// A folder of the run's own: the settings file, and the working folder of a
+// run from a pack. Removed with everything in it.
+class ScratchFolder {
+ public:
+  ScratchFolder() {
+    std::string pattern = (fs::temp_directory_path() / "nuvoplay-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchFolder() {
+    std::error_code error;
+    if (!path_.empty()) fs::remove_all(path_, error);
+  }
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const fs::path& Path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+// The process's working folder and one environment variable, for the length
+// of a run.
+class RunSurroundings {
+ public:
+  RunSurroundings(const fs::path& folder, const fs::path& configHome) : folder_(fs::current_path()) {
+    if (const char* value = getenv("XDG_CONFIG_HOME")) configHome_ = value;
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+    fs::current_path(folder, error_);
+  }
+  ~RunSurroundings() {
+    std::error_code ignored;
+    fs::current_path(folder_, ignored);
+    if (configHome_) {
+      setenv("XDG_CONFIG_HOME", configHome_->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+  }
+  RunSurroundings(const RunSurroundings&) = delete;
+  RunSurroundings& operator=(const RunSurroundings&) = delete;
+  const std::error_code& Error() const { return error_; }
+
+ private:
+  fs::path folder_;
+  std::optional<std::string> configHome_;
+  std::error_code error_;
+};
+
+// Carries out the steps whenever the game waits: injects input, lets the
+// fake clock run for the steps asked for, writes screenshots and summaries.
+// When the steps are done it closes the window and lets the end frames run.
+class ScenarioDriver {
+ public:
+  ScenarioDriver(platform::HeadlessBackend& backend, const std::vector<ScenarioStep>& steps,
+                 const PlayOptions& options, const fs::path& outputFolder, std::ostream& out, std::ostream& err)
+      : backend_(backend), steps_(steps), framesEvery_(std::max<uint32_t>(options.framesEvery, 1)),
+        outputFolder_(outputFolder), out_(out), err_(err) {}
+
+  void OnIdle(uint32_t timeoutMs) {
+    if (backend_.PendingMessages() > 0) return;  // the loop takes them first
+    while (!done_) {
+      if (running_) {
+        if (!RunGoesOn()) {
+          running_ = false;
+          continue;
+        }
+        Advance(timeoutMs);
+        return;
+      }
+      if (next_ == steps_.size()) break;
+      if (!Start(steps_[next_++])) return;  // input waits for the loop
+    }
+    Close(timeoutMs);
+  }
+
+  bool Failed() const { return failed_; }
+  // The line of the first step the game ended before; 0 when none is left.
+  int LineLeft() const {
+    if (running_) return current_->line;
+    return next_ < steps_.size() ? steps_[next_].line : 0;
+  }
+
+ private:
+  // Begins a step; false when the game must take input before the next one.
+  bool Start(const ScenarioStep& step) {
+    current_ = &step;
+    switch (step.kind) {
+      case Kind::Input:
+        backend_.Inject(step.message);
+        return false;
+      case Kind::HoldKey:
+        backend_.HoldKey(step.key, step.held);
+        break;
+      case Kind::Pointer:
+        backend_.SetPointerInWindow(step.held);
+        break;
+      case Kind::RunTicks:
+        target_ = game.ticksRun + step.count;
+        running_ = true;
+        break;
+      case Kind::RunFrames:
+        target_ = static_cast<uint64_t>(backend_.PresentCount()) + step.count;
+        running_ = true;
+        break;
+      case Kind::RunUntil:
+        running_ = true;
+        break;
+      case Kind::Screenshot:
+        Screenshot(step.file);
+        break;
+      case Kind::Summary:
+        out_ << SummaryLine(backend_.LastFrame()) << '\n';
+        break;
+    }
+    return true;
+  }
+
+  // Whether the run of the current step needs more simulation steps.
+  bool RunGoesOn() {
+    if (!display.windowed && !game.appActive) return Fail("the full-screen window is inactive: nothing runs");
+    if (current_->kind == Kind::RunFrames) return static_cast<uint64_t>(backend_.PresentCount()) < target_;
+    if (game.matchOver) return false;  // the match ended; later steps see what follows
+    if (current_->kind == Kind::RunTicks) return game.ticksRun < target_;
+    const ClockMoment& until = current_->until;
+    if (until.ReachedBy(calendar.year, calendar.month, calendar.hours, calendar.minutes)) return false;
+    if (game.paused) return Fail("the game is paused: its clock will not reach the date");
+    return true;
+  }
+
+  // Moves the fake clock so that the next pass of the loop runs up to
+  // framesEvery steps: timeoutMs brings the first one due, each further
+  // step's time follows it. Never more than the run still needs.
+  void Advance(uint32_t timeoutMs) {
+    uint64_t steps = current_->kind == Kind::RunFrames ? 1 : framesEvery_;
+    if (current_->kind == Kind::RunTicks) steps = std::min<uint64_t>(steps, target_ - game.ticksRun);
+    const double further = std::floor(static_cast<double>(steps - 1) * Game::kTickMilliseconds);
+    backend_.AdvanceTicks(timeoutMs + static_cast<uint32_t>(further));
+  }
+
+  void Screenshot(const std::string& name) {
+    const std::vector<uint32_t>& frame = backend_.LastFrame();
+    if (frame.empty()) {
+      Fail("no frame has been presented yet: run a step first");
+      return;
+    }
+    const fs::path file = outputFolder_ / name;
+    std::string error;
+    if (!WriteImageFile(file, FrameImage{backend_.FrameWidth(), backend_.FrameHeight(), frame.data()}, error)) {
+      Fail(error);
+    }
+  }
+
+  // The player closes the window once; the end frames then run on the clock.
+  void Close(uint32_t timeoutMs) {
+    done_ = true;
+    if (!closed_) {
+      closed_ = true;
+      backend_.Inject(platform::Message{platform::MessageType::Close});
+      return;
+    }
+    backend_.AdvanceTicks(std::max<uint32_t>(timeoutMs, 1));
+  }
+
+  bool Fail(const std::string& why) {
+    err_ << "nuvoplay: line " << current_->line << ": " << why << '\n';
+    failed_ = true;
+    running_ = false;
+    next_ = steps_.size();
+    return false;
+  }
+
+  platform::HeadlessBackend& backend_;
+  const std::vector<ScenarioStep>& steps_;
+  const uint32_t framesEvery_;
+  const fs::path outputFolder_;
+  std::ostream& out_;
+  std::ostream& err_;
+  size_t next_ = 0;
+  const ScenarioStep* current_ = nullptr;
+  uint64_t target_ = 0;
+  bool running_ = false;
+  bool done_ = false;
+  bool closed_ = false;
+  bool failed_ = false;
+};
+
+// The game as the program runs it, from start-up to shutdown.
+bool RunGame(platform::HeadlessBackend& backend, std::ostream& err) {
+  ResetGameState();
+  const bool started = InitGame();
+  if (started) {
+    game.Run();
+  } else {
+    err << "nuvoplay: the game did not start (the reason is above)\n";
+  }
+  ShutdownGame();
+  backend.CloseWindow();
+  ResetGameState();
+  return started;
+}
+
+}  // namespace
+
+int PlayScenario(const PlayOptions& options, const std::vector<ScenarioStep>& steps, std::ostream& out,
+                 std::ostream& err) {
+  const fs::path outputFolder = fs::current_path();
+  ScratchFolder scratch;
+  if (scratch.Path().empty()) {
+    err << "nuvoplay: cannot make a scratch folder\n";
+    return 1;
+  }
+  std::error_code error;
+  if (options.pack) {
+    fs::create_symlink(fs::absolute(*options.pack), scratch.Path() / "Nuvo.dat", error);
+    if (error) {
+      err << "nuvoplay: " << options.pack->string() << ": " << error.message() << '\n';
+      return 1;
+    }
+  }
+  RunSurroundings surroundings(options.pack ? scratch.Path() : options.folder, scratch.Path());
+  if (surroundings.Error()) {
+    err << "nuvoplay: " << options.folder.string() << ": " << surroundings.Error().message() << '\n';
+    return 1;
+  }
+
+  auto owned = std::make_unique<platform::HeadlessBackend>();
+  platform::HeadlessBackend& backend = *owned;
+  backend.SetTicks(options.startClock);
+  ScenarioDriver driver(backend, steps, options, outputFolder, out, err);
+  backend.SetIdleHandler([&driver](uint32_t timeoutMs) { driver.OnIdle(timeoutMs); });
+  // A window that opens gets the focus.
+  platform::Message activate{platform::MessageType::Activate};
+  activate.active = true;
+  backend.Inject(activate);
+
+  std::unique_ptr<platform::Backend> previous = platform::InstallBackend(std::move(owned));
+  const bool started = RunGame(backend, err);
+  platform::InstallBackend(std::move(previous));
+  if (started && !driver.Failed() && driver.LineLeft() != 0) {
+    err << "nuvoplay: line " << driver.LineLeft() << ": the game ended before this step\n";
+    return 1;
+  }
+  return started && !driver.Failed() ? 0 : 1;
+}

@@ -1,0 +1,126 @@
+#include "tools/nuvoplay/PlayerCli.h"
+
+#include <charconv>
+#include <fstream>
+#include <istream>
+#include <optional>
+
+#include "tools/nuvoplay/Player.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: nuvoplay (--folder DIR | --pack FILE) [--scenario FILE|-] [--ticks N]\n"
+    "                [--frames-every K] [--clock MS]\n"
+    "Plays the game headless: the same start-up, front end and match as the game, on a fake clock\n"
+    "that runs as fast as the machine allows, then closes the window as a player would.\n"
+    "  --folder DIR        the game folder to run in (as the game runs in its own folder)\n"
+    "  --pack FILE         a pack alone (\"Nuvo.dat\" or an asset set's pack); the colour mode\n"
+    "                      follows the pack: an 8-bit set plays full screen in 8-bit colour\n"
+    "  --scenario FILE     the commands to carry out, '-' for standard input\n"
+    "  --ticks N           after the scenario, run N simulation steps and print a summary\n"
+    "  --frames-every K    draw one frame every K steps while running (default 1, as the game)\n"
+    "  --clock MS          the fake clock's first value, which seeds the match (default 0)\n"
+    "Screenshots are written relative to the folder nuvoplay was started in. The exit status is 0\n"
+    "when every step was carried out.\n\n";
+
+struct CliOptions {
+  PlayOptions play;
+  std::optional<std::string> scenario;
+  std::optional<uint64_t> ticks;
+};
+
+template <typename Number>
+bool ParseNumber(const std::string& word, Number& value) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+// False, after saying why, for a command line that is not one.
+bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std::ostream& err) {
+  bool haveFolder = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& word = args[i];
+    if (i + 1 >= args.size()) {
+      err << "nuvoplay: " << word << ": not an option with its value\n";
+      return false;
+    }
+    const std::string& value = args[++i];
+    bool good = true;
+    if (word == "--folder") {
+      options.play.folder = value;
+      haveFolder = true;
+    } else if (word == "--pack") {
+      options.play.pack = value;
+    } else if (word == "--scenario") {
+      options.scenario = value;
+    } else if (word == "--ticks") {
+      good = ParseNumber(value, options.ticks.emplace());
+    } else if (word == "--frames-every") {
+      good = ParseNumber(value, options.play.framesEvery) && options.play.framesEvery > 0;
+    } else if (word == "--clock") {
+      good = ParseNumber(value, options.play.startClock);
+    } else {
+      err << "nuvoplay: " << word << ": unknown option\n";
+      return false;
+    }
+    if (!good) {
+      err << "nuvoplay: " << word << " " << value << ": not a number it takes\n";
+      return false;
+    }
+  }
+  if (haveFolder == options.play.pack.has_value()) {
+    err << "nuvoplay: give either --folder or --pack\n";
+    return false;
+  }
+  if (!options.scenario && !options.ticks) {
+    err << "nuvoplay: give a --scenario, --ticks or both\n";
+    return false;
+  }
+  return true;
+}
+
+bool ReadSteps(const CliOptions& options, std::istream& in, std::vector<ScenarioStep>& steps, std::ostream& err) {
+  std::string error;
+  if (options.scenario) {
+    std::ifstream file;
+    if (*options.scenario != "-") {
+      file.open(*options.scenario);
+      if (!file) {
+        err << "nuvoplay: " << *options.scenario << ": cannot be read\n";
+        return false;
+      }
+    }
+    if (!ParseScenario(*options.scenario == "-" ? in : file, steps, error)) {
+      err << "nuvoplay: " << *options.scenario << ": " << error << '\n';
+      return false;
+    }
+  }
+  if (options.ticks) {
+    ScenarioStep run;
+    run.kind = ScenarioStep::Kind::RunTicks;
+    run.count = *options.ticks;
+    ScenarioStep summary;
+    summary.kind = ScenarioStep::Kind::Summary;
+    steps.push_back(run);
+    steps.push_back(summary);
+  }
+  return true;
+}
+
+}  // namespace
+
+int RunNuvoplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    out << kUsage << kScenarioHelp;
+    return 0;
+  }
+  CliOptions options;
+  if (!ParseOptions(args, options, err)) {
+    err << kUsage;
+    return 2;
+  }
+  std::vector<ScenarioStep> steps;
+  if (!ReadSteps(options, in, steps, err)) return 2;
+  return PlayScenario(options.play, steps, out, err);
+}

@@ -1,0 +1,186 @@
+#include "tools/nuvoplay/Scenario.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+#include <tuple>
+
+namespace {
+
+using platform::Message;
+using platform::MessageType;
+using Kind = ScenarioStep::Kind;
+
+// The farm day starts at 07:00: hours before that belong to the night at its
+// end.
+uint32_t HoursIntoDay(uint32_t hours) { return (hours + 24 - 7) % 24; }
+
+struct KeyName {
+  const char* name;
+  int32_t key;
+};
+constexpr KeyName kKeyNames[] = {
+    {"esc", platform::vk::kEscape}, {"shift", platform::vk::kShift}, {"space", platform::vk::kSpace},
+    {"return", platform::vk::kReturn}, {"left", platform::vk::kLeft}, {"up", platform::vk::kUp},
+    {"right", platform::vk::kRight}, {"down", platform::vk::kDown},
+};
+
+// A key by name, by its letter or digit, or by its virtual-key number.
+bool ParseKey(const std::string& word, int32_t& key) {
+  for (const KeyName& named : kKeyNames) {
+    if (word == named.name) {
+      key = named.key;
+      return true;
+    }
+  }
+  if (word.size() == 1 && std::isalnum(static_cast<unsigned char>(word[0]))) {
+    key = std::toupper(static_cast<unsigned char>(word[0]));
+    return true;
+  }
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), key);
+  return error == std::errc() && end == word.data() + word.size() && key > 0 && key < 256;
+}
+
+template <typename Number>
+bool ParseNumber(const std::string& word, Number& value) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size();
+}
+
+// "YYYY-MM" and an optional "HH:MM".
+bool ParseMoment(const std::vector<std::string>& words, ClockMoment& moment) {
+  if (words.size() != 2 && words.size() != 3) return false;
+  unsigned year = 0, month = 0, hours = 7, minutes = 0;
+  char tail = 0;
+  if (std::sscanf(words[1].c_str(), "%4u-%2u%c", &year, &month, &tail) != 2) return false;
+  if (words.size() == 3 && std::sscanf(words[2].c_str(), "%2u:%2u%c", &hours, &minutes, &tail) != 2) return false;
+  if (month < 1 || month > 12 || hours > 23 || minutes > 59) return false;
+  moment = {year, month, hours, minutes};
+  return true;
+}
+
+// An input command: the messages a player's hand would make.
+bool ParseInput(const std::vector<std::string>& words, std::vector<Message>& messages) {
+  const std::string& command = words[0];
+  int32_t x = 0, y = 0;
+  const bool hasPoint = words.size() == 3 && ParseNumber(words[1], x) && ParseNumber(words[2], y);
+  const auto at = [&](MessageType type) { return Message{type, 0, x, y}; };
+  if (hasPoint && command == "move") {
+    messages = {at(MessageType::MouseMove)};
+  } else if (hasPoint && command == "press") {
+    messages = {at(MessageType::LeftDown)};
+  } else if (hasPoint && command == "release") {
+    messages = {at(MessageType::LeftUp)};
+  } else if (hasPoint && command == "rightpress") {
+    messages = {at(MessageType::RightDown)};
+  } else if (hasPoint && command == "click") {
+    messages = {at(MessageType::MouseMove), at(MessageType::LeftDown), at(MessageType::LeftUp)};
+  } else if (words.size() == 2 && (command == "key" || command == "keydown" || command == "keyup")) {
+    int32_t key = 0;
+    if (!ParseKey(words[1], key)) return false;
+    const Message down{MessageType::KeyDown, key}, up{MessageType::KeyUp, key};
+    messages = command == "key" ? std::vector<Message>{down, up} : std::vector<Message>{command == "keydown" ? down : up};
+  } else if (words.size() == 1 && (command == "activate" || command == "deactivate")) {
+    Message activate{MessageType::Activate};
+    activate.active = command == "activate";
+    messages = {activate};
+  } else if (words.size() == 1 && command == "close") {
+    messages = {Message{MessageType::Close}};
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
+  const std::string& command = words[0];
+  if ((command == "hold" || command == "unhold") && words.size() == 2) {
+    step.kind = Kind::HoldKey;
+    step.held = command == "hold";
+    return ParseKey(words[1], step.key);
+  }
+  if (command == "pointer" && words.size() == 2 && (words[1] == "in" || words[1] == "out")) {
+    step.kind = Kind::Pointer;
+    step.held = words[1] == "in";
+    return true;
+  }
+  if ((command == "ticks" || command == "frames") && words.size() == 2) {
+    step.kind = command == "ticks" ? Kind::RunTicks : Kind::RunFrames;
+    return ParseNumber(words[1], step.count);
+  }
+  if (command == "until") {
+    step.kind = Kind::RunUntil;
+    return ParseMoment(words, step.until);
+  }
+  if (command == "screenshot" && words.size() == 2) {
+    step.kind = Kind::Screenshot;
+    step.file = words[1];
+    return true;
+  }
+  if (command == "summary" && words.size() == 1) {
+    step.kind = Kind::Summary;
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream stream(line.substr(0, line.find('#')));
+  std::vector<std::string> words;
+  for (std::string word; stream >> word;) words.push_back(word);
+  return words;
+}
+
+}  // namespace
+
+const char* const kScenarioHelp =
+    "A scenario is a text of one command a line; '#' starts a comment.\n"
+    "  move X Y | press X Y | release X Y | click X Y | rightpress X Y\n"
+    "                        pointer events in client pixels (800 x 600); click moves, presses, releases\n"
+    "  key K | keydown K | keyup K\n"
+    "                        a key pressed and let go, or one half of it; K is a letter or digit,\n"
+    "                        esc, shift, space, return, left, up, right, down, or a virtual-key number\n"
+    "  hold K | unhold K     a key held down (what the map's scrolling reads each step)\n"
+    "  activate | deactivate | close\n"
+    "                        the window gains or loses the focus, or is closed\n"
+    "  pointer in | pointer out\n"
+    "                        whether the system pointer lies over the window\n"
+    "  ticks N               runs N simulation steps (ends early when the match ends)\n"
+    "  frames N              lets the game present N frames: play, the end frames, the front end\n"
+    "  until YYYY-MM [HH:MM] runs until the game clock reaches that month (at 07:00 unless given)\n"
+    "  screenshot FILE       writes the last presented frame (.png or .bmp)\n"
+    "  summary               prints one line of JSON: the clock, money, milk, herd, score, frame hash\n"
+    "Input is handled one message per pass of the game's loop, before any further step runs.\n";
+
+bool ClockMoment::ReachedBy(uint32_t clockYear, uint32_t clockMonth, uint32_t clockHours,
+                            uint32_t clockMinutes) const {
+  return std::make_tuple(clockYear, clockMonth, HoursIntoDay(clockHours), clockMinutes) >=
+         std::make_tuple(year, month, HoursIntoDay(hours), minutes);
+}
+
+bool ParseScenario(std::istream& text, std::vector<ScenarioStep>& steps, std::string& error) {
+  std::vector<ScenarioStep> parsed;
+  int number = 0;
+  for (std::string line; std::getline(text, line);) {
+    ++number;
+    const std::vector<std::string> words = Words(line);
+    if (words.empty()) continue;
+    std::vector<Message> messages;
+    ScenarioStep step;
+    step.line = number;
+    if (ParseInput(words, messages)) {
+      for (const Message& message : messages) {
+        step.message = message;
+        parsed.push_back(step);
+      }
+    } else if (ParseOther(words, step)) {
+      parsed.push_back(step);
+    } else {
+      error = "line " + std::to_string(number) + ": not a command: " + line;
+      return false;
+    }
+  }
+  steps.insert(steps.end(), parsed.begin(), parsed.end());
+  return true;
+}

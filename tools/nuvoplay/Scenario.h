@@ -1,0 +1,52 @@
+#pragma once
+
+// The headless player's scenario: a text of one command a line (input
+// events, runs of simulation steps, screenshots and summaries), read into
+// steps the player carries out in order.
+
+#include <cstdint>
+#include <istream>
+#include <string>
+#include <vector>
+
+#include "platform/Messages.h"
+
+// A moment of the game clock. A farm day runs from 07:00 to 06:59 of the next
+// morning and then the month turns, so the hours compare from 07:00 on.
+struct ClockMoment {
+  uint32_t year = 0;
+  uint32_t month = 0;
+  uint32_t hours = 7;
+  uint32_t minutes = 0;
+
+  // Whether the clock at (year, month, hours, minutes) has reached this moment.
+  bool ReachedBy(uint32_t year, uint32_t month, uint32_t hours, uint32_t minutes) const;
+};
+
+struct ScenarioStep {
+  enum class Kind {
+    Input,       // message: one window message for the game
+    HoldKey,     // key, held: keyboard state the game reads each step
+    Pointer,     // held: whether the system pointer is over the window
+    RunTicks,    // count: simulation steps
+    RunFrames,   // count: presented frames (play, end frames, front end alike)
+    RunUntil,    // until: a moment of the game clock
+    Screenshot,  // file: the last presented frame as a picture
+    Summary,     // one line of JSON on the output
+  };
+  Kind kind = Kind::Input;
+  int line = 0;  // where it was written, for messages
+  platform::Message message{platform::MessageType::MouseMove};
+  int32_t key = 0;
+  bool held = false;
+  uint64_t count = 0;
+  ClockMoment until;
+  std::string file;
+};
+
+// The commands, for --help.
+extern const char* const kScenarioHelp;
+
+// Appends the steps of text to steps. False, with "line N: why" in error and
+// nothing appended, at the first line that is not a command.
+bool ParseScenario(std::istream& text, std::vector<ScenarioStep>& steps, std::string& error);

@@ -1,0 +1,39 @@
+#include "tools/nuvoplay/Summary.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "game/engine/Display.h"
+#include "game/engine/DrawList.h"
+#include "game/shell/Calendar.h"
+#include "game/shell/Game.h"
+
+uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
+  uint64_t hash = 0xCBF29CE484222325ull;
+  for (const uint32_t pixel : pixels) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      hash ^= (pixel >> shift) & 0xFF;
+      hash *= 0x100000001B3ull;
+    }
+  }
+  return hash;
+}
+
+std::string SummaryLine(const std::vector<uint32_t>& frame) {
+  const auto flag = [](bool on) { return on ? "true" : "false"; };
+  char line[1024];
+  std::snprintf(line, sizeof line,
+                "{\"tick\":%" PRIu64 ",\"date\":\"%04u-%02u-%02u %02u:%02u:%02u\",\"speed\":%u,"
+                "\"mode\":\"%s\",\"paused\":%s,\"matchOver\":%s,"
+                "\"cash\":%.2f,\"goodsValue\":%.2f,\"farmValue\":%.2f,\"milkPrice\":%.2f,"
+                "\"milkStored\":%.2f,\"milkSold\":%.2f,\"herd\":%u,\"farmers\":%u,\"flowers\":%u,"
+                "\"daysPlayed\":%d,\"bestDailyGain\":%d,\"score\":%lld,"
+                "\"drawList\":%zu,\"frameHash\":\"%016" PRIx64 "\"}",
+                game.ticksRun, calendar.year, calendar.month, calendar.day, calendar.hours, calendar.minutes,
+                calendar.seconds, calendar.speed, display.bitsPerPixel == 8 ? "8bit" : "truecolour",
+                flag(game.paused), flag(game.matchOver), game.cash, game.goodsValue, game.cash + game.goodsValue,
+                game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
+                game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain,
+                drawList.Items().size(), FrameHash(frame));
+  return line;
+}

@@ -1,0 +1,176 @@
+// Whole matches played headless on the generated asset sets, as the game
+// plays them: start-up, the match start, the tick and the frame.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "game/engine/tests/TempFolder.h"
+#include "tools/nuvoplay/Player.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Summary = std::map<std::string, std::string>;
+
+struct Played {
+  int status = 0;
+  std::vector<Summary> summaries;
+  std::string out, err;
+};
+
+// The fields of one summary line, values as written (strings unquoted).
+Summary ParseSummary(const std::string& line) {
+  Summary fields;
+  static const std::regex field("\"([A-Za-z]+)\":(\"[^\"]*\"|[^,}]+)");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), field); it != std::sregex_iterator(); ++it) {
+    std::string value = (*it)[2];
+    if (value.front() == '"') value = value.substr(1, value.size() - 2);
+    fields[(*it)[1]] = value;
+  }
+  return fields;
+}
+
+std::string AssetSet(const char* name) { return std::string(NUVO_ASSET_SETS) + "/" + name + ".dat"; }
+
+Played Play(const std::string& scenario, const char* set = "truecolour") {
+  std::istringstream text(scenario);
+  std::vector<ScenarioStep> steps;
+  std::string error;
+  EXPECT_TRUE(ParseScenario(text, steps, error)) << error;
+  PlayOptions options;
+  options.pack = AssetSet(set);
+  std::ostringstream out, err;
+  Played played;
+  played.status = PlayScenario(options, steps, out, err);
+  played.out = out.str();
+  played.err = err.str();
+  std::istringstream lines(played.out);
+  for (std::string line; std::getline(lines, line);) played.summaries.push_back(ParseSummary(line));
+  return played;
+}
+
+// A value of the shipped Params.txt, as the match must take it.
+std::string ParamsValue(const std::string& key) {
+  std::ifstream file(std::string(NUVO_DATA_DIR) + "/Params.txt");
+  for (std::string line; std::getline(file, line);) {
+    if (line.rfind(key + "=", 0) == 0) return line.substr(key.size() + 1, line.find_first_of("\r\n") - key.size() - 1);
+  }
+  return "";
+}
+
+class PlayerTest : public testing::Test {
+ protected:
+  WorkingFolder folder;  // screenshots land here
+};
+
+TEST_F(PlayerTest, AMatchStartsAtSevenOfMarchWithTheStartingMoneyAndPrice) {
+  const Played played = Play("ticks 1\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 1u) << played.out;
+  const Summary& s = played.summaries[0];
+  EXPECT_EQ(s.at("date"), "2003-03-01 07:00:01");
+  EXPECT_EQ(s.at("speed"), "1");
+  EXPECT_EQ(std::stof(s.at("cash")), std::stof(ParamsValue("EURO_INIZIALI")));
+  EXPECT_EQ(std::stof(s.at("milkPrice")), std::stof(ParamsValue("VALORE_LATTE_INIZIALE")));
+  EXPECT_EQ(s.at("paused"), "false");
+  EXPECT_EQ(s.at("mode"), "truecolour");
+  EXPECT_NE(s.at("drawList"), "0") << "the farm's buildings are drawn";
+}
+
+TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {
+  const Played played = Play("ticks 59\nsummary\nticks 1\nsummary\nticks 3540\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 3u);
+  EXPECT_EQ(played.summaries[0].at("date"), "2003-03-01 07:00:59");
+  EXPECT_EQ(played.summaries[1].at("date"), "2003-03-01 07:01:00");
+  EXPECT_EQ(played.summaries[2].at("date"), "2003-03-01 08:00:00");
+  EXPECT_EQ(played.summaries[2].at("tick"), "3600");
+}
+
+TEST_F(PlayerTest, APauseStopsTheClockAndTheFarmUntilItEnds) {
+  const Played played = Play(
+      "ticks 10\nkey p\nticks 1\nsummary\n"
+      "hold right\nticks 300\nunhold right\nsummary\n"
+      "key p\nticks 5\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 3u);
+  const Summary &paused = played.summaries[0], &later = played.summaries[1], &resumed = played.summaries[2];
+  EXPECT_EQ(paused.at("paused"), "true");
+  EXPECT_EQ(later.at("date"), paused.at("date"));
+  EXPECT_EQ(later.at("frameHash"), paused.at("frameHash")) << "nothing moves, not even the view";
+  EXPECT_EQ(resumed.at("paused"), "false");
+  EXPECT_EQ(resumed.at("date"), "2003-03-01 07:00:15");
+}
+
+TEST_F(PlayerTest, ARunToADateThatCannotComeIsRefused) {
+  const Played played = Play("key p\nuntil 2003-04\nsummary\n");
+  EXPECT_EQ(played.status, 1);
+  EXPECT_NE(played.err.find("line 2"), std::string::npos) << played.err;
+  EXPECT_NE(played.err.find("paused"), std::string::npos) << played.err;
+  EXPECT_TRUE(played.out.empty()) << "the steps after a refused one are not carried out";
+}
+
+TEST_F(PlayerTest, TwoMatchesInOneProcessPlayAsEachWouldAlone) {
+  const std::string reference = "ticks 120\nhold down\nticks 30\nunhold down\nsummary\n";
+  const Played alone = Play(reference);
+  ASSERT_EQ(alone.status, 0) << alone.err;
+  const Played other = Play("ticks 50\nhold left\nticks 90\nkey p\nsummary\n", "8bit");
+  ASSERT_EQ(other.status, 0) << other.err;
+  const Played after = Play(reference);
+  EXPECT_EQ(after.out, alone.out);
+}
+
+// The frame's pixel at (x, y) of a 24-bit bottom-up bitmap as blue, green, red.
+uint32_t BmpPixel(const std::vector<char>& bmp, int x, int y) {
+  const size_t row = (600 - 1 - y) * 800 * 3;
+  const size_t at = 54 + row + x * 3;
+  return static_cast<uint8_t>(bmp[at]) | static_cast<uint8_t>(bmp[at + 1]) << 8 |
+         static_cast<uint8_t>(bmp[at + 2]) << 16;
+}
+
+// How many pixels of the middle 100 x 100 of the screen differ.
+int CentreChanges(const std::vector<char>& before, const std::vector<char>& after) {
+  int changed = 0;
+  for (int y = 250; y < 350; ++y) {
+    for (int x = 350; x < 450; ++x) changed += BmpPixel(before, x, y) != BmpPixel(after, x, y) ? 1 : 0;
+  }
+  return changed;
+}
+
+std::vector<char> ReadFile(const char* name) {
+  std::ifstream file(name, std::ios::binary);
+  return std::vector<char>((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+TEST_F(PlayerTest, PauseAndTheEndOfAMatchShowTheirPicturesOverThePlayScreen) {
+  const Played played = Play(
+      "ticks 1\nscreenshot play.bmp\nkey p\nticks 1\nscreenshot pause.bmp\nkey p\n"
+      "key esc\nframes 1\nscreenshot over.bmp\nframes 100\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const std::vector<char> play = ReadFile("play.bmp");
+  EXPECT_GT(CentreChanges(play, ReadFile("pause.bmp")), 2000) << "no pause picture";
+  EXPECT_GT(CentreChanges(play, ReadFile("over.bmp")), 2000) << "no game-over picture in the end frames";
+}
+
+TEST_F(PlayerTest, TheFirstFrameShowsTheFarmInBothColourModes) {
+  for (const char* set : {"truecolour", "8bit"}) {
+    const Played played = Play("ticks 1\nscreenshot first.bmp\nsummary\n", set);
+    ASSERT_EQ(played.status, 0) << set << ": " << played.err;
+    EXPECT_EQ(played.summaries.at(0).at("mode"), set);
+    const std::vector<char> bmp = ReadFile("first.bmp");
+    ASSERT_EQ(bmp.size(), 54u + 800 * 600 * 3) << set;
+    int lit = 0, total = 0;
+    for (int y = 11; y < 553; y += 7) {
+      for (int x = 11; x < 586; x += 7, ++total) lit += BmpPixel(bmp, x, y) != 0 ? 1 : 0;
+    }
+    EXPECT_GT(lit, total * 9 / 10) << set << ": the map view is mostly black";
+    EXPECT_NE(BmpPixel(bmp, 700, 580), 0u) << set << ": the screen frame is missing";
+  }
+}
+
+}  // namespace
