@@ -381,7 +381,6 @@ std::unique_ptr<Building> Building::Read(RecordReader& r) {
   b->sprite.selected = 0;
   b->ghost = false;
   b->LoadPicture();
-  b->MarkFootprint(true);
   b->MoveTo(b->Anchor());
   return b;
 }

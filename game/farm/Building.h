@@ -85,9 +85,9 @@ class Building : public WorldItem {
 
   // The saved record: block A (116 bytes) then block B (1380 bytes).
   void Write(RecordWriter& w) const;
-  // A building from a saved record with its picture loaded and its
-  // footprint marked; null, with nothing marked, when the record is cut
-  // short or damaged (unknown type, name that is no picture folder).
+  // A building from a saved record with its picture loaded, not yet on the
+  // map (ReadSavedBuilding places it); null when the record is cut short or
+  // damaged (unknown type, name that is no picture folder).
   static std::unique_ptr<Building> Read(RecordReader& r);
 
   // Saved block B beyond the World's own fields.

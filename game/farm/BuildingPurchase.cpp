@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/data/GameParams.h"
+#include "game/engine/ShowError.h"
 #include "game/farm/BuildingTypes.h"
 #include "game/farm/World.h"
 #include "game/shell/FarmAccounts.h"
@@ -53,6 +54,19 @@ Building* BuyBuilding(BuildingType type, CellPos anchor, FarmAccounts& accounts)
   world.AddItem(std::move(b));
   accounts.cash -= PriceOf(type);
   return bought;
+}
+
+Building* ReadSavedBuilding(RecordReader& r) {
+  std::unique_ptr<Building> b = Building::Read(r);
+  if (!b) return nullptr;
+  Building* read = b.get();
+  // Marked only once registered: a refused item must leave no footprint.
+  if (world.AddItem(std::move(b)) < 0) {
+    ShowError(kErrorFileInvalid, "Too many items in the saved game");
+    return nullptr;
+  }
+  read->MarkFootprint(true);
+  return read;
 }
 
 bool UpgradeHayBarn(FarmAccounts& accounts) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Buying, enlarging and selling buildings and equipment, and the office that
-// grows with each director.
+// Buying, enlarging and selling buildings and equipment, placing those of a
+// saved game, and the office that grows with each director.
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +23,11 @@ bool CanAddBuilding(BuildingType type);
 // cash, the footprint is marked and the item joins the registry. Null, with
 // nothing paid or marked, when the farm has no room for it.
 Building* BuyBuilding(BuildingType type, CellPos anchor, FarmAccounts& accounts);
+
+// Reads one item of a saved game into the registry, its footprint marked.
+// Null, with the map and the registry as they were, when the record is
+// damaged or the registry has no room for it.
+Building* ReadSavedBuilding(RecordReader& r);
 
 // The hay barn becomes the enlarged one (stock and footprint stay) for
 // COSTO_MIGLIORA_FIENILE. False, with nothing paid, when there is no small

@@ -56,3 +56,9 @@ void ItemRegistry::RebuildTypeLists() {
     }
   }
 }
+
+float ItemRegistry::HeldMilk() const {
+  float milk = 0.0f;
+  for (const auto& item : all) milk += item->milk;
+  return milk;
+}

@@ -53,6 +53,8 @@ struct ItemRegistry {
   void RebuildTypeLists();
   // Every kind list and slot emptied; the items stay.
   void ClearTypeLists();
+  // The milk held by every item, in registry order.
+  float HeldMilk() const;
 
   // Every placed item except the stall pieces; an item's position is its
   // registry index.

@@ -101,7 +101,10 @@ class World : public TerrainMap {
   // moved down one index. References held by cows and farmers are the
   // caller's to follow (FollowRemoval). False when there is no such item.
   bool RemoveItem(int32_t index, FarmAccounts& accounts);
-  void RebuildTypeLists() { items.RebuildTypeLists(); }
+  // Refills the kind lists and slots from the registry (a loaded game calls
+  // it once its items are read); storedMilk becomes the milk the items hold.
+  // The milk's saved values are left as they are.
+  void RebuildTypeLists(FarmAccounts& accounts);
   WorldItem* Item(int32_t index) const;
   int32_t ItemCount() const { return static_cast<int32_t>(items.all.size()); }
 

@@ -46,8 +46,13 @@ bool World::RemoveItem(int32_t index, FarmAccounts& accounts) {
   MarkOccupied(item->Anchor(), item->footprintWidth, item->footprintHeight, false);
   UnbookStocks(*item, accounts);
   items.all.erase(items.all.begin() + index);
-  items.RebuildTypeLists();
+  RebuildTypeLists(accounts);
   return true;
+}
+
+void World::RebuildTypeLists(FarmAccounts& accounts) {
+  items.RebuildTypeLists();
+  accounts.storedMilk = items.HeldMilk();
 }
 
 WorldItem* World::Item(int32_t index) const {

@@ -13,7 +13,9 @@ void ResetCalendar() { calendar = Calendar{}; }
 void Calendar::Advance() {
   seconds += speed;
   if (seconds < 60) return;
-  // Not the remainder: every speed divides 60, so nothing is lost.
+  // Not the remainder: every step divides 60, so nothing is lost at a step
+  // (a speed between the steps, from a saved game's top speed, loses the
+  // seconds past the minute).
   seconds = 0;
   if (++minutes < 60) return;
   minutes = 0;
@@ -21,18 +23,17 @@ void Calendar::Advance() {
   hours = 0;
 }
 
-bool Calendar::CanGoFaster() const {
-  const auto next = std::upper_bound(kSpeedSteps.begin(), kSpeedSteps.end(), speed);
-  return next != kSpeedSteps.end() && *next <= topSpeed;
-}
-
 void Calendar::Faster() {
-  if (CanGoFaster()) speed = *std::upper_bound(kSpeedSteps.begin(), kSpeedSteps.end(), speed);
+  if (!CanGoFaster()) return;
+  // A top speed between the steps, or above the last, is reached as well.
+  const auto next = std::upper_bound(kSpeedSteps.begin(), kSpeedSteps.end(), speed);
+  speed = next == kSpeedSteps.end() ? topSpeed : std::min(*next, topSpeed);
 }
 
 void Calendar::Slower() {
   if (!CanGoSlower()) return;
-  // The largest step below the speed; 1 is below every speed that passes.
+  // The largest step below the speed, also from a speed between the steps;
+  // 1 is below every speed that passes.
   const auto at = std::lower_bound(kSpeedSteps.begin(), kSpeedSteps.end(), speed);
   speed = *(at - 1);
 }

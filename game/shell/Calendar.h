@@ -21,11 +21,12 @@ class Calendar {
   // from 0 and the minute grows, carrying into the hour. Day, month and year
   // change only at the end of a day.
   void Advance();
-  // The next speed step, as long as it does not exceed topSpeed.
+  // The next speed step, or topSpeed where that comes first: a saved game
+  // may carry a top speed that is no step, and it is reached all the same.
   void Faster();
-  // The previous speed step, never below 1.
+  // The step below the speed, never below 1.
   void Slower();
-  bool CanGoFaster() const;
+  bool CanGoFaster() const { return speed < topSpeed; }
   bool CanGoSlower() const { return speed > 1; }
 
   // The month after the current one (January of the next year after

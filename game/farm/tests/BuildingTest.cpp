@@ -8,6 +8,7 @@
 
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/World.h"
+#include "game/farm/pathfind/PathFind.h"
 #include "game/farm/tests/BuildingFixture.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::vector<uint8_t> Record(const Building& b) {
   return bytes;
 }
 
-TEST_F(BuildingTest, SavedRecordReadsBackByteIdenticalAndMarksItsFootprint) {
+TEST_F(BuildingTest, SavedRecordReadsBackByteIdenticalAndIsPlacedWithItsFootprint) {
   Building* barn = BuyBuilding(BuildingType::HayBarn, {14, 2}, accounts);
   ASSERT_NE(barn, nullptr);
   barn->food = 321.5f;
@@ -37,31 +38,51 @@ TEST_F(BuildingTest, SavedRecordReadsBackByteIdenticalAndMarksItsFootprint) {
 
   ClearWorld();
   RecordReader r(saved);
-  std::unique_ptr<Building> read = Building::Read(r);
+  const Building* read = ReadSavedBuilding(r);
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(r.Consumed(), Building::kRecordSize);
   EXPECT_EQ(Record(*read), saved);
   EXPECT_EQ(read->Description(4), u"Ultima riga \u00e8");
+  EXPECT_EQ(world.items.hayBarn, read);
   EXPECT_EQ(world.CellAt({14, 2}).blocked, 1);
   EXPECT_EQ(world.CellAt({14, 2}).occupied, MapCell::kCovered);
 }
 
-TEST_F(BuildingTest, DamagedRecordsAreRefusedWithoutTouchingTheMap) {
-  auto trough = Building::Make(BuildingType::DrinkingTrough, {14, 2});
-  const std::vector<uint8_t> good = Record(*trough);
+// The cell grid, the obstacle grid and the map-changed flag.
+std::vector<uint8_t> MapImage() {
+  std::vector<uint8_t> image;
+  world.WriteCells(image);
+  image.insert(image.end(), pathGrid.Cells(), pathGrid.Cells() + pathGrid.Stride() * pathGrid.Rows());
+  image.push_back(world.mapChanged);
+  return image;
+}
 
-  std::vector<uint8_t> shortRecord(good.begin(), good.end() - 1);
-  std::vector<uint8_t> badType = good;
+TEST_F(BuildingTest, RefusedRecordsLeaveTheMapAndTheRegistryAsTheyWere) {
+  for (int i = 0; i < 24; ++i) ASSERT_NE(BuyBuilding(BuildingType::MilkSilo, {i, 30}, accounts), nullptr);
+  const std::vector<uint8_t> trough = Record(*Building::Make(BuildingType::DrinkingTrough, {14, 2}));
+  std::vector<uint8_t> badType = trough;
   badType[Building::kBlockASize] = 99;
-  std::vector<uint8_t> badName = good;
+  std::vector<uint8_t> badName = trough;
   std::memcpy(&badName[Building::kBlockASize + 61], "..\\x", 5);
-  for (const auto* bytes : {&shortRecord, &badType, &badName}) {
+  const struct {
+    const char* why;
+    std::vector<uint8_t> bytes;
+  } cases[] = {
+      {"cut short", std::vector<uint8_t>(trough.begin(), trough.end() - 1)},
+      {"unknown type", badType},
+      {"name that is no picture folder", badName},
+      {"the milk silos' list is full", Record(*Building::Make(BuildingType::MilkSilo, {30, 30}))},
+  };
+  world.mapChanged = 0;
+  const std::vector<uint8_t> before = MapImage();
+  for (const auto& c : cases) {
     errors.reports.clear();
-    RecordReader r(*bytes);
-    EXPECT_EQ(Building::Read(r), nullptr);
-    EXPECT_FALSE(errors.reports.empty());
+    RecordReader r(c.bytes);
+    EXPECT_EQ(ReadSavedBuilding(r), nullptr) << c.why;
+    EXPECT_FALSE(errors.reports.empty()) << c.why;
+    EXPECT_EQ(world.ItemCount(), 24) << c.why;
+    EXPECT_TRUE(MapImage() == before) << c.why << ": the refused item left its footprint on the map";
   }
-  EXPECT_EQ(world.CellAt({14, 2}).occupied, 0);
 }
 
 TEST_F(BuildingTest, PurchaseTakesThePriceAndSetsTheStocksOfItsKind) {

@@ -120,6 +120,29 @@ TEST_F(ItemRegistryTest, SellingTakesWhatTheItemHeldOutOfTheBooks) {
   EXPECT_EQ(world.ItemCount(), 1);
 }
 
+// A saved game brings its accounts and its items separately; the milk booked
+// as stored is the milk the items hold once the lists are rebuilt.
+TEST_F(ItemRegistryTest, AfterARebuildStoredMilkIsTheMilkTheItemsHold) {
+  Buy(BuildingType::MilkSilo, {1, 0})->milk = 30.0f;
+  Buy(BuildingType::Freezer, {2, 0})->milk = 10.0f;
+  Buy(BuildingType::DrinkingTrough, {3, 0});
+  Buy(BuildingType::MilkSilo, {4, 0})->milk = 5.5f;
+  accounts.storedMilk = 123.0f;  // out of step with the items
+  accounts.effectiveUnitValue = 2.0f;
+  accounts.storedMilkEffectiveValue = 80.0f;
+  accounts.storedMilkValue = 40.0f;
+
+  world.RebuildTypeLists(accounts);
+  EXPECT_FLOAT_EQ(accounts.storedMilk, 45.5f) << "after reading the items";
+  EXPECT_FLOAT_EQ(accounts.effectiveUnitValue, 2.0f) << "the saved values of the milk stay";
+  EXPECT_FLOAT_EQ(accounts.storedMilkEffectiveValue, 80.0f);
+  EXPECT_FLOAT_EQ(accounts.storedMilkValue, 40.0f);
+
+  accounts.storedMilk = 7.0f;
+  ASSERT_TRUE(world.RemoveItem(1, accounts));
+  EXPECT_FLOAT_EQ(accounts.storedMilk, 35.5f) << "after the freezer is removed";
+}
+
 TEST_F(ItemRegistryTest, FullListsRefuseTheItem) {
   for (uint32_t i = 0; i < ItemRegistry::kMilkSiloCapacity; ++i) {
     ASSERT_GE(world.AddItem(std::make_unique<WorldItem>(BuildingType::MilkSilo, CellPos{1, 1})), 0);

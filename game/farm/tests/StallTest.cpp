@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "game/engine/tests/TempFolder.h"
 #include "game/farm/Building.h"
@@ -83,6 +84,52 @@ TEST_F(StallTest, ParlourIsEnteredFromItsY1SideOnly) {
   EXPECT_EQ(world.CellAt({24, -2}).picture, 40) << "outer rim";
   EXPECT_EQ(world.CellAt({25, -1}).picture, 44);
   EXPECT_EQ(world.CellAt({32, 4}).picture, 26);
+}
+
+struct WallCase {
+  const char* shape;
+  Zone zone;
+  ZoneRect rect;
+  size_t pieces;  // one per cell the walls call for
+};
+
+// Where a narrow area's walls meet, a shared cell takes one piece, and a wall
+// whose run between the corners is empty lays nothing.
+TEST_F(StallTest, EveryAreaShapeGetsItsWallPiecesInsideItsRectangleOnce) {
+  const WallCase cases[] = {
+      {"stall", Zone::Stall, {12, -4, 20, 4}, 30},
+      {"stall one column wide", Zone::Stall, {12, -4, 12, 4}, 9},
+      {"stall two columns wide", Zone::Stall, {12, -4, 13, 4}, 17},
+      {"stall one row high", Zone::Stall, {12, 0, 20, 0}, 9},
+      {"stall two rows high", Zone::Stall, {12, 0, 20, 1}, 17},
+      {"nursery", Zone::Nursery, {11, -4, 15, 4}, 16},
+      {"nursery one column wide", Zone::Nursery, {11, -4, 11, 4}, 9},
+      {"nursery two columns wide", Zone::Nursery, {11, -4, 12, 4}, 10},
+      {"nursery one row high", Zone::Nursery, {11, 0, 15, 0}, 5},
+      {"nursery two rows high", Zone::Nursery, {11, 0, 15, 1}, 9},
+      {"parlour", Zone::Parlour, {25, -1, 32, 4}, 12},
+      {"parlour one column wide", Zone::Parlour, {25, -1, 25, 4}, 6},
+      {"parlour two columns wide", Zone::Parlour, {25, -1, 26, 4}, 7},
+      {"parlour one row high", Zone::Parlour, {25, 0, 32, 0}, 7},
+      {"parlour two rows high", Zone::Parlour, {25, 0, 32, 1}, 8},
+  };
+  FarmLayoutBuilder layout(accounts);
+  for (const WallCase& c : cases) {
+    world.items.stallPieces.clear();
+    world.Rect(c.zone) = c.rect;
+    layout.BuildWalledArea(c.zone);
+    std::map<std::pair<int32_t, int32_t>, int> piecesAt;
+    for (const auto& piece : world.items.stallPieces) {
+      EXPECT_TRUE(c.rect.Contains(piece->Anchor()))
+          << c.shape << ": a piece at " << piece->x << "," << piece->y << " outside the rectangle";
+      ++piecesAt[{piece->x, piece->y}];
+    }
+    for (const auto& [cell, count] : piecesAt) {
+      EXPECT_EQ(count, 1) << c.shape << ": pieces laid twice at " << cell.first << "," << cell.second;
+    }
+    EXPECT_EQ(world.items.stallPieces.size(), c.pieces) << c.shape;
+    EXPECT_TRUE(PiecesSorted()) << c.shape;
+  }
 }
 
 TEST_F(StallTest, TheShippedLayoutBuildsItsAreasAndEquipment) {

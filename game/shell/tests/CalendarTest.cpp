@@ -93,16 +93,37 @@ TEST_F(CalendarTest, FasterStopsAtTheTopSpeedAndSlowerAtOne) {
   EXPECT_EQ(calendar.speed, 1u);
 }
 
-TEST_F(CalendarTest, ATopSpeedBetweenStepsIsNeverExceeded) {
-  calendar.speed = 20;
-  calendar.topSpeed = 25;
-  EXPECT_FALSE(calendar.CanGoFaster());
-  calendar.Faster();
-  EXPECT_EQ(calendar.speed, 20u) << "30 lies above the top speed";
-  calendar.topSpeed = 60;
-  calendar.Faster();
-  calendar.Faster();
-  EXPECT_EQ(calendar.speed, 60u);
+struct SpeedCase {
+  uint32_t speed;
+  uint32_t topSpeed;
+  uint32_t faster;  // the speed after one faster command
+  uint32_t slower;  // the speed after one slower command instead
+};
+
+// A saved game may carry a top speed, or a speed, that is no step.
+TEST_F(CalendarTest, FasterReachesButNeverPassesAnyTopSpeedAndSlowerTakesTheStepBelow) {
+  const SpeedCase cases[] = {
+      {1, 20, 2, 1},       {15, 20, 20, 10},   {20, 20, 20, 15},  // the steps of a new match
+      {20, 25, 25, 15},  // the top speed lies between 20 and 30
+      {25, 25, 25, 20},    {10, 12, 12, 6},    {12, 12, 12, 10},   {1, 1, 1, 1},
+      {7, 20, 10, 6},  // a speed between the steps
+      {30, 20, 30, 20},  // above the top speed: no faster
+      {60, 60, 60, 30},    {60, 100, 100, 30}, {100, 100, 100, 60},
+      {0, 20, 1, 0},
+  };
+  for (const SpeedCase& c : cases) {
+    const auto after = [&](void (Calendar::*command)()) {
+      calendar.speed = c.speed;
+      calendar.topSpeed = c.topSpeed;
+      (calendar.*command)();
+      return calendar.speed;
+    };
+    EXPECT_EQ(after(&Calendar::Faster), c.faster) << "faster from " << c.speed << ", top " << c.topSpeed;
+    EXPECT_EQ(after(&Calendar::Slower), c.slower) << "slower from " << c.speed << ", top " << c.topSpeed;
+    calendar.speed = c.speed;
+    EXPECT_EQ(calendar.CanGoFaster(), c.faster != c.speed) << "the button offers what the command does, at "
+                                                           << c.speed << ", top " << c.topSpeed;
+  }
 }
 
 TEST_F(CalendarTest, TheTextNamesTheMonthAndYearAndFollowsTheMonth) {
