@@ -57,3 +57,16 @@ bool Drawable::IsHitAt(int32_t px, int32_t py) const {
   }
   return picture->IsOpaqueAt(static_cast<int32_t>(u), static_cast<int32_t>(v));
 }
+
+void Drawable::PlaceOnScreen() {
+  Rect drawn;
+  if (!DrawnRect(drawn)) {
+    visible = 0;
+    return;
+  }
+  screenRect = drawn;
+  // Right and bottom are excluded from the rectangle.
+  const bool outside = drawn.right - 1 < kMapViewArea.left || drawn.left > kMapViewArea.right ||
+                       drawn.bottom - 1 < kMapViewArea.top || drawn.top > kMapViewArea.bottom;
+  visible = outside ? 0 : 1;
+}
