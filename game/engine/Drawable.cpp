@@ -65,8 +65,7 @@ void Drawable::PlaceOnScreen() {
     return;
   }
   screenRect = drawn;
-  // Right and bottom are excluded from the rectangle.
-  const bool outside = drawn.right - 1 < kMapViewArea.left || drawn.left > kMapViewArea.right ||
-                       drawn.bottom - 1 < kMapViewArea.top || drawn.top > kMapViewArea.bottom;
-  visible = outside ? 0 : 1;
+  // Both rectangles leave out their right and bottom edges, so they share a
+  // pixel exactly when their intersection is not empty.
+  visible = Intersect(drawn, kMapViewArea).Empty() ? 0 : 1;
 }

@@ -29,8 +29,8 @@ class Drawable {
   // frame.
   bool IsHitAt(int32_t x, int32_t y) const;
   // The owner's step after moving the thing: screenRect becomes the drawn
-  // rectangle and visible says whether it reaches into the map view. Without
-  // a frame the thing is hidden and screenRect kept.
+  // rectangle, and the thing is visible while any pixel of it lies in the map
+  // view. Without a frame it is hidden and screenRect kept.
   void PlaceOnScreen();
 
   Rect screenRect;  // the owner's own rectangle of the current frame, set every tick
