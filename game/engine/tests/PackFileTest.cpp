@@ -300,11 +300,7 @@ TEST(GamePack, ADamagedPackIsReported) {
     folder.Write("Nuvo.dat", c.bytes);
     EXPECT_EQ(OpenGamePack(), c.used) << c.what;
     EXPECT_EQ(GamePack() != nullptr, c.used) << c.what;
-    ASSERT_EQ(errors.reports.size(), 1u) << c.what;
-    const ErrorReport& report = errors.reports[0];
-    EXPECT_EQ(report.code, kErrorFileInvalid) << c.what;
-    EXPECT_NE(report.text.find("Nuvo.dat"), std::string::npos) << c.what << ": " << report.text;
-    EXPECT_NE(report.text.find(c.named), std::string::npos) << c.what << ": " << report.text;
+    EXPECT_TRUE(OneDamagedPackReport(errors.reports, c.named)) << c.what;
     CloseGamePack();
   }
 }

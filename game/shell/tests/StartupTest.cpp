@@ -72,11 +72,7 @@ TEST_F(StartupTest, ADamagedPackIsReportedBeforeStartUpGivesUp) {
     errors.reports.clear();
     folder.Write("Nuvo.dat", c.bytes);
     EXPECT_FALSE(InitGame()) << c.what;
-    ASSERT_EQ(errors.reports.size(), 1u) << c.what;
-    const ErrorReport& report = errors.reports[0];
-    EXPECT_EQ(report.code, kErrorFileInvalid) << c.what;
-    EXPECT_NE(report.text.find("Nuvo.dat"), std::string::npos) << c.what << ": " << report.text;
-    EXPECT_NE(report.text.find(c.named), std::string::npos) << c.what << ": " << report.text;
+    EXPECT_TRUE(OneDamagedPackReport(errors.reports, c.named)) << c.what;
     CloseGamePack();
   }
 }
