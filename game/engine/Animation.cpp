@@ -96,8 +96,10 @@ int32_t TicksPerFrame(int32_t frameCount, int32_t duration) {
   if (duration == 0) duration = kDefaultDuration;
   const float seconds = static_cast<float>(duration) * 0.1f;
   const float ticks = std::floor(kTicksPerSecond / (static_cast<float>(frameCount) / seconds) + 0.5f);
+  // A cycle shorter than a tick changes the frame on every tick, and so does
+  // the negative one of a damaged file.
+  if (!(ticks > 0.0f)) return 0;
   if (!(ticks < 2147483648.0f)) return INT32_MAX;
-  if (ticks < -2147483648.0f) return INT32_MIN;
   return static_cast<int32_t>(ticks);
 }
 
@@ -191,7 +193,11 @@ void Animation::Unload() {
 void Animation::Step(int32_t ticks, bool hold, bool backwards, bool loop) {
   if (frameCount < 2 || ticks <= 0 || hold) return;
   for (; ticks > 0; --ticks) {
-    if (--countdown > 0) continue;
+    // Counted down only while above 1, so no value can run it past INT32_MIN.
+    if (countdown > 1) {
+      --countdown;
+      continue;
+    }
     countdown = ticksPerFrame;
     if (pingPong) {
       if (forward) {

@@ -88,7 +88,8 @@ class Animation {
 };
 
 // Ticks per frame: a cycle of duration tenths of a second (0 meaning 10)
-// spread over frameCount frames at 60 ticks per second, rounded half up.
+// spread over frameCount frames at 60 ticks per second, rounded half up; 0
+// (a new frame every tick) when that is below one tick or negative.
 int32_t TicksPerFrame(int32_t frameCount, int32_t duration);
 
 // Forgets how many animations use each picture and starts the serials over,

@@ -57,3 +57,15 @@ bool Drawable::IsHitAt(int32_t px, int32_t py) const {
   }
   return picture->IsOpaqueAt(static_cast<int32_t>(u), static_cast<int32_t>(v));
 }
+
+void Drawable::PlaceOnScreen() {
+  Rect drawn;
+  if (!DrawnRect(drawn)) {
+    visible = 0;
+    return;
+  }
+  screenRect = drawn;
+  // Both rectangles leave out their right and bottom edges, so they share a
+  // pixel exactly when their intersection is not empty.
+  visible = Intersect(drawn, kMapViewArea).Empty() ? 0 : 1;
+}

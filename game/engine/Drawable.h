@@ -28,6 +28,10 @@ class Drawable {
   // Whether the screen point (x, y) lies on an opaque pixel of the drawn
   // frame.
   bool IsHitAt(int32_t x, int32_t y) const;
+  // The owner's step after moving the thing: screenRect becomes the drawn
+  // rectangle, and the thing is visible while any pixel of it lies in the map
+  // view. Without a frame it is hidden and screenRect kept.
+  void PlaceOnScreen();
 
   Rect screenRect;  // the owner's own rectangle of the current frame, set every tick
   int32_t x = 0;    // anchor, map pixels

@@ -28,6 +28,20 @@ int32_t Clamp64(int64_t value, int32_t low, int32_t high) {
   return static_cast<int32_t>(std::max<int64_t>(low, std::min<int64_t>(value, high)));
 }
 
+// Where tile number picture lies in the sheet. A saved grid may hold any
+// number, so one the sheet has no tile for is refused before its position is
+// worked out.
+bool TileInSheet(const BMPSurf& tiles, int32_t picture, Rect& source) {
+  if (picture < 0) return false;
+  const int32_t column = picture % MapView::kTilesPerRow;
+  const int32_t row = picture / MapView::kTilesPerRow;
+  if (column >= tiles.Width() / MapView::kTileWidth || row >= tiles.Height() / MapView::kTileHeight) return false;
+  const int32_t left = MapView::kTileWidth * column;
+  const int32_t top = MapView::kTileHeight * row;
+  source = {left, top, left + MapView::kTileWidth, top + MapView::kTileHeight};
+  return true;
+}
+
 }  // namespace
 
 void MapView::DrawTerrain(const BMPSurf& tiles, const TerrainMap& map) const {
@@ -50,12 +64,9 @@ void MapView::DrawTerrainRow(const BMPSurf& tiles, const TerrainMap& map, int32_
     // At the smallest scroll positions an even row starts one column left
     // of the grid; nothing is there to draw.
     if (column < 0 || column >= TerrainMap::kColumns) continue;
-    const int32_t picture = map.TilePicture(row, column);
-    if (picture < 0) continue;
-    const int32_t left = kTileWidth * (picture % kTilesPerRow);
-    const int32_t top = kTileHeight * (picture / kTilesPerRow);
-    // A number past the sheet's end names no tile: BlitKeyed draws nothing.
-    BlitKeyed(target, x, screenY, tiles, {left, top, left + kTileWidth, top + kTileHeight}, kMapViewArea);
+    Rect source;
+    if (!TileInSheet(tiles, map.TilePicture(row, column), source)) continue;
+    BlitKeyed(target, x, screenY, tiles, source, kMapViewArea);
   }
 }
 

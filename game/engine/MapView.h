@@ -33,7 +33,8 @@ class MapView {
   static constexpr int32_t kTilesPerRow = 8;
 
   // Paints the ground of the visible rows onto the draw target, clipped to
-  // the view area. Cells past the grid's edges are left undrawn.
+  // the view area. Cells past the grid's edges, and cells whose number names
+  // no tile of the sheet, are left undrawn.
   void DrawTerrain(const BMPSurf& tiles, const TerrainMap& map) const;
   // Brings the map point (px, py) near the middle of the view.
   void CentreOn(int32_t px, int32_t py);

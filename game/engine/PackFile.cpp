@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "game/engine/AsciiCompare.h"
+#include "game/engine/ShowError.h"
 
 namespace {
 
@@ -47,6 +50,19 @@ int64_t StreamSize(std::FILE* stream) {
 }
 
 std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
+
+constexpr const char* kGamePackName = "Nuvo.dat";
+
+// The good entries of a pack cut short are still served; the player is told
+// which ones are lost.
+void ReportDamagedEntries(const PackFile& pack) {
+  std::string names;
+  for (int32_t i = 0; i < pack.Count(); ++i) {
+    if (pack.Entry(i).damaged) names += (names.empty() ? "" : ", ") + Quoted(pack.Entry(i).name);
+  }
+  if (names.empty()) return;
+  ShowError(kErrorFileInvalid, "%s: these entries lie past the end of the file: %s", kGamePackName, names.c_str());
+}
 
 std::unique_ptr<PackFile>& GamePackSlot() {
   static std::unique_ptr<PackFile> pack;
@@ -119,13 +135,13 @@ bool PackFile::ReadDirectory(uint64_t fileSize) {
 // cannot be asked for and marks a damaged directory.
 bool PackFile::CheckDirectory(uint64_t fileSize) {
   for (size_t i = 0; i < entries_.size(); ++i) {
-    const PackEntry& entry = entries_[i];
+    PackEntry& entry = entries_[i];
     const std::string where = "entry " + std::to_string(i) + " " + Quoted(entry.name);
     if (entry.name.empty()) return Fail("entry " + std::to_string(i) + " has an empty name");
     if (entry.name.find('\0') != std::string::npos) return Fail(where + " has a zero byte in its name");
-    if (dataBase_ + entry.offset + entry.size > fileSize) {
-      return Fail(where + " reaches past the end of the file");
-    }
+    // The lookup does not depend on where an entry's data lie, so data
+    // past the end cost only that entry.
+    entry.damaged = dataBase_ + entry.offset + entry.size > fileSize;
     if (i > 0 && AsciiCompareNoCase(entries_[i - 1].name, entry.name) >= 0) {
       return Fail(where + " is not after " + Quoted(entries_[i - 1].name) +
                   " in case-insensitive order");
@@ -173,6 +189,7 @@ bool PackFile::Seek(std::string_view name) {
   }
 
   const PackEntry& entry = entries_[mid];
+  if (entry.damaged) return false;
   const uint64_t start = dataBase_ + entry.offset;
   if (std::fseek(stream_, static_cast<long>(start), SEEK_SET) != 0) return false;
   current_ = static_cast<int32_t>(mid);
@@ -217,9 +234,16 @@ PackFile* GamePack() { return GamePackSlot().get(); }
 void SetGamePack(std::unique_ptr<PackFile> pack) { GamePackSlot() = std::move(pack); }
 
 bool OpenGamePack() {
+  SetGamePack(nullptr);
+  std::error_code error;
+  if (!std::filesystem::exists(kGamePackName, error)) return false;
   auto pack = std::make_unique<PackFile>();
-  SetGamePack(pack->Open("Nuvo.dat") ? std::move(pack) : nullptr);
-  return GamePack() != nullptr;
+  if (!pack->Open(kGamePackName)) {
+    return ShowError(kErrorFileInvalid, "%s: %s", kGamePackName, pack->OpenError().c_str());
+  }
+  ReportDamagedEntries(*pack);
+  SetGamePack(std::move(pack));
+  return true;
 }
 
 void CloseGamePack() { SetGamePack(nullptr); }

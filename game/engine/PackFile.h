@@ -19,6 +19,7 @@ struct PackEntry {
   uint32_t size = 0;
   uint32_t offset = 0;  // from the start of the data area
   uint32_t unread = 0;  // the game has no use for it; the pack builder writes 0
+  bool damaged = false;  // its data lie past the end of the file: never found
 };
 
 class PackFile {
@@ -33,8 +34,10 @@ class PackFile {
 
   // Opens the pack and reads its whole directory. Anything that is not a sound
   // pack (missing, no signature, directory cut short, a count out of range, an
-  // empty name, an entry reaching past the end of the file, names out of order)
-  // leaves the object closed and returns false; OpenError() says why.
+  // empty name, names out of order) leaves the object closed and returns
+  // false; OpenError() says why. An entry whose data lie past the end of the
+  // file (a pack cut short) spoils only itself: it is marked damaged and Seek
+  // never finds it.
   bool Open(const char* path);
   // The same over a stream already open for reading, which the pack then owns.
   bool Open(std::FILE* stream);
@@ -82,7 +85,9 @@ PackFile* GamePack();
 void SetGamePack(std::unique_ptr<PackFile> pack);
 
 // Start-up: opens "Nuvo.dat" in the current folder and keeps it only when it
-// opened as a pack. True when a pack is now in use.
+// opened as a pack. True when a pack is now in use. No "Nuvo.dat" is no fault
+// (the assets are loose files); one that cannot be used, or has damaged
+// entries, is reported as a damaged file.
 bool OpenGamePack();
 
 // Shutdown: closes and forgets the pack.

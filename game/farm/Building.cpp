@@ -209,16 +209,7 @@ void Building::Update() {
     ShowFillLevel();
     RefillFeedTroughs();
   }
-  Rect drawn;
-  if (!sprite.DrawnRect(drawn)) {
-    sprite.visible = 0;
-    return;
-  }
-  sprite.screenRect = drawn;
-  // Right and bottom are excluded from the rectangle.
-  const bool outside = drawn.right - 1 < kMapViewArea.left || drawn.left > kMapViewArea.right ||
-                       drawn.bottom - 1 < kMapViewArea.top || drawn.top > kMapViewArea.bottom;
-  sprite.visible = outside ? 0 : 1;
+  sprite.PlaceOnScreen();
 }
 
 void Building::ShowFillLevel() {

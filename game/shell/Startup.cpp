@@ -24,18 +24,20 @@ namespace {
 // True-colour asset sets carry a play-screen picture of this size or more.
 constexpr uint32_t kTrueColourScreenBytes = 500000;
 
+constexpr const char* kGameScreenName = "Screens\\GameScr.bmp";
+
 // The size of "Screens\GameScr.bmp" from the pack or the loose file, which
-// tells which colour set was delivered.
+// tells which colour set was delivered. Without a pack the loose file must be
+// there: its absence is reported by name.
 bool GameScreenSize(uint32_t& size) {
   if (PackFile* pack = GamePack()) {
-    size = pack->Seek("Screens\\GameScr.bmp") ? pack->CurrentSize() : 0;
+    size = pack->Seek(kGameScreenName) ? pack->CurrentSize() : 0;
     return true;
   }
-  const auto loose = ResolveLoosePath("Screens\\GameScr.bmp");
+  const auto loose = ResolveLoosePath(kGameScreenName);
   std::error_code error;
-  if (!loose) return false;
-  const auto bytes = std::filesystem::file_size(*loose, error);
-  if (error) return false;
+  const uintmax_t bytes = loose ? std::filesystem::file_size(*loose, error) : 0;
+  if (!loose || error) return ShowError(kErrorFileNotFound, "%s", kGameScreenName);
   size = static_cast<uint32_t>(std::min<uintmax_t>(bytes, UINT32_MAX));
   return true;
 }

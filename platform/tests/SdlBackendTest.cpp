@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "platform/Backend.h"
 
@@ -61,10 +62,42 @@ TEST_F(SdlBackendTest, TurnsSdlEventsIntoTheGamesMessages) {
   EXPECT_EQ(Deliver(quit).type, MessageType::Close);
 }
 
-TEST_F(SdlBackendTest, PresentsAFrame) {
-  std::vector<uint32_t> frame(800 * 600, 0x00336699);
-  backend->Present(frame.data(), 800, 600);
-  EXPECT_GT(backend->Ticks() + 1, 0u);
+// The window the backend opened, found through the events its opening
+// queued: the dummy driver gives no window the focus.
+SDL_Window* OpenedWindow() {
+  SDL_PumpEvents();
+  SDL_Event event;
+  if (SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) != 1) return nullptr;
+  return SDL_GetWindowFromID(event.window.windowID);
+}
+
+// Every pixel of a presented frame (blue, green, red, unused in memory)
+// lands in the window unchanged and the right way up. Under the dummy driver
+// the renderer is SDL's software one, whose picture stays readable after it
+// is presented.
+TEST_F(SdlBackendTest, PresentsEveryPixelOfTheFrame) {
+  SDL_Window* window = OpenedWindow();
+  ASSERT_NE(window, nullptr);
+  SDL_Renderer* renderer = SDL_GetRenderer(window);
+  ASSERT_NE(renderer, nullptr);
+
+  constexpr int kWidth = 800, kHeight = 600;
+  std::vector<uint32_t> frame(kWidth * kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) frame[y * kWidth + x] = static_cast<uint32_t>(x) << 12 | static_cast<uint32_t>(y);
+  }
+  backend->Present(frame.data(), kWidth, kHeight);
+
+  std::vector<uint32_t> shown(frame.size());
+  ASSERT_EQ(SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGB888, shown.data(), kWidth * 4), 0)
+      << SDL_GetError();
+  int wrong = 0;
+  for (size_t i = 0; i < frame.size() && wrong < 5; ++i) {
+    if ((shown[i] & 0xFFFFFF) == frame[i]) continue;
+    ADD_FAILURE() << "pixel " << i % kWidth << ',' << i / kWidth << " shows " << std::hex << shown[i]
+                  << ", presented " << frame[i];
+    ++wrong;
+  }
 }
 
 }  // namespace

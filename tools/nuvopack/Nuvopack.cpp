@@ -36,9 +36,16 @@ int WrongUsage(std::ostream& err, const std::string& problem) {
   return kWrongUsage;
 }
 
+// The game still serves the good entries of a pack cut short; the tool wants
+// every entry whole.
 bool OpenPack(PackFile& pack, const std::string& path, std::ostream& err) {
-  if (pack.Open(path.c_str())) return true;
-  err << "nuvopack: " << Quoted(path) << ": not a usable pack: " << pack.OpenError() << "\n";
+  std::string problem;
+  if (!pack.Open(path.c_str())) problem = pack.OpenError();
+  for (int32_t i = 0; problem.empty() && i < pack.Count(); ++i) {
+    if (pack.Entry(i).damaged) problem = "entry " + Quoted(pack.Entry(i).name) + " reaches past the end of the file";
+  }
+  if (problem.empty()) return true;
+  err << "nuvopack: " << Quoted(path) << ": not a usable pack: " << problem << "\n";
   return false;
 }
 

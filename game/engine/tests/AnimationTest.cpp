@@ -21,6 +21,8 @@ TEST(TicksPerFrame, SpreadsOneCycleOverTheFramesRoundingHalfUp) {
       {12, 5, 3},  // 2.5 rounds up
       {3, 5, 10},
       {99, 1, 0},  // faster than a tick: the frame changes every tick
+      {4, -10, 0},  // a negative cycle is faster than any: every tick too
+      {1, INT32_MIN, 0},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(TicksPerFrame(c.frames, c.duration), c.ticks) << c.frames << " frames, duration " << c.duration;
@@ -229,6 +231,27 @@ TEST_F(AnimationLoad, BadFilesFail) {
   ASSERT_EQ(errors.reports.size(), 1u);
   EXPECT_EQ(errors.reports[0].code, kErrorFileInvalid);
   EXPECT_EQ(errors.reports[0].text, "Anim\\A\\Damaged_.ofs");
+}
+
+// A hostile file's duration must not drive the countdown out of range: the
+// frames change on every tick and no step ever overflows.
+TEST_F(AnimationLoad, ANegativeDurationChangesFrameEveryTick) {
+  for (const int32_t duration : {-1, -600, INT32_MIN + 1, INT32_MIN}) {
+    TestOffsets offsets;
+    offsets.frames.resize(3);
+    offsets.duration = duration;
+    const std::vector<uint8_t> frame = SolidBmp(2, 2, {9, 9, 9});
+    WriteAnimation("Neg", "Neg_", offsets, {frame, frame, frame});
+    Animation a;
+    ASSERT_TRUE(a.LoadAnimation("Neg", "Neg_", true)) << duration;
+    std::vector<int32_t> seen;
+    for (int i = 0; i < 5; ++i) {
+      a.Step(1, false, false, true);
+      seen.push_back(a.currentFrame);
+    }
+    EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 0, 1, 2})) << "duration " << duration;
+    a.Unload();
+  }
 }
 
 class AnimationDraw : public AnimationTestBase {

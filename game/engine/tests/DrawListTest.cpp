@@ -122,6 +122,54 @@ TEST_F(DrawItemTest, OnlyVisibleItemsAreDrawn) {
   EXPECT_EQ(At(299, 247), kBackground);
 }
 
+// The view shows x 11 to 585 and y 11 to 552. A thing is drawn while any
+// pixel of its rectangle lies there and hidden once none does.
+TEST_F(DrawItemTest, PlacedThingsShowWhileAPixelIsInTheView) {
+  TestOffsets offsets;
+  offsets.frames = {{0, 0, 0, 0}};
+  WriteAnimation("Box", "Box_", offsets, {SolidBmp(8, 6, {0, 250, 0})});
+  Animation box;
+  ASSERT_TRUE(box.LoadAnimation("Box", "Box_", true));
+  const uint32_t green = ScreenValue({0, 250, 0});
+  const struct {
+    const char* what;
+    int32_t left, top;  // of the 8 x 6 rectangle on the screen
+    bool shown;
+    int32_t pixelX, pixelY;  // the pixel of the view it covers, if shown
+  } cases[] = {
+      {"left edge, one pixel in", 4, 300, true, 11, 300},
+      {"left edge, touching", 3, 300, false, 0, 0},
+      {"right edge, one pixel in", 585, 300, true, 585, 300},
+      {"right edge, touching", 586, 300, false, 0, 0},
+      {"top edge, one pixel in", 300, 6, true, 300, 11},
+      {"top edge, touching", 300, 5, false, 0, 0},
+      {"bottom edge, one pixel in", 300, 552, true, 300, 552},
+      {"bottom edge, touching", 300, 553, false, 0, 0},
+      {"top left corner, one pixel in", 4, 6, true, 11, 11},
+      {"bottom right corner, one pixel in", 585, 552, true, 585, 552},
+      {"bottom right corner, touching", 586, 553, false, 0, 0},
+  };
+  for (const auto& c : cases) {
+    display.DrawTarget().Fill(display.DrawTarget().Bounds(), kBackground);
+    Drawable item;
+    item.animation = &box;
+    item.x = c.left + mapView.viewX;
+    item.y = c.top + mapView.viewY;
+    item.visible = c.shown ? 0 : 1;  // the placement decides, not what was there
+    item.PlaceOnScreen();
+    EXPECT_EQ(item.screenRect, (Rect{c.left, c.top, c.left + 8, c.top + 6})) << c.what;
+    EXPECT_EQ(item.visible != 0, c.shown) << c.what;
+    drawList.DrawAll();
+    if (c.shown) {
+      EXPECT_EQ(At(c.pixelX, c.pixelY), green) << c.what;
+    }
+  }
+  Drawable frameless;
+  frameless.visible = 1;
+  frameless.PlaceOnScreen();
+  EXPECT_EQ(frameless.visible, 0) << "nothing to draw";
+}
+
 TEST_F(DrawItemTest, PickingNeedsAnOpaquePixelOfTheDrawnFrame) {
   Drawable item;
   item.animation = &cow;

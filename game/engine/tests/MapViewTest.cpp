@@ -116,6 +116,46 @@ TEST_F(MapViewTest, TheFirstRowIsCutAtTheTopOfTheView) {
   EXPECT_EQ(screen.ValueAt(tileX + 31, 11) & 0xFF00, uint32_t{28 + 1} << 8) << "row 28 of the tile at y 11";
 }
 
+// Every cell names the same tile number.
+class UniformTerrain : public TerrainMap {
+ public:
+  explicit UniformTerrain(int32_t picture) : picture_(picture) {}
+  int32_t TilePicture(int32_t, int32_t) const override { return picture_; }
+
+ private:
+  int32_t picture_;
+};
+
+// A saved grid may carry any number: one that names no tile of the sheet
+// draws nothing, whatever its arithmetic would make of it.
+TEST_F(MapViewTest, ATileNumberOutsideTheSheetDrawsNothing) {
+  const struct {
+    const char* what;
+    int32_t picture;
+  } cases[] = {
+      {"the first past a sheet of two rows", 16},
+      {"far past the sheet", 1000},
+      {"31 x (p / 8) wraps 32 bits to row 27 of the sheet", 8 * 138547333},
+      {"the largest", INT32_MAX},
+      {"negative", -1},
+      {"the smallest", INT32_MIN},
+  };
+  mapView.viewX = 100;
+  mapView.viewY = 37;
+  for (const auto& c : cases) {
+    Surface& screen = display.DrawTarget();
+    screen.Fill(screen.Bounds(), kBackground);
+    mapView.DrawTerrain(tiles, UniformTerrain(c.picture));
+    int drawn = 0;
+    for (int32_t y = 0; y < 600; ++y) {
+      for (int32_t x = 0; x < 800; ++x) drawn += screen.ValueAt(x, y) != kBackground ? 1 : 0;
+    }
+    EXPECT_EQ(drawn, 0) << c.what << " (" << c.picture << ")";
+  }
+  mapView.DrawTerrain(tiles, UniformTerrain(15));
+  EXPECT_NE(display.DrawTarget().ValueAt(300, 300), kBackground) << "the sheet's last tile is drawn";
+}
+
 TEST(MapViewCentre, CentresNearTheMiddleWithinTheLimits) {
   const struct {
     int32_t px, py, viewX, viewY;

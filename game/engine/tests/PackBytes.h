@@ -1,10 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "game/engine/ShowError.h"
 
 // Builds pack images field by field, so tests can make sound and damaged packs
 // alike and hand them to PackFile without touching the game folder.
@@ -61,4 +65,17 @@ inline std::FILE* StreamOf(std::string_view bytes) {
   std::fwrite(bytes.data(), 1, bytes.size(), stream);
   std::rewind(stream);
   return stream;
+}
+
+// Whether reports hold just one box, the damaged-file one of "Nuvo.dat", and
+// its text names detail too.
+inline testing::AssertionResult OneDamagedPackReport(const std::vector<ErrorReport>& reports,
+                                                     std::string_view detail) {
+  if (reports.size() != 1) return testing::AssertionFailure() << reports.size() << " reports";
+  const ErrorReport& report = reports[0];
+  if (report.code != kErrorFileInvalid) return testing::AssertionFailure() << "code " << report.code;
+  if (report.text.find("Nuvo.dat") == std::string::npos || report.text.find(detail) == std::string::npos) {
+    return testing::AssertionFailure() << "the text \"" << report.text << "\" does not name Nuvo.dat and " << detail;
+  }
+  return testing::AssertionSuccess();
 }

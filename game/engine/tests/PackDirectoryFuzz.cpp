@@ -23,6 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<char> buffer(256);
   for (int32_t i = 0; i < pack.Count() && i < 64; ++i) {
     std::string name = pack.Entry(i).name;
+    if (pack.Entry(i).damaged) {
+      if (pack.Seek(name)) __builtin_trap();  // its data lie past the end
+      continue;
+    }
     if (!pack.Seek(name) || pack.CurrentIndex() != i) __builtin_trap();
     uint64_t read = 0;
     while (const size_t got = pack.Read(buffer.data(), buffer.size())) read += got;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/engine/AsciiCompare.h"
+#include "game/engine/tests/ErrorCapture.h"
 #include "game/engine/tests/PackBytes.h"
 #include "game/engine/tests/TempFolder.h"
 
@@ -160,10 +161,6 @@ TEST(PackFile, RefusesDamagedPacks) {
       {"directory cut inside a name", good.substr(0, 8 + 6 + 10)},
       {"directory cut inside the size", good.substr(0, 8 + 6 + kAssets[0].name.size() + 2)},
       {"name length past the end", WithEntries(1, {Entry("a", 0, 0).substr(0, 4) + "\xFF\xFF" "a"}, "")},
-      {"size past the end", WithEntries(1, {Entry("a", 2, 0)}, "x")},
-      {"offset past the end", WithEntries(1, {Entry("a", 1, 1)}, "x")},
-      {"offset plus size wraps 32 bits", WithEntries(1, {Entry("a", 0x20, 0xFFFFFFF0)}, "x")},
-      {"last entry's data cut short", good.substr(0, good.size() - 1)},
       {"names out of order", WithEntries(2, {Entry("b", 0, 0), Entry("a", 0, 0)}, "")},
       {"names equal but for case", WithEntries(2, {Entry("a", 0, 0), Entry("A", 0, 0)}, "")},
       {"empty name", WithEntries(1, {Entry("", 0, 0)}, "")},
@@ -177,6 +174,49 @@ TEST(PackFile, RefusesDamagedPacks) {
     EXPECT_FALSE(pack.OpenError().empty()) << c.what;
     EXPECT_FALSE(pack.Seek("a")) << c.what;
   }
+}
+
+// Data that lie past the end of the file spoil only their own entry: the
+// directory is sound, so the other entries are still found and read.
+TEST(PackFile, AnEntryPastTheEndIsUnavailableAndTheOthersServed) {
+  const std::string good = MakePack(kAssets);
+  const std::string xy = "xy";
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::string damaged;
+  } cases[] = {
+      // MakePack stores the data in reverse order: the first entry's come last.
+      {"file cut one byte short", good.substr(0, good.size() - 1), kAssets[0].name},
+      {"size past the end", WithEntries(3, {Entry("a", 1, 0), Entry("b", 2, 1), Entry("c", 1, 1)}, xy), "b"},
+      {"offset past the end", WithEntries(3, {Entry("a", 1, 0), Entry("b", 1, 2), Entry("c", 1, 1)}, xy), "b"},
+      {"offset plus size wraps 32 bits",
+       WithEntries(3, {Entry("a", 1, 0), Entry("b", 0x20, 0xFFFFFFF0), Entry("c", 1, 1)}, xy), "b"},
+      {"empty entry past the end", WithEntries(3, {Entry("a", 1, 0), Entry("b", 0, 3), Entry("c", 1, 1)}, xy), "b"},
+  };
+  for (const auto& c : cases) {
+    PackFile pack;
+    ASSERT_TRUE(OpenBytes(pack, c.bytes)) << c.what << ": " << pack.OpenError();
+    int32_t damaged = 0;
+    for (int32_t i = 0; i < pack.Count(); ++i) {
+      const PackEntry& entry = pack.Entry(i);
+      EXPECT_EQ(entry.damaged, entry.name == c.damaged) << c.what << ": " << entry.name;
+      damaged += entry.damaged ? 1 : 0;
+      if (entry.damaged) continue;
+      ASSERT_TRUE(pack.Seek(entry.name)) << c.what << ": " << entry.name;
+      EXPECT_EQ(ReadCurrent(pack).size(), entry.size) << c.what << ": " << entry.name;
+    }
+    EXPECT_EQ(damaged, 1) << c.what;
+    ASSERT_TRUE(pack.Seek(pack.Entry(0).name == c.damaged ? pack.Entry(1).name : pack.Entry(0).name));
+    EXPECT_FALSE(pack.Seek(c.damaged)) << c.what << ": asking for it is asking for a missing asset";
+    EXPECT_EQ(pack.CurrentIndex(), -1) << c.what;
+    EXPECT_EQ(pack.CurrentSize(), 0u) << c.what;
+    EXPECT_FALSE(pack.ExtractCurrent("never-written")) << c.what;
+  }
+  PackFile pack;
+  ASSERT_TRUE(OpenBytes(pack, good.substr(0, good.size() - 1)));
+  ASSERT_TRUE(pack.Seek("Params.txt"));
+  EXPECT_EQ(ReadCurrent(pack), "COSTO_TORO=1000\r\n") << "good entries keep their exact bytes";
 }
 
 TEST(PackFile, ReopeningReplacesTheDirectory) {
@@ -218,9 +258,11 @@ TEST(PackFile, ExtractCurrentCopiesTheWholeEntry) {
 
 TEST(GamePack, OpensNuvoDatOnlyWhenItIsAPack) {
   const WorkingFolder folder;
+  const ErrorCapture errors;
 
   EXPECT_FALSE(OpenGamePack()) << "no Nuvo.dat";
   EXPECT_EQ(GamePack(), nullptr);
+  EXPECT_TRUE(errors.reports.empty()) << "without a pack the assets are loose files: nothing to report";
 
   folder.Write("Nuvo.dat", "RIFF and not a pack");
   EXPECT_FALSE(OpenGamePack());
@@ -233,6 +275,34 @@ TEST(GamePack, OpensNuvoDatOnlyWhenItIsAPack) {
 
   CloseGamePack();
   EXPECT_EQ(GamePack(), nullptr);
+}
+
+// A Nuvo.dat that is there but cannot be used, wholly or in part, is shown to
+// the player as a damaged file, by name; a refused one leaves loose files.
+TEST(GamePack, ADamagedPackIsReported) {
+  const std::string good = MakePack(kAssets);
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool used;
+    const char* named;  // besides "Nuvo.dat"
+  } cases[] = {
+      {"no signature", "RIFF and not a pack", false, "BANK"},
+      {"count above 65536", PackHeader(PackFile::kMaxEntries + 1) + std::string(20, '\0'), false, "65537"},
+      {"directory cut inside a name", good.substr(0, 8 + 6 + 10), false, "does not fit"},
+      {"names out of order", WithEntries(2, {Entry("b", 0, 0), Entry("a", 0, 0)}, ""), false, "\"a\""},
+      {"names equal but for case", WithEntries(2, {Entry("a", 0, 0), Entry("A", 0, 0)}, ""), false, "\"A\""},
+      {"one byte short", good.substr(0, good.size() - 1), true, "Bovini\\Frisona_0.bmp"},
+  };
+  for (const auto& c : cases) {
+    const WorkingFolder folder;
+    const ErrorCapture errors;
+    folder.Write("Nuvo.dat", c.bytes);
+    EXPECT_EQ(OpenGamePack(), c.used) << c.what;
+    EXPECT_EQ(GamePack() != nullptr, c.used) << c.what;
+    EXPECT_TRUE(OneDamagedPackReport(errors.reports, c.named)) << c.what;
+    CloseGamePack();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+// Start-up in a game folder that cannot be played: the player is told why.
+#include "game/shell/Startup.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "game/data/GameParams.h"
+#include "game/data/TextTable.h"
+#include "game/engine/PackFile.h"
+#include "game/engine/tests/ErrorCapture.h"
+#include "game/engine/tests/PackBytes.h"
+#include "game/engine/tests/TempFolder.h"
+#include "game/shell/Game.h"
+
+namespace {
+
+const std::string kParams = "UNITA_CIBO_PER_UNITA_LATTE=1\r\nUNITA_ACQUA_PER_UNITA_LATTE=2\r\n";
+
+class StartupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ResetGame();
+    // The settings file start-up reads (and writes when missing) lands in
+    // the test's folder.
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) savedConfigHome_ = xdg;
+    setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
+  }
+  void TearDown() override {
+    CloseGamePack();
+    GameParams::Reset();
+    TextTable::Reset();
+    if (savedConfigHome_) {
+      setenv("XDG_CONFIG_HOME", savedConfigHome_->c_str(), 1);
+    } else {
+      unsetenv("XDG_CONFIG_HOME");
+    }
+  }
+
+  const WorkingFolder folder;
+  ErrorCapture errors;
+
+ private:
+  std::optional<std::string> savedConfigHome_;
+};
+
+TEST_F(StartupTest, AMissingPlayScreenPictureIsNamed) {
+  folder.Write("Params.txt", kParams);
+  folder.Write("Strings.txt", "");
+  EXPECT_FALSE(InitGame());
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_EQ(errors.reports[0].code, kErrorFileNotFound);
+  EXPECT_EQ(errors.reports[0].text, "Screens\\GameScr.bmp");
+}
+
+// A damaged Nuvo.dat in a folder without loose files: before start-up gives
+// up, the player has seen which file is at fault.
+TEST_F(StartupTest, ADamagedPackIsReportedBeforeStartUpGivesUp) {
+  // The data follow in reverse order, so Params.txt's are the file's last bytes.
+  const std::string pack = MakePack({{"Params.txt", kParams}, {"Screens\\GameScr.bmp", "BM"}, {"Strings.txt", ""}});
+  const struct {
+    const char* what;
+    std::string bytes;
+    const char* named;  // besides "Nuvo.dat"
+  } cases[] = {
+      {"one byte short", pack.substr(0, pack.size() - 1), "Params.txt"},
+      {"a bad directory entry", PackHeader(-1), "entry count"},
+  };
+  for (const auto& c : cases) {
+    errors.reports.clear();
+    folder.Write("Nuvo.dat", c.bytes);
+    EXPECT_FALSE(InitGame()) << c.what;
+    EXPECT_TRUE(OneDamagedPackReport(errors.reports, c.named)) << c.what;
+    CloseGamePack();
+  }
+}
+
+}  // namespace
