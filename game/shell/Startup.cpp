@@ -66,8 +66,9 @@ bool InitGame() {
   ExpandArtFile();
   OpenGamePack();
   game.volumeSerial = platform::MachineIdentity();
-  if (!GameParams::Load()) return false;
-  if (!TextTable::Load()) return false;
+  // The loaders fail only when their file is missing; the player is told which.
+  if (!GameParams::Load()) return ShowError(kErrorFileNotFound, "Params.txt");
+  if (!TextTable::Load()) return ShowError(kErrorFileNotFound, "Strings.txt");
   inputDevices.ReadSettings(GameSettings());
 
   uint32_t screenSize = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -46,17 +47,30 @@ class StartupTest : public testing::Test {
   std::optional<std::string> savedConfigHome_;
 };
 
-TEST_F(StartupTest, AMissingPlayScreenPictureIsNamed) {
-  folder.Write("Params.txt", kParams);
-  folder.Write("Strings.txt", "");
-  EXPECT_FALSE(InitGame());
-  ASSERT_EQ(errors.reports.size(), 1u);
-  EXPECT_EQ(errors.reports[0].code, kErrorFileNotFound);
-  EXPECT_EQ(errors.reports[0].text, "Screens\\GameScr.bmp");
+TEST_F(StartupTest, AMissingFileStartUpNeedsIsNamed) {
+  const struct {
+    bool params, strings;
+    const char* named;
+  } cases[] = {
+      {false, true, "Params.txt"},
+      {true, false, "Strings.txt"},
+      {true, true, "Screens\\GameScr.bmp"},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove("Params.txt");
+    std::filesystem::remove("Strings.txt");
+    if (c.params) folder.Write("Params.txt", kParams);
+    if (c.strings) folder.Write("Strings.txt", "");
+    errors.reports.clear();
+    EXPECT_FALSE(InitGame()) << c.named;
+    ASSERT_EQ(errors.reports.size(), 1u) << c.named;
+    EXPECT_EQ(errors.reports[0].code, kErrorFileNotFound);
+    EXPECT_EQ(errors.reports[0].text, c.named);
+  }
 }
 
-// A damaged Nuvo.dat in a folder without loose files: before start-up gives
-// up, the player has seen which file is at fault.
+// A damaged Nuvo.dat in a folder without loose files: the player sees first
+// which file is at fault, then what start-up missed because of it.
 TEST_F(StartupTest, ADamagedPackIsReportedBeforeStartUpGivesUp) {
   // The data follow in reverse order, so Params.txt's are the file's last bytes.
   const std::string pack = MakePack({{"Params.txt", kParams}, {"Screens\\GameScr.bmp", "BM"}, {"Strings.txt", ""}});
@@ -72,7 +86,9 @@ TEST_F(StartupTest, ADamagedPackIsReportedBeforeStartUpGivesUp) {
     errors.reports.clear();
     folder.Write("Nuvo.dat", c.bytes);
     EXPECT_FALSE(InitGame()) << c.what;
-    EXPECT_TRUE(OneDamagedPackReport(errors.reports, c.named)) << c.what;
+    ASSERT_EQ(errors.reports.size(), 2u) << c.what;
+    EXPECT_TRUE(OneDamagedPackReport({errors.reports[0]}, c.named)) << c.what;
+    EXPECT_EQ(errors.reports[1].text, "Params.txt") << c.what;
     CloseGamePack();
   }
 }
