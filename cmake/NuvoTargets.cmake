@@ -3,6 +3,7 @@
 # One GoogleTest executable whose cases are registered with CTest one by one,
 # each carrying the subsystem label (shell, engine, data, ui, farm, score, site,
 # scoresite, tools, platform) so that `ctest -L engine` runs one subsystem.
+# Every test program may include the shared helpers of tests/kit.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 enable_testing()
@@ -16,7 +17,7 @@ function(nuvo_test name)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} nuvo_testkit GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

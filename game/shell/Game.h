@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "game/shell/EntityTables.h"
-#include "game/shell/FarmAccounts.h"
+#include "game/accounts/EntityTables.h"
+#include "game/accounts/FarmAccounts.h"
 
 // The pointer as the window reports it, read by the tick and the front end.
 struct MouseState {

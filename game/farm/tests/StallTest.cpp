@@ -8,10 +8,10 @@
 #include <map>
 #include <string>
 
-#include "game/engine/tests/TempFolder.h"
 #include "game/farm/Building.h"
 #include "game/farm/World.h"
 #include "game/farm/tests/BuildingFixture.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

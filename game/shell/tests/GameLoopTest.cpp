@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/TempFolder.h"
 #include "game/shell/Game.h"
 #include "game/shell/WindowProc.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

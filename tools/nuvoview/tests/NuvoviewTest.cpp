@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/ToolOutcome.h"
 #include "tools/nuvoview/Nuvoview.h"
 #include "tools/nuvoview/ViewerScreen.h"
 #include "tools/nuvoview/tests/ViewerAssets.h"
-
-#include "tools/tests/ToolOutcome.h"
 
 namespace fs = std::filesystem;
 

@@ -1,13 +1,13 @@
 #pragma once
 
+// Builds pack images field by field, so tests can make sound and damaged packs
+// alike and hand them to PackFile without touching the game folder.
+
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
-
-// Builds pack images field by field, so tests can make sound and damaged packs
-// alike and hand them to PackFile without touching the game folder.
 
 struct TestEntry {
   std::string name;
