@@ -60,8 +60,4 @@ Backend& CurrentBackend();
 // Installs backend as the one in use and returns the previous one.
 std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend);
 
-// An SDL window with video, events and joystick; nullptr when SDL video cannot
-// start (no display).
-std::unique_ptr<Backend> MakeSdlBackend();
-
 }  // namespace platform

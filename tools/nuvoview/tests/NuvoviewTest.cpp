@@ -17,7 +17,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ToolOutcome Nuvoview(const std::vector<std::string>& args) { return RunTool(RunNuvoview, args); }
+// The tests have no window system: only headless runs can open a screen.
+ToolOutcome Nuvoview(const std::vector<std::string>& args) {
+  return RunTool([](const std::vector<std::string>& words, std::ostream& out,
+                    std::ostream& err) { return RunNuvoview(words, out, err, nullptr); },
+                 args);
+}
 
 uint32_t Le32(const std::string& b, size_t at) {
   uint32_t v = 0;

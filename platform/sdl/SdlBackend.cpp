@@ -1,8 +1,8 @@
+#include "platform/sdl/SdlBackend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
-
-#include "platform/Backend.h"
 
 namespace platform {
 

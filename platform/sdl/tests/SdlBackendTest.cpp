@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "platform/Backend.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace platform {
 namespace {
