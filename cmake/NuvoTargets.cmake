@@ -2,7 +2,8 @@
 #
 # One GoogleTest executable whose cases are registered with CTest one by one,
 # each carrying the subsystem label (shell, engine, data, ui, farm, score, site,
-# scoresite, tools, platform) so that `ctest -L engine` runs one subsystem.
+# scoresite, tools, platform, layering) so that `ctest -L engine` runs one
+# subsystem.
 # Every test program may include the shared helpers of tests/kit.
 include(GoogleTest)
 find_package(GTest REQUIRED)
