@@ -1,5 +1,7 @@
 #pragma once
 
+// The window-system interface the game draws and reads its input through, and the backend in use.
+
 #include <cstdint>
 #include <memory>
 #include <string>
