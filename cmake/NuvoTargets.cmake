@@ -2,7 +2,9 @@
 #
 # One GoogleTest executable whose cases are registered with CTest one by one,
 # each carrying the subsystem label (shell, engine, data, ui, farm, score, site,
-# scoresite, tools, platform) so that `ctest -L engine` runs one subsystem.
+# scoresite, tools, platform, layering) so that `ctest -L engine` runs one
+# subsystem.
+# Every test program may include the shared helpers of tests/kit.
 include(GoogleTest)
 find_package(GTest REQUIRED)
 enable_testing()
@@ -16,7 +18,7 @@ function(nuvo_test name)
     return()
   endif()
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} nuvo_testkit GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
@@ -25,8 +27,11 @@ endfunction()
 
 # nuvo_fuzz(<name> SOURCES <files...> LIBS <targets...>)
 #
-# A libFuzzer target, built only with -DNUVO_FUZZ=ON (clang). scripts/fuzz runs
-# every target whose name ends in _fuzz.
+# A libFuzzer target, built only with -DNUVO_FUZZ=ON (clang). The target
+# fuzz_targets builds every one of them and nothing else; scripts/fuzz runs
+# those listed in <build>/fuzz_targets.txt, one line each: the name, the
+# program and the folder fuzz-seeds/<name> beside the CMakeLists.txt when
+# there is one.
 function(nuvo_fuzz name)
   cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
   if(NOT NUVO_FUZZ)
@@ -35,7 +40,25 @@ function(nuvo_fuzz name)
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  add_dependencies(fuzz_targets ${name})
+  set(line "${name} $<TARGET_FILE:${name}>")
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz-seeds/${name})
+    string(APPEND line " ${CMAKE_CURRENT_SOURCE_DIR}/fuzz-seeds/${name}")
+  endif()
+  set_property(GLOBAL APPEND PROPERTY NUVO_FUZZ_LIST "${line}")
 endfunction()
+
+function(nuvo_write_fuzz_list)
+  get_property(lines GLOBAL PROPERTY NUVO_FUZZ_LIST)
+  list(JOIN lines "\n" content)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/fuzz_targets.txt CONTENT "${content}\n")
+endfunction()
+
+if(NUVO_FUZZ)
+  add_custom_target(fuzz_targets)
+  # Written once every folder has declared its targets.
+  cmake_language(DEFER CALL nuvo_write_fuzz_list)
+endif()
 
 # nuvo_benchmark(<name> SOURCES <files...> LIBS <targets...>)
 #

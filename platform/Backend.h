@@ -1,5 +1,7 @@
 #pragma once
 
+// The window-system interface the game draws and reads its input through, and the backend in use.
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -69,9 +71,5 @@ Backend& CurrentBackend();
 
 // Installs backend as the one in use and returns the previous one.
 std::unique_ptr<Backend> InstallBackend(std::unique_ptr<Backend> backend);
-
-// An SDL window with video, events and joystick; nullptr when SDL video cannot
-// start (no display).
-std::unique_ptr<Backend> MakeSdlBackend();
 
 }  // namespace platform

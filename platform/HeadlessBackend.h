@@ -1,5 +1,7 @@
 #pragma once
 
+// The backend without a display that tests, benchmarks and tools run on.
+
 #include <cstdint>
 #include <deque>
 #include <functional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// A stable identity of this machine, to which saved games and score codes are bound.
+
 #include <cstdint>
 #include <string_view>
 

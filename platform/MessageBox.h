@@ -1,5 +1,7 @@
 #pragma once
 
+// The error box the game shows a failure in.
+
 #include <string>
 
 namespace platform {

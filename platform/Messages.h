@@ -1,5 +1,7 @@
 #pragma once
 
+// The window messages and key codes the platform hands to the game.
+
 #include <cstdint>
 
 namespace platform {

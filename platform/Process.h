@@ -1,5 +1,7 @@
 #pragma once
 
+// Starting other programs and opening documents without waiting for them.
+
 #include <filesystem>
 #include <string>
 #include <vector>

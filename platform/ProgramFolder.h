@@ -1,5 +1,7 @@
 #pragma once
 
+// The running program's own folder, which is the game's working folder.
+
 #include <filesystem>
 
 namespace platform {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The per-user settings file that stands in for the registry value of the game.
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>

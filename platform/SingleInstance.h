@@ -1,5 +1,7 @@
 #pragma once
 
+// One running copy of a program per user: a lock file and a local socket.
+
 #include <filesystem>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The system's text for its last error, for messages about failed calls.
+
 #include <string>
 
 namespace platform {

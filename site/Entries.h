@@ -1,5 +1,7 @@
 #pragma once
 
+// The player's entries in NuvoSite's window and the limits they are held to.
+
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Reading and removing the score code the game leaves in "Score.dat".
+
 #include <cstddef>
 #include <filesystem>
 #include <string>

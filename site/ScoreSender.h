@@ -1,5 +1,7 @@
 #pragma once
 
+// NuvoSite's state without its window: the site's address and the score code to send.
+
 #include "site/Entries.h"
 
 #include <filesystem>

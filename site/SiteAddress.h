@@ -1,5 +1,7 @@
 #pragma once
 
+// The score site's addresses: the high-score page and the submission with its query.
+
 #include "site/Entries.h"
 
 #include <string>

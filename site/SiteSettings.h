@@ -1,5 +1,7 @@
 #pragma once
 
+// NuvoSite's settings file and the score site's base address it holds.
+
 #include <cstddef>
 #include <filesystem>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+// NuvoSite's GTK window with its WebKit view.
+
 #include "site/ScoreSender.h"
 
 namespace site {

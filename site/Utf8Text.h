@@ -1,5 +1,7 @@
 #pragma once
 
+// UTF-8 helpers behind the character limits of NuvoSite's entries.
+
 #include <cstddef>
 #include <string_view>
 

@@ -8,7 +8,7 @@
 
 #include "data/tests/AuthoredFiles.h"
 #include "game/data/GameParams.h"
-#include "game/engine/tests/ErrorCapture.h"
+#include "tests/kit/ErrorCapture.h"
 
 namespace {
 

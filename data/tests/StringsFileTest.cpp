@@ -11,7 +11,7 @@
 
 #include "data/tests/AuthoredFiles.h"
 #include "game/data/TextTable.h"
-#include "game/engine/tests/ErrorCapture.h"
+#include "tests/kit/ErrorCapture.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <cmath>
 #include <string>
 
+#include "game/accounts/FarmAccounts.h"
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
 #include "game/engine/ShowError.h"
 #include "game/engine/TextDraw.h"
 #include "game/farm/BuildingTypes.h"
 #include "game/farm/World.h"
-#include "game/shell/FarmAccounts.h"
 
 namespace {
 

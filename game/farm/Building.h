@@ -15,8 +15,8 @@
 
 #include "game/engine/Animation.h"
 #include "game/engine/Drawable.h"
+#include "game/engine/RecordBytes.h"
 #include "game/farm/WorldItem.h"
-#include "game/shell/RecordBytes.h"
 
 struct FarmAccounts;
 

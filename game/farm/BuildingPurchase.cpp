@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "game/accounts/FarmAccounts.h"
 #include "game/data/GameParams.h"
 #include "game/engine/ShowError.h"
 #include "game/farm/BuildingTypes.h"
 #include "game/farm/World.h"
-#include "game/shell/FarmAccounts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "game/shell/RecordBytes.h"
+#include "game/engine/RecordBytes.h"
 
 // The terrain pictures the farm writes (tile numbers of the map view's sheet).
 namespace TerrainPicture {

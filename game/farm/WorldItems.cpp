@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "game/accounts/FarmAccounts.h"
 #include "game/farm/World.h"
-#include "game/shell/FarmAccounts.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/accounts/FarmAccounts.h"
 #include "game/data/DataLines.h"
 #include "game/data/GameParams.h"
 #include "game/engine/Asset.h"
@@ -16,7 +17,6 @@
 #include "game/engine/ShowError.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCells.h"
-#include "game/shell/FarmAccounts.h"
 
 namespace {
 

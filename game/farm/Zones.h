@@ -7,8 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/engine/RecordBytes.h"
 #include "game/farm/WorldCoords.h"
-#include "game/shell/RecordBytes.h"
 
 // A cell's zone code; where rectangles overlap the higher code wins.
 enum class Zone : int32_t {

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "game/accounts/EntityTables.h"
+#include "game/accounts/FarmAccounts.h"
 #include "game/engine/Animation.h"
-#include "game/shell/EntityTables.h"
-#include "game/shell/FarmAccounts.h"
 
 // The pointer as the window reports it, read by the tick and the front end.
 struct MouseState {

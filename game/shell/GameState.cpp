@@ -1,10 +1,10 @@
 #include "game/shell/GameState.h"
 
+#include "game/accounts/Calendar.h"
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
 #include "game/engine/EngineState.h"
 #include "game/farm/World.h"
-#include "game/shell/Calendar.h"
 #include "game/shell/Game.h"
 
 void ResetGameState() {

@@ -3,6 +3,7 @@
 #include "game/shell/Startup.h"
 #include "platform/Backend.h"
 #include "platform/ProgramFolder.h"
+#include "platform/sdl/SdlBackend.h"
 
 int main() {
   if (!platform::EnterProgramFolder()) {

@@ -15,7 +15,7 @@
 #include "game/farm/Stall.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
-#include "game/shell/Calendar.h"
+#include "game/accounts/Calendar.h"
 #include "game/shell/Game.h"
 #include "platform/Backend.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace platform {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "platform/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace platform {
 namespace {

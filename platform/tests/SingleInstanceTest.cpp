@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 namespace platform {
 namespace {

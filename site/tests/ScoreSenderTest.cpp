@@ -2,7 +2,7 @@
 
 #include "site/ScoreFile.h"
 
-#include "platform/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 #include <gtest/gtest.h>
 

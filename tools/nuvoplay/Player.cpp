@@ -8,8 +8,8 @@
 #include <string>
 #include <system_error>
 
+#include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
-#include "game/shell/Calendar.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Startup.h"

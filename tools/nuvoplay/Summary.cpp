@@ -3,9 +3,9 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
 #include "game/engine/DrawList.h"
-#include "game/shell/Calendar.h"
 #include "game/shell/Game.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {

@@ -171,14 +171,14 @@ class ViewerSession {
 
   // The display in the colour mode of the set's pictures, behind a window or
   // the headless backend.
-  bool OpenScreen(bool headless, std::string& error) {
+  bool OpenScreen(bool headless, WindowBackendMaker makeWindow, std::string& error) {
     std::unique_ptr<platform::Backend> backend;
     if (headless) {
       auto made = std::make_unique<platform::HeadlessBackend>();
       headlessBackend = made.get();
       backend = std::move(made);
     } else {
-      backend = platform::MakeSdlBackend();
+      if (makeWindow) backend = makeWindow();
       if (!backend) {
         error = "no display to open a window on (--headless renders without one)";
         return false;
@@ -270,7 +270,8 @@ int RenderHeadless(ViewerScreen& screen, int32_t index, const ViewerSession& ses
 
 }  // namespace
 
-int RunNuvoview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunNuvoview(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                WindowBackendMaker makeWindow) {
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
     return 0;
@@ -296,7 +297,7 @@ int RunNuvoview(const std::vector<std::string>& args, std::ostream& out, std::os
     if (shownOn) shownOn->Report(text);
   });
   std::string error;
-  if (!session.OpenAssets(options, error) || !session.OpenScreen(options.headless, error)) {
+  if (!session.OpenAssets(options, error) || !session.OpenScreen(options.headless, makeWindow, error)) {
     err << "nuvoview: " << error << '\n';
     return 1;
   }

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdl/SdlBackend.h"
 #include "tools/nuvoview/Nuvoview.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return RunNuvoview(args, std::cout, std::cerr);
+  return RunNuvoview(args, std::cout, std::cerr, platform::MakeSdlBackend);
 }

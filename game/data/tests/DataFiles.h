@@ -1,17 +1,19 @@
 #pragma once
 
+// The loaders' test data: complete files kept in tests/data, and the texts
+// of the error reports a load made.
+
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "game/engine/tests/ErrorCapture.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/Utf16Bytes.h"
 
 // The complete data files the tests load live in tests/data beside the loaders.
 inline std::filesystem::path TestFilePath(const char* name) {
@@ -24,16 +26,6 @@ inline std::string ReadTestFile(const char* name) {
   std::ifstream in(TestFilePath(name), std::ios::binary);
   EXPECT_TRUE(in) << "missing test file " << name;
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-// A Strings.txt image of text: byte-order mark, then UTF-16 little-endian.
-inline std::vector<uint8_t> Utf16File(std::u16string_view text) {
-  std::vector<uint8_t> bytes = {0xFF, 0xFE};
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<uint8_t>(c & 0xFF));
-    bytes.push_back(static_cast<uint8_t>(c >> 8));
-  }
-  return bytes;
 }
 
 // The texts of the reports made so far, each checked to carry the general code.

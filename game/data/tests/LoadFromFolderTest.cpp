@@ -4,8 +4,8 @@
 #include "game/data/TextTable.h"
 #include "game/data/tests/DataFiles.h"
 #include "game/engine/PackFile.h"
-#include "game/engine/tests/ErrorCapture.h"
-#include "game/engine/tests/TempFolder.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

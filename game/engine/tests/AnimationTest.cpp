@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/engine/MapView.h"
-#include "game/engine/tests/AnimationFiles.h"
+#include "tests/kit/AnimationFiles.h"
 
 namespace {
 

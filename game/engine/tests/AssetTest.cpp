@@ -6,8 +6,8 @@
 
 #include "game/engine/LoosePath.h"
 #include "game/engine/PackFile.h"
-#include "game/engine/tests/PackBytes.h"
-#include "game/engine/tests/TempFolder.h"
+#include "tests/kit/PackBytes.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

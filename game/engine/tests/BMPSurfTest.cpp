@@ -7,10 +7,10 @@
 #include "game/engine/BMPSurf.h"
 #include "game/engine/Display.h"
 #include "game/engine/PictureTable.h"
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/ErrorCapture.h"
-#include "game/engine/tests/TempFolder.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include "game/engine/BMPSurf.h"
 #include "game/engine/Display.h"
 #include "game/engine/DrawPicture.h"
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/ErrorCapture.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
 
 namespace {
 

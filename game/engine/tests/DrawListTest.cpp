@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "game/engine/Drawable.h"
 #include "game/engine/DrawShapes.h"
+#include "game/engine/Drawable.h"
 #include "game/engine/MapView.h"
-#include "game/engine/tests/AnimationFiles.h"
+#include "tests/kit/AnimationFiles.h"
 
 namespace {
 

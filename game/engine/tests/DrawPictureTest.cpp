@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/engine/DrawPicture.h"
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/DisplayFixture.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/DisplayFixture.h"
 
 namespace {
 

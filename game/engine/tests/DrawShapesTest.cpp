@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/engine/DrawShapes.h"
-#include "game/engine/tests/DisplayFixture.h"
+#include "tests/kit/DisplayFixture.h"
 
 namespace {
 

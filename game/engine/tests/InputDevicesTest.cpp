@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "game/engine/tests/TempFolder.h"
 #include "platform/Backend.h"
 #include "platform/HeadlessBackend.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

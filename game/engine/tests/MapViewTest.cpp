@@ -6,7 +6,7 @@
 
 #include "game/engine/DrawPicture.h"
 #include "game/engine/InputDevices.h"
-#include "game/engine/tests/AnimationFiles.h"
+#include "tests/kit/AnimationFiles.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/engine/tests/AnimationFiles.h"
+#include "tests/kit/AnimationFiles.h"
 
 namespace {
 

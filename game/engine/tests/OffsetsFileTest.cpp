@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/engine/tests/OffsetsBytes.h"
+#include "tests/kit/OffsetsBytes.h"
 
 namespace {
 

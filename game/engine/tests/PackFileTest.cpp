@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/engine/AsciiCompare.h"
-#include "game/engine/tests/ErrorCapture.h"
-#include "game/engine/tests/PackBytes.h"
-#include "game/engine/tests/TempFolder.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/PackBytes.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

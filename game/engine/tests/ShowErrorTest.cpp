@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/engine/Cp1252.h"
-#include "game/engine/tests/ErrorCapture.h"
+#include "tests/kit/ErrorCapture.h"
 
 namespace {
 

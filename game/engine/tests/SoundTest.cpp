@@ -9,9 +9,9 @@
 #include "game/engine/PackFile.h"
 #include "game/engine/Random.h"
 #include "game/engine/WavFile.h"
-#include "game/engine/tests/ErrorCapture.h"
-#include "game/engine/tests/TempFolder.h"
-#include "game/engine/tests/WavBytes.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/TempFolder.h"
+#include "tests/kit/WavBytes.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "game/engine/BMPSurf.h"
 #include "game/engine/Cp1252.h"
 #include "game/engine/TextDraw.h"
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/DisplayFixture.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/DisplayFixture.h"
 
 namespace {
 

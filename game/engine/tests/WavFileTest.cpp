@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/engine/tests/WavBytes.h"
+#include "tests/kit/WavBytes.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "game/accounts/FarmAccounts.h"
 #include "game/data/TextTable.h"
 #include "game/engine/PackFile.h"
 #include "game/farm/Building.h"
 #include "game/farm/tests/WorldFixture.h"
-#include "game/shell/FarmAccounts.h"
 
 // The UTF-16 image of a Strings.txt holding the lines.
 inline std::vector<uint8_t> StringsImage(const std::string& lines) {

@@ -8,11 +8,11 @@
 #include <iterator>
 #include <string>
 
+#include "game/accounts/FarmAccounts.h"
 #include "game/engine/PackFile.h"
-#include "game/engine/tests/TempFolder.h"
 #include "game/farm/World.h"
 #include "game/farm/tests/WorldFixture.h"
-#include "game/shell/FarmAccounts.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "game/accounts/EntityTables.h"
+#include "game/accounts/FarmAccounts.h"
 #include "game/farm/World.h"
 #include "game/farm/tests/WorldFixture.h"
-#include "game/shell/EntityTables.h"
-#include "game/shell/FarmAccounts.h"
 
 namespace {
 

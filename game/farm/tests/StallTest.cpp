@@ -9,10 +9,10 @@
 #include <string>
 #include <utility>
 
-#include "game/engine/tests/TempFolder.h"
 #include "game/farm/Building.h"
 #include "game/farm/World.h"
 #include "game/farm/tests/BuildingFixture.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

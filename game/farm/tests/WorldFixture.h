@@ -11,10 +11,10 @@
 #include "game/data/GameParams.h"
 #include "game/engine/MapView.h"
 #include "game/engine/Random.h"
-#include "game/engine/tests/ErrorCapture.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldLayout.h"
 #include "game/farm/pathfind/PathFind.h"
+#include "tests/kit/ErrorCapture.h"
 
 struct PlacedByLayout {
   BuildingType type;

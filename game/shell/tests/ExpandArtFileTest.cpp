@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/engine/tests/ErrorCapture.h"
 #include "game/shell/tests/SzddTestFiles.h"
+#include "tests/kit/ErrorCapture.h"
 
 namespace fs = std::filesystem;
 

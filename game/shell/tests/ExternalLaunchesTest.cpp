@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "game/engine/tests/ErrorCapture.h"
 #include "game/score/ScoreCode.h"
 #include "game/shell/Game.h"
+#include "tests/kit/ErrorCapture.h"
 
 namespace fs = std::filesystem;
 

@@ -5,16 +5,16 @@
 #include "game/engine/DrawList.h"
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/ErrorCapture.h"
-#include "game/engine/tests/TempFolder.h"
-#include "game/engine/tests/WavBytes.h"
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
 #include "game/shell/WindowProc.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/TempFolder.h"
+#include "tests/kit/WavBytes.h"
 
 namespace {
 

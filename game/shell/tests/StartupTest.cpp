@@ -11,10 +11,10 @@
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
 #include "game/engine/PackFile.h"
-#include "game/engine/tests/ErrorCapture.h"
-#include "game/engine/tests/PackBytes.h"
-#include "game/engine/tests/TempFolder.h"
 #include "game/shell/Game.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/PackBytes.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 
 // Whole-file I/O and Debian's mscompress, for the tests of the SZDD expander
 // and of ExpandArtFile.

@@ -147,7 +147,9 @@ Signal Cowbell() {
   for (int strike = 0; strike < 2; ++strike) {
     Signal bell;
     const double partials[][2] = {{540, 1.0}, {812, 0.6}, {1190, 0.45}, {1730, 0.25}};
-    for (const auto& [hz, gain] : partials) {
+    for (const auto& partial : partials) {
+      // Plain variables: clang before 16 cannot capture a structured binding.
+      const double hz = partial[0], gain = partial[1];
       Signal p = Sine(1.1, [hz](double) { return hz; });
       Shape(p, [hz](double t) { return std::exp(-t * (2.5 + hz / 600)); });
       MixInto(bell, p, gain);

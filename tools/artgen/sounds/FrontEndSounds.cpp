@@ -64,7 +64,9 @@ Signal Tune() {
 Signal Bell() {
   Signal out;
   const double partials[][2] = {{1.0, 1.0}, {2.0, 0.5}, {2.76, 0.35}, {5.4, 0.15}};
-  for (const auto& [ratio, gain] : partials) {
+  for (const auto& partial : partials) {
+    // Plain variables: clang before 16 cannot capture a structured binding.
+    const double ratio = partial[0], gain = partial[1];
     const double hz = 880 * ratio;
     Signal p = Sine(1.6, [hz](double) { return hz; });
     Shape(p, [ratio](double t) { return std::exp(-t * 1.8 * ratio); });

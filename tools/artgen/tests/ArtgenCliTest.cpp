@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 #include "tools/artgen/ArtgenCli.h"
 
 namespace artgen {

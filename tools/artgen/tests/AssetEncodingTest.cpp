@@ -6,8 +6,8 @@
 #include "game/engine/BMPSurf.h"
 #include "game/engine/OffsetsFile.h"
 #include "game/engine/WavFile.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/ErrorCapture.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
 #include "tools/artgen/AssetEncoding.h"
 
 namespace artgen {

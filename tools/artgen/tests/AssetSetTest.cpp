@@ -14,15 +14,15 @@
 
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
-#include "game/engine/AsciiCompare.h"
 #include "game/engine/Animation.h"
+#include "game/engine/AsciiCompare.h"
 #include "game/engine/Asset.h"
 #include "game/engine/BMPSurf.h"
 #include "game/engine/PackFile.h"
 #include "game/engine/PictureTable.h"
 #include "game/engine/WavFile.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/ErrorCapture.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
 #include "tools/artgen/AssetManifest.h"
 
 namespace artgen {

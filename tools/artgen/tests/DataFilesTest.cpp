@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/engine/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 #include "tools/artgen/DataFiles.h"
 #include "tools/artgen/TreeWriter.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 #include "tools/artgen/TreeWriter.h"
 
 namespace artgen {

@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "game/engine/PackFile.h"
-#include "game/engine/tests/PackBytes.h"
-#include "game/engine/tests/TempFolder.h"
-
-#include "tools/tests/ToolOutcome.h"
+#include "tests/kit/PackBytes.h"
+#include "tests/kit/TempFolder.h"
+#include "tests/kit/ToolOutcome.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include <regex>
 #include <sstream>
 
-#include "game/engine/tests/TempFolder.h"
+#include "tests/kit/TempFolder.h"
 #include "tools/nuvoplay/Player.h"
 
 namespace fs = std::filesystem;

@@ -8,17 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "tests/kit/ToolOutcome.h"
 #include "tools/nuvoview/Nuvoview.h"
 #include "tools/nuvoview/ViewerScreen.h"
 #include "tools/nuvoview/tests/ViewerAssets.h"
-
-#include "tools/tests/ToolOutcome.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-ToolOutcome Nuvoview(const std::vector<std::string>& args) { return RunTool(RunNuvoview, args); }
+// The tests have no window system: only headless runs can open a screen.
+ToolOutcome Nuvoview(const std::vector<std::string>& args) {
+  return RunTool([](const std::vector<std::string>& words, std::ostream& out,
+                    std::ostream& err) { return RunNuvoview(words, out, err, nullptr); },
+                 args);
+}
 
 uint32_t Le32(const std::string& b, size_t at) {
   uint32_t v = 0;

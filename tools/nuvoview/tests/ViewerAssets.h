@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/OffsetsBytes.h"
-#include "game/engine/tests/TempFolder.h"
-#include "game/engine/tests/WavBytes.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/OffsetsBytes.h"
+#include "tests/kit/TempFolder.h"
+#include "tests/kit/WavBytes.h"
 #include "tools/nuvopack/Nuvopack.h"
 
 // Colours as the presented frame holds them: red << 16 | green << 8 | blue.

@@ -6,9 +6,9 @@
 
 #include "game/engine/PackFile.h"
 #include "game/engine/Sound.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/ErrorCapture.h"
 #include "platform/Audio.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
 #include "tools/nuvoview/ViewerScreen.h"
 #include "tools/nuvoview/tests/ViewerAssets.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// Runs a command-line tool's entry point in the tests and keeps what it wrote.
+
 #include <ostream>
 #include <sstream>
 #include <string>

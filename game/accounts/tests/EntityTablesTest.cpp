@@ -1,4 +1,4 @@
-#include "game/shell/EntityTables.h"
+#include "game/accounts/EntityTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Bitmap files for the loader's tests: built field by field (so any header
+// field can be made wrong), or written by ImageMagick from raw pixels.
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -9,10 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/engine/tests/TempFolder.h"
-
-// Bitmap files for the loader's tests: built field by field (so any header
-// field can be made wrong), or written by ImageMagick from raw pixels.
+#include "tests/kit/TempFolder.h"
 
 using Rgb = std::array<uint8_t, 3>;
 

@@ -1,7 +1,7 @@
-#include "game/shell/FarmAccounts.h"
+#include "game/accounts/FarmAccounts.h"
 
 #include "game/data/GameParams.h"
-#include "game/shell/RecordBytes.h"
+#include "game/engine/RecordBytes.h"
 
 namespace {
 

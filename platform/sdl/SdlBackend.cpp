@@ -1,9 +1,9 @@
+#include "platform/sdl/SdlBackend.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <vector>
-
-#include "platform/Backend.h"
 
 namespace platform {
 

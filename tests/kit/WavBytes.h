@@ -1,15 +1,15 @@
 #pragma once
 
+// Builds WAV files chunk by chunk, so tests can make sound and damaged
+// headers alike.
+
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "game/engine/tests/PackBytes.h"
-
-// Builds WAV files chunk by chunk, so tests can make sound and damaged
-// headers alike.
+#include "tests/kit/PackBytes.h"
 
 // A chunk: identifier, size (the contents' length unless given), contents
 // and the pad byte an odd length needs.

@@ -1,4 +1,4 @@
-#include "game/shell/Calendar.h"
+#include "game/accounts/Calendar.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/data/TextTable.h"
-#include "game/data/tests/DataFiles.h"
+#include "tests/kit/Utf16Bytes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/Backend.h"
+#include "platform/sdl/SdlBackend.h"
 
 namespace platform {
 namespace {

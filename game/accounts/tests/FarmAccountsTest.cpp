@@ -1,4 +1,4 @@
-#include "game/shell/FarmAccounts.h"
+#include "game/accounts/FarmAccounts.h"
 
 #include <gtest/gtest.h>
 

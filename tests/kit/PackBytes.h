@@ -1,5 +1,8 @@
 #pragma once
 
+// Builds pack images field by field, so tests can make sound and damaged packs
+// alike and hand them to PackFile without touching the game folder.
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,9 +12,6 @@
 #include <vector>
 
 #include "game/engine/ShowError.h"
-
-// Builds pack images field by field, so tests can make sound and damaged packs
-// alike and hand them to PackFile without touching the game folder.
 
 struct TestEntry {
   std::string name;

@@ -1,5 +1,7 @@
 #pragma once
 
+// Error reports caught for the tests instead of shown.
+
 #include <vector>
 
 #include "game/engine/ShowError.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "game/engine/PackFile.h"
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/DisplayFixture.h"
-#include "game/engine/tests/ErrorCapture.h"
-#include "game/engine/tests/OffsetsBytes.h"
-#include "game/engine/tests/TempFolder.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/OffsetsBytes.h"
+#include "tests/kit/TempFolder.h"
 
 // The value a 24-bit picture's pixel of this colour has on a 32-bit screen
 // of blue, green, red, unused.

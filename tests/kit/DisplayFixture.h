@@ -1,5 +1,7 @@
 #pragma once
 
+// The headless screen every drawing test starts from.
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,10 +1,10 @@
-#include "game/shell/Calendar.h"
+#include "game/accounts/Calendar.h"
 
 #include <algorithm>
 #include <string>
 
 #include "game/data/TextTable.h"
-#include "game/shell/RecordBytes.h"
+#include "game/engine/RecordBytes.h"
 
 Calendar calendar;
 

@@ -21,11 +21,11 @@
 #include "game/engine/PackFile.h"
 #include "game/engine/PictureTable.h"
 #include "game/engine/TextDraw.h"
-#include "game/engine/tests/BmpBytes.h"
-#include "game/engine/tests/TempFolder.h"
 #include "platform/Backend.h"
 #include "platform/Font.h"
 #include "platform/HeadlessBackend.h"
+#include "tests/kit/BmpBytes.h"
+#include "tests/kit/TempFolder.h"
 
 namespace {
 

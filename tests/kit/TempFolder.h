@@ -1,7 +1,11 @@
 #pragma once
 
+// Scratch folders for tests: a fresh temporary folder, one that is also the
+// current folder while it lives, and reading a whole file back.
+
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <string_view>
@@ -35,3 +39,19 @@ class TempFolder {
  private:
   std::filesystem::path path_;
 };
+
+// A TempFolder that is the current folder while the object lives, as the
+// game folder is for the game.
+class WorkingFolder : public TempFolder {
+ public:
+  WorkingFolder() : previous_(std::filesystem::current_path()) { std::filesystem::current_path(Path()); }
+  ~WorkingFolder() { std::filesystem::current_path(previous_); }
+
+ private:
+  std::filesystem::path previous_;
+};
+
+inline std::string ReadWholeFile(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
