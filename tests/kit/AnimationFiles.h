@@ -57,10 +57,7 @@ class AnimationTestBase : public ::testing::Test {
     StartDisplay(24);
     display.DrawTarget().Fill(display.DrawTarget().Bounds(), kBackground);
   }
-  void TearDown() override {
-    pictureTable.FreeAll();
-    SetGamePack(nullptr);
-  }
+  void TearDown() override { ResetEngineState(); }
 
   // Writes "Anim/<folder>/<prefix>.ofs" and one picture per frame; folder
   // uses "/" between its parts.

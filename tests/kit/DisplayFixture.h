@@ -7,8 +7,7 @@
 #include <memory>
 
 #include "game/engine/Display.h"
-#include "game/engine/DrawShapes.h"
-#include "game/engine/PictureTable.h"
+#include "game/engine/EngineState.h"
 #include "platform/Backend.h"
 #include "platform/HeadlessBackend.h"
 
@@ -17,9 +16,7 @@
 // headless backend whose desktop has the given format.
 inline platform::HeadlessBackend& StartDisplay(int32_t bitsPerPixel,
                                                platform::DesktopFormat desktop = {32, 0xFF0000}) {
-  pictureTable.FreeAll();
-  selectionMarkers.Reset();
-  display.Reset();
+  ResetEngineState();
   auto backend = std::make_unique<platform::HeadlessBackend>();
   platform::HeadlessBackend& headless = *backend;
   headless.SetDesktopFormat(desktop);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/engine/MapView.h"
+#include "game/engine/PictureTable.h"
 #include "tests/kit/AnimationFiles.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/engine/EngineState.h"
 #include "game/engine/LoosePath.h"
 #include "game/engine/PackFile.h"
 #include "tests/kit/PackBytes.h"
@@ -18,8 +19,8 @@ std::string AsText(const std::optional<std::vector<uint8_t>>& bytes) {
 // The game folder: the current folder, loose files until a pack is opened.
 class AssetTest : public ::testing::Test {
  protected:
-  void SetUp() override { SetGamePack(nullptr); }
-  void TearDown() override { SetGamePack(nullptr); }
+  void SetUp() override { ResetEngineState(); }
+  void TearDown() override { ResetEngineState(); }
 
   const WorkingFolder folder;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/engine/EngineState.h"
 #include "platform/Backend.h"
 #include "platform/HeadlessBackend.h"
 #include "tests/kit/TempFolder.h"
@@ -20,10 +21,10 @@ class InputDevicesTest : public ::testing::Test {
     auto backend = std::make_unique<platform::HeadlessBackend>();
     headless = backend.get();
     platform::InstallBackend(std::move(backend));
-    inputDevices.Reset();
+    ResetEngineState();
     ASSERT_TRUE(inputDevices.Create());
   }
-  void TearDown() override { inputDevices.Reset(); }
+  void TearDown() override { ResetEngineState(); }
 
   platform::HeadlessBackend* headless = nullptr;
 };

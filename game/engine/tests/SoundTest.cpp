@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/EngineState.h"
 #include "game/engine/PackFile.h"
 #include "game/engine/Random.h"
 #include "game/engine/WavFile.h"
@@ -22,11 +23,10 @@ using platform::kNoAudioBuffer;
 class SoundTest : public testing::Test {
  protected:
   void SetUp() override {
-    SetGamePack(nullptr);
-    ResetGameSound();
+    ResetEngineState();
     GameSound().Create(platform::AudioOutput::OpenHeadless());
   }
-  void TearDown() override { ResetGameSound(); }
+  void TearDown() override { ResetEngineState(); }
 
   void WriteSound(const std::string& name, const std::string& bytes) const {
     folder.Write("wav/" + name + ".wav", bytes);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/data/GameParams.h"
+#include "game/engine/EngineState.h"
 #include "game/engine/MapView.h"
 #include "game/engine/Random.h"
 #include "game/farm/World.h"
@@ -41,6 +42,7 @@ class RecordingBuilder : public LayoutBuilder {
 class WorldTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    ResetEngineState();
     ClearWorld();
     GameParams::Reset();
     gameParams.MAX_UNITA_ERBA_PER_UNITA_TERRENO = 7.0f;  // one picture per unit of grass
@@ -51,7 +53,7 @@ class WorldTest : public ::testing::Test {
   void TearDown() override {
     ClearWorld();
     GameParams::Reset();
-    mapView.Reset();
+    ResetEngineState();
   }
 
   static MapCell& Cell(CellPos c) { return *world.MutableCell(c); }

@@ -12,6 +12,7 @@
 #include "game/data/TextTable.h"
 #include "game/engine/PackFile.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameState.h"
 #include "tests/kit/ErrorCapture.h"
 #include "tests/kit/PackBytes.h"
 #include "tests/kit/TempFolder.h"
@@ -23,16 +24,14 @@ const std::string kParams = "UNITA_CIBO_PER_UNITA_LATTE=1\r\nUNITA_ACQUA_PER_UNI
 class StartupTest : public testing::Test {
  protected:
   void SetUp() override {
-    ResetGame();
+    ResetGameState();
     // The settings file start-up reads (and writes when missing) lands in
     // the test's folder.
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) savedConfigHome_ = xdg;
     setenv("XDG_CONFIG_HOME", folder.Path().c_str(), 1);
   }
   void TearDown() override {
-    CloseGamePack();
-    GameParams::Reset();
-    TextTable::Reset();
+    ResetGameState();
     if (savedConfigHome_) {
       setenv("XDG_CONFIG_HOME", savedConfigHome_->c_str(), 1);
     } else {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/engine/PackFile.h"
+#include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
 #include "platform/Audio.h"
 #include "tests/kit/DisplayFixture.h"
