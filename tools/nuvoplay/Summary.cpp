@@ -6,6 +6,7 @@
 #include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
 #include "game/engine/DrawList.h"
+#include "game/engine/Drawable.h"
 #include "game/shell/Game.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
@@ -19,6 +20,17 @@ uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
   return hash;
 }
 
+namespace {
+
+// The things of the map that show in the view now.
+size_t VisibleCount() {
+  size_t count = 0;
+  for (const Drawable* item : drawList.Items()) count += item->visible ? 1 : 0;
+  return count;
+}
+
+}  // namespace
+
 std::string SummaryLine(const std::vector<uint32_t>& frame) {
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   char line[1024];
@@ -28,12 +40,12 @@ std::string SummaryLine(const std::vector<uint32_t>& frame) {
                 "\"cash\":%.2f,\"goodsValue\":%.2f,\"farmValue\":%.2f,\"milkPrice\":%.2f,"
                 "\"milkStored\":%.2f,\"milkSold\":%.2f,\"herd\":%u,\"farmers\":%u,\"flowers\":%u,"
                 "\"daysPlayed\":%d,\"bestDailyGain\":%d,\"score\":%lld,"
-                "\"drawList\":%zu,\"frameHash\":\"%016" PRIx64 "\"}",
+                "\"drawList\":%zu,\"visible\":%zu,\"frameHash\":\"%016" PRIx64 "\"}",
                 game.ticksRun, calendar.year, calendar.month, calendar.day, calendar.hours, calendar.minutes,
                 calendar.seconds, calendar.speed, display.bitsPerPixel == 8 ? "8bit" : "truecolour",
                 flag(game.paused), flag(game.matchOver), game.cash, game.goodsValue, game.cash + game.goodsValue,
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
                 game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain,
-                drawList.Items().size(), FrameHash(frame));
+                drawList.Items().size(), VisibleCount(), FrameHash(frame));
   return line;
 }

@@ -11,6 +11,6 @@
 uint64_t FrameHash(const std::vector<uint32_t>& pixels);
 
 // The clock, the money, the milk, the counts, the score, the draw list's
-// size and the hash of the given frame, as one line of JSON without the
+// size and how much of it shows in the view, and the hash of the given frame, as one line of JSON without the
 // line end.
 std::string SummaryLine(const std::vector<uint32_t>& frame);

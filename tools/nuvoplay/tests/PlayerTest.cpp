@@ -92,6 +92,15 @@ TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {
   EXPECT_EQ(played.summaries[2].at("tick"), "3600");
 }
 
+TEST_F(PlayerTest, EveryStepPlacesTheFarmsBuildingsInTheScrollingView) {
+  const Played played = Play("ticks 1\nsummary\nhold up\nticks 120\nunhold up\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const int atStart = std::stoi(played.summaries.at(0).at("visible"));
+  const int scrolled = std::stoi(played.summaries.at(1).at("visible"));
+  EXPECT_GT(atStart, 0) << "the view opens on the farm";
+  EXPECT_NE(scrolled, atStart) << "the buildings did not follow the view";
+}
+
 TEST_F(PlayerTest, APauseStopsTheClockAndTheFarmUntilItEnds) {
   const Played played = Play(
       "ticks 10\nkey p\nticks 1\nsummary\n"
