@@ -4,6 +4,7 @@
 // time in little-endian order, so the bytes never depend on how the compiler
 // lays out a struct.
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -66,3 +67,22 @@ class RecordReader {
   size_t at_ = 0;
   bool ok_ = true;
 };
+
+// A fixed-size UTF-16 text field, two bytes per character, low byte first.
+template <size_t N>
+void WriteWide(RecordWriter& w, const std::array<char16_t, N>& field) {
+  for (const char16_t c : field) {
+    w.U8(static_cast<uint8_t>(c));
+    w.U8(static_cast<uint8_t>(c >> 8));
+  }
+}
+
+// The same field read back; a damaged record still ends its text.
+template <size_t N>
+void ReadWide(RecordReader& r, std::array<char16_t, N>& field) {
+  for (char16_t& c : field) {
+    const uint8_t low = r.U8();
+    c = static_cast<char16_t>(low | (r.U8() << 8));
+  }
+  field[N - 1] = 0;
+}

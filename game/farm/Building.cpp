@@ -29,23 +29,6 @@ std::basic_string_view<Char> TextOf(const std::array<Char, N>& field) {
   return {field.data(), static_cast<size_t>(std::find(field.begin(), field.end(), Char{}) - field.begin())};
 }
 
-template <size_t N>
-void WriteWide(RecordWriter& w, const std::array<char16_t, N>& field) {
-  for (const char16_t c : field) {
-    w.U8(static_cast<uint8_t>(c));
-    w.U8(static_cast<uint8_t>(c >> 8));
-  }
-}
-
-template <size_t N>
-void ReadWide(RecordReader& r, std::array<char16_t, N>& field) {
-  for (char16_t& c : field) {
-    const uint8_t low = r.U8();
-    c = static_cast<char16_t>(low | (r.U8() << 8));
-  }
-  field[N - 1] = 0;  // a damaged record still ends its text
-}
-
 // A picture folder name from a saved game: letters and digits only, so it
 // can never lead the asset lookup anywhere but a picture folder.
 bool IsPictureName(std::string_view name) {

@@ -73,3 +73,5 @@ WorldPoint ScreenToWorld(int32_t screenX, int32_t screenY, int32_t scrollX, int3
 
 // The path finder's grid cell for a map cell: the map's y runs from -50.
 constexpr PathPoint ToPathGrid(CellPos c) { return PathPoint{c.x, c.y + 50}; }
+// The map cell of a path finder's grid cell.
+constexpr CellPos FromPathGrid(PathPoint p) { return CellPos{p.x, p.y - 50}; }

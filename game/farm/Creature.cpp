@@ -1,0 +1,132 @@
+// The creature base: heading, pictures, screen placement and saved record.
+
+#include "game/farm/Creature.h"
+
+#include <cmath>
+
+#include "game/engine/Random.h"
+
+namespace {
+
+constexpr float kTurn = 6.2831855f;  // 2 pi, as a float
+// Angle 0 (toward +x) is picture direction 3, the fourth picture; the 16
+// centres each picture on its eighth of the turn.
+constexpr int32_t kDirectionOfAngleZero = 90 + 16;
+// The wandering velocity's angle is a quarter turn and an eighth further on
+// than the picture direction.
+constexpr int32_t kVelocityAngleOffset = 144;
+
+}  // namespace
+
+Creature::Creature(float x, float y)
+    : x(x), y(y), lastFreeX(x), lastFreeY(y), targetX(x), targetY(y), waypointX(x), waypointY(y) {
+  const CellPos c = WorldToCell(WorldPoint{x, y});
+  cellX = targetCellX = c.x;
+  cellY = targetCellY = c.y;
+}
+
+void Creature::FaceTowards(float px, float py) {
+  const float angle = std::atan2(py - y, px - x);
+  // A position gone wild has no direction to face.
+  if (std::isnan(angle)) return;
+  heading = angle;
+  const auto steps = static_cast<int32_t>(angle / kTurn * 256.0f + kDirectionOfAngleZero);
+  direction = static_cast<uint8_t>(steps & 0xFF);
+  directionIndex = direction >> 5;
+}
+
+void Creature::SetDirection(uint8_t d) {
+  direction = d;
+  directionIndex = (direction >> 5) & 7;
+}
+
+void Creature::TurnBy(int32_t d) { SetDirection(static_cast<uint8_t>((direction + d) & 0xFF)); }
+
+void Creature::RandomHeading() {
+  SetDirection(static_cast<uint8_t>(RandomRange(0, 255)));
+  HeadingVelocity();
+}
+
+void Creature::HeadingVelocity() {
+  const float angle = static_cast<float>(direction + kVelocityAngleOffset) * kTurn / 256.0f;
+  velX = std::cos(angle) * kWanderSpeed;
+  velY = std::sin(angle) * kWanderSpeed;
+}
+
+void Creature::SetPicture(int32_t set, int32_t d) {
+  if (set < 0 || static_cast<size_t>(set) >= pictureSets.size() || d < 0 || d >= kDirections) return;
+  Animation* wanted = &pictureSets[static_cast<size_t>(set)][static_cast<size_t>(d)];
+  if (wanted == picture) return;
+  picture = wanted;
+  picture->Rewind();
+  sprite.animation = picture;
+}
+
+void Creature::PlaceOnScreen() {
+  const MapPoint anchor = CreatureAnchor(WorldPoint{x, y});
+  sprite.x = anchor.x;
+  sprite.y = anchor.y;
+  sprite.PlaceOnScreen();
+}
+
+bool Creature::HitTest(int32_t screenX, int32_t screenY) const { return sprite.IsHitAt(screenX, screenY); }
+
+void Creature::Write(RecordWriter& w) const {
+  WriteBlockA(w);
+  WriteBlockB(w);
+}
+
+bool Creature::Read(RecordReader& r) {
+  ReadBlockA(r);
+  ReadBlockB(r);
+  path.clear();
+  return r.ok();
+}
+
+void Creature::WriteBlockA(RecordWriter& w) const {
+  w.I32(listIndex);
+  WriteWide(w, displayName);
+  w.I32(cellX);
+  w.I32(cellY);
+  w.I32(sprite.scale);
+  w.U8(sprite.ground);
+  w.U8(selectable);
+  w.Zeros(2);
+}
+
+void Creature::WriteBlockB(RecordWriter& w) const {
+  for (const float v : {x, y, lastFreeX, lastFreeY, targetX, targetY, waypointX, waypointY}) w.F32(v);
+  w.I32(targetCellX);
+  w.I32(targetCellY);
+  w.I32(timer);
+  for (const float v : {speed, velX, velY, heading}) w.F32(v);
+  w.U8(direction);
+  w.Zeros(3);
+  w.I32(directionIndex);
+  w.F32(mood);
+  w.I32(targetItem);
+}
+
+void Creature::ReadBlockA(RecordReader& r) {
+  listIndex = r.I32();
+  ReadWide(r, displayName);
+  cellX = r.I32();
+  cellY = r.I32();
+  sprite.scale = r.I32();
+  sprite.ground = r.U8();
+  selectable = r.U8();
+  r.Skip(2);
+}
+
+void Creature::ReadBlockB(RecordReader& r) {
+  for (float* v : {&x, &y, &lastFreeX, &lastFreeY, &targetX, &targetY, &waypointX, &waypointY}) *v = r.F32();
+  targetCellX = r.I32();
+  targetCellY = r.I32();
+  timer = r.I32();
+  for (float* v : {&speed, &velX, &velY, &heading}) *v = r.F32();
+  direction = r.U8();
+  r.Skip(3);
+  directionIndex = r.I32();
+  mood = r.F32();
+  targetItem = r.I32();
+}
