@@ -1,0 +1,71 @@
+// Flowers: made, saved, loaded and kept on the screen.
+
+#include "game/farm/Flower.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "game/engine/Random.h"
+#include "game/farm/World.h"
+
+namespace {
+
+// Flowers are flat: they lie under every cow, farmer and building.
+constexpr uint8_t kOnTheGround = 1;
+// A property rectangle with pasture gives one within a few draws; a world
+// without any must not hang the caller.
+constexpr int32_t kMaxSpotDraws = 100000;
+
+// A shift of -32 .. +32 world units: a fresh draw times 2^-25, less a cell.
+float Jitter() {
+  const float shift = static_cast<float>(Random()) * (1.0f / 33554432.0f) - kWorldUnitsPerCell;
+  return std::min(shift, static_cast<float>(kWorldUnitsPerCell));
+}
+
+}  // namespace
+
+Flower::Flower(float x, float y) : Creature(x, y) {
+  sprite.ground = kOnTheGround;
+  sprite.scale = kFullScale;
+}
+
+std::unique_ptr<Flower> Flower::Create(int32_t index, float x, float y) {
+  std::unique_ptr<Flower> flower(new Flower(x, y));
+  flower->listIndex = index;
+  flower->LoadPicture();
+  return flower;
+}
+
+std::unique_ptr<Flower> Flower::Load(RecordReader& r) {
+  std::unique_ptr<Flower> flower(new Flower(0.0f, 0.0f));
+  if (!flower->Read(r)) return nullptr;
+  flower->sprite.highlighted = 0;
+  flower->sprite.selected = 0;
+  flower->LoadPicture();
+  return flower;
+}
+
+void Flower::LoadPicture() {
+  char folder[32];
+  std::snprintf(folder, sizeof folder, "Fiori\\Fiore%i", (listIndex & 1) + 1);
+  flowerPicture.LoadAnimation(folder, "Fiore_", true);
+  sprite.animation = &flowerPicture;
+}
+
+void Flower::Update() { PlaceOnScreen(); }
+
+WorldPoint RandomFreeSpot() {
+  const ZoneRect& property = world.Rect(Zone::Property);
+  CellPos c{property.x0 + 1, property.y0 + 1};
+  for (int32_t draw = 0; draw < kMaxSpotDraws; ++draw) {
+    const CellPos tried{RandomRange(property.x0 + 1, property.x1 - 1), RandomRange(property.y0 + 1, property.y1 - 1)};
+    if (world.InZone(tried, Zone::Property)) {
+      c = tried;
+      break;
+    }
+  }
+  const WorldPoint origin = CellToWorld(c);
+  const float dy = Jitter();
+  const float dx = Jitter();
+  return WorldPoint{origin.x + dx, origin.y + dy};
+}
