@@ -10,8 +10,9 @@
 
 namespace {
 
-// A requested point this many cells or more from the creature lies off the
-// map, so stepping it back further cannot find a walk.
+// The most tries one walk is planned with. Any two cells of the map lie
+// within 142 cells of each other, so only a point asked for far off the map
+// needs more, and such a point is no place to walk to.
 constexpr float kMaxRetreatCells = 300.0f;
 
 bool IsFinite(float a, float b, float c, float d) {
