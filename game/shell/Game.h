@@ -60,6 +60,8 @@ class Game : public FarmAccounts, public EntityTables {
   void WaitForNextStep(float accumulator);
 
   bool StartMatch();
+  // A flower with the next table index at the world point.
+  void AddFlower(float x, float y);
   void Tick();
   void RenderFrame();
   void ReleaseMatch();
@@ -108,6 +110,8 @@ class Game : public FarmAccounts, public EntityTables {
   void ServeRequests();
   // Adds the time since lastTime to accumulator.
   void GatherTime(float& accumulator);
+  // Every creature's step: the lists from the last entry to the first.
+  void UpdateEntities();
   void ShowOverlay(const char* folder, const char* prefix);
 };
 

@@ -12,6 +12,7 @@
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
 #include "game/farm/Building.h"
+#include "game/farm/Flower.h"
 #include "game/farm/Stall.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
@@ -48,6 +49,8 @@ MatchPictures pictures;
 
 // Where the first farmer starts, and so where the view opens.
 constexpr CellPos kFirstFarmerCell{25, 6};
+// The flowers a match starts with, scattered over the pasture.
+constexpr int32_t kStartingFlowers = 20;
 // The strips of the play-screen picture around the map view.
 constexpr Rect kScreenFrame[] = {{0, 0, 800, 10}, {0, 553, 800, 600}, {0, 10, 11, 553}, {586, 10, 800, 553}};
 
@@ -116,6 +119,10 @@ bool Game::StartMatch() {
   FarmLayoutBuilder builder(*this);
   if (!world.ResetWorld() || !world.LoadLayout(builder)) return false;
   ClearStocks(*this);
+  for (int32_t i = 0; i < kStartingFlowers; ++i) {
+    const WorldPoint spot = RandomFreeSpot();
+    AddFlower(spot.x, spot.y);
+  }
   shell.mouse = MouseState{};
   StartCalendar();
   mouseCursor.Load();
@@ -139,6 +146,16 @@ bool Game::StartMatch() {
   return true;
 }
 
+void Game::AddFlower(float x, float y) {
+  flowers.Append(flowerCount, Flower::Create(static_cast<int32_t>(flowerCount), x, y));
+}
+
+void Game::UpdateEntities() {
+  for (uint32_t i = flowerCount; i-- > 0;) {
+    if (Flower* flower = flowers[i]) flower->Update();
+  }
+}
+
 void Game::Tick() {
   platform::Backend& backend = platform::CurrentBackend();
   const uint32_t started = backend.Ticks();
@@ -147,6 +164,7 @@ void Game::Tick() {
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
+    UpdateEntities();
     UpdateAllBuildings();
   }
   shell.mouse.leftReleased = 0;
@@ -168,6 +186,7 @@ void Game::RenderFrame() {
 }
 
 void Game::ReleaseMatch() {
+  flowers.Clear(flowerCount);
   overlay.Unload();
   mouseCursor.Reset();
   world.ReleaseItems();

@@ -79,6 +79,7 @@ TEST_F(PlayerTest, AMatchStartsAtSevenOfMarchWithTheStartingMoneyAndPrice) {
   EXPECT_EQ(std::stof(s.at("milkPrice")), std::stof(ParamsValue("VALORE_LATTE_INIZIALE")));
   EXPECT_EQ(s.at("paused"), "false");
   EXPECT_EQ(s.at("mode"), "truecolour");
+  EXPECT_EQ(s.at("flowers"), "20");
   EXPECT_NE(s.at("drawList"), "0") << "the farm's buildings are drawn";
 }
 
