@@ -7,8 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "game/engine/Sound.h"
 #include "game/farm/Cow.h"
 #include "game/farm/tests/CowFixture.h"
+#include "platform/Audio.h"
+#include "tests/kit/WavBytes.h"
 
 namespace {
 
@@ -107,6 +110,26 @@ TEST_F(CowTest, ANewCowWandersAndAMissingPictureIsReportedWithTheCowStillMade) {
   const auto another = Bruna(12);
   ASSERT_NE(another, nullptr);
   EXPECT_EQ(errors.reports.size(), 1u);
+}
+
+TEST_F(CowTest, TheMooSoundFollowsTheAgeAndABreedWithoutOneStaysSilent) {
+  GameSound().Create(platform::AudioOutput::OpenHeadless());
+  for (const char *name : {"Muggito_Vitellino", "Muggito_Vitello", "Muggito_Bruna"}) {
+    files.Write(std::string("wav/") + name + ".wav", MonoWav(std::vector<int16_t>(100, 1000)));
+  }
+  const std::pair<uint32_t, std::string> cases[] = {
+      {0, "Muggito_Vitellino"}, {2, "Muggito_Vitellino"}, {3, "Muggito_Vitello"},
+      {23, "Muggito_Vitello"},  {24, "Muggito_Bruna"},    {50, "Muggito_Bruna"},
+  };
+  for (const auto &[age, name] : cases) {
+    const auto cow = Bruna(age);
+    ASSERT_NE(cow->mooSound.Sound(), nullptr) << "age " << age;
+    EXPECT_NE(cow->mooSound.Sound()->path.find(name), std::string::npos) << "age " << age;
+  }
+  const auto bull = Cow::Create(0, 0, 24, 0, true, -1, 1000.0f, 40.0f, {});
+  ASSERT_NE(bull, nullptr);
+  EXPECT_EQ(bull->mooSound.Sound(), nullptr) << "no Muggito_Toro on disk";
+  bull->mooSound.Play(false);
 }
 
 struct ValueCase {
