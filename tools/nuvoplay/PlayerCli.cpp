@@ -1,6 +1,5 @@
 #include "tools/nuvoplay/PlayerCli.h"
 
-#include <charconv>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -29,12 +28,6 @@ struct CliOptions {
   std::optional<std::string> scenario;
   std::optional<uint64_t> ticks;
 };
-
-template <typename Number>
-bool ParseNumber(const std::string& word, Number& value) {
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return error == std::errc() && end == word.data() + word.size();
-}
 
 // False, after saying why, for a command line that is not one.
 bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std::ostream& err) {

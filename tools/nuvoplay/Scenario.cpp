@@ -1,7 +1,6 @@
 #include "tools/nuvoplay/Scenario.h"
 
 #include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 #include <tuple>
@@ -38,14 +37,7 @@ bool ParseKey(const std::string& word, int32_t& key) {
     key = std::toupper(static_cast<unsigned char>(word[0]));
     return true;
   }
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), key);
-  return error == std::errc() && end == word.data() + word.size() && key > 0 && key < 256;
-}
-
-template <typename Number>
-bool ParseNumber(const std::string& word, Number& value) {
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-  return error == std::errc() && end == word.data() + word.size();
+  return ParseNumber(word, key) && key > 0 && key < 256;
 }
 
 // "YYYY-MM" and an optional "HH:MM".

@@ -4,6 +4,7 @@
 // events, runs of simulation steps, screenshots and summaries), read into
 // steps the player carries out in order.
 
+#include <charconv>
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -43,6 +44,13 @@ struct ScenarioStep {
   ClockMoment until;
   std::string file;
 };
+
+// The whole word as a number of the value's type; false for anything else.
+template <typename Number>
+bool ParseNumber(const std::string& word, Number& value) {
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size();
+}
 
 // The commands, for --help.
 extern const char* const kScenarioHelp;
