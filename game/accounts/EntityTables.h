@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <utility>
 
 class Cow;
@@ -39,6 +40,11 @@ class EntityTable {
 
   // The entry at index, or null when that entry is empty or off the table.
   Entity* operator[](uint32_t index) const { return index < Capacity ? entries[index].get() : nullptr; }
+
+  // The used entries, 0 to count - 1.
+  std::span<const OwnedEntity<Entity>> Used(uint32_t count) const {
+    return std::span<const OwnedEntity<Entity>>(entries.data(), std::min(count, Capacity));
+  }
 
   // Puts entity at index count and grows count. False when the table is
   // full; the entity is then deleted.

@@ -16,16 +16,10 @@
 #include "game/engine/Animation.h"
 #include "game/engine/Drawable.h"
 #include "game/engine/RecordBytes.h"
+#include "game/farm/InfoLine.h"
 #include "game/farm/WorldItem.h"
 
 struct FarmAccounts;
-
-// One line of the information panel: its top on the screen and its text.
-struct InfoLine {
-  int32_t y = 0;
-  std::u16string text;
-  friend bool operator==(const InfoLine&, const InfoLine&) = default;
-};
 
 class Building : public WorldItem {
  public:

@@ -37,7 +37,6 @@ constexpr float kFullMood = 100.0f;
 constexpr float kFirstWaterMilkUnits = 4.0f;
 // A living cow always sells for something.
 constexpr float kLeastValue = 0.1f;
-constexpr uint32_t kWandering = 3;
 
 bool KnownBreed(int32_t breed) { return breed >= 0 && breed < Cow::kBreeds; }
 
@@ -68,7 +67,7 @@ Cow::Cow(float x, float y) : Creature(x, y) {
 }
 
 std::unique_ptr<Cow> Cow::Create(int32_t listIndex, int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale,
-                                 int32_t mother, float x, float y, std::span<const std::unique_ptr<Cow>> herd) {
+                                 int32_t mother, float x, float y, Farm &farm) {
   if (!KnownBreed(breed)) return nullptr;
   std::unique_ptr<Cow> cow(new Cow(x, y));
   cow->listIndex = listIndex;
@@ -79,7 +78,7 @@ std::unique_ptr<Cow> Cow::Create(int32_t listIndex, int32_t breed, uint32_t age,
   cow->velX = RandomFloat(-kWanderSpeed, kWanderSpeed);
   cow->velY = RandomFloat(-kWanderSpeed, kWanderSpeed);
 
-  const std::u16string name = DrawCowName(isMale, herd);
+  const std::u16string name = DrawCowName(isMale, farm);
   std::copy_n(name.begin(), std::min(name.size(), kDisplayNameSize - 1), cow->displayName.begin());
 
   cow->age = age;
@@ -95,10 +94,9 @@ std::unique_ptr<Cow> Cow::Create(int32_t listIndex, int32_t breed, uint32_t age,
   cow->water = gameParams.UNITA_ACQUA_PER_UNITA_LATTE * kFirstWaterMilkUnits;
   cow->milkValue = MilkValueOf(breed);
   cow->ScaleFromAge();
-  cow->activity = kWandering;
   cow->LoadPictures();
-  cow->ShowActivityPicture();
   cow->UpdateValue();
+  cow->DecideActivity(farm);
   return cow;
 }
 
@@ -139,11 +137,13 @@ void Cow::LoadMooSound() {
 void Cow::ShowActivityPicture() {
   switch (activity) {
     case kLying:
+    case kCollapsed:
     case kDead:
       SetPicture(kSleep, directionIndex);
       break;
     case kEating:
     case kDrinking:
+    case kSuckling:
       SetPicture(kGraze, directionIndex);
       break;
     case kMooing:
@@ -160,9 +160,13 @@ bool Cow::CanBeMilked() const {
   return activity != kLying && activity != kHandMilked && activity != kMachineMilked && activity != kDead;
 }
 
-void Cow::LedBy(int32_t farmer) {
+void Cow::ReleaseTarget() {
   if (WorldItem *item = world.Item(targetItem)) item->inUse = 0;
   targetItem = -1;
+}
+
+void Cow::LedBy(int32_t farmer) {
+  ReleaseTarget();
   activity = kLed;
   leader = farmer;
 }

@@ -5,11 +5,14 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <vector>
 
 #include "game/engine/RecordBytes.h"
 #include "game/engine/Sound.h"
 #include "game/farm/Creature.h"
+#include "game/farm/Farm.h"
+#include "game/farm/InfoLine.h"
+#include "game/farm/Zones.h"
 
 class Cow : public Creature {
  public:
@@ -37,27 +40,37 @@ class Cow : public Creature {
     kDeadCow = 17,
   };
 
-  // Activities the cow's own rules look at; the rest belong to its activity
-  // machine.
+  // What the cow is doing from step to step; each shows one picture set.
   enum Activity : uint32_t {
-    kLying = 0,
-    kEating = 1,
+    kLying = 0,  // resting or asleep; a calf rests by its mother
+    kEating = 1,  // at a trough, or grazing
     kDrinking = 2,
-    kLed = 8,
+    kWandering = 3,  // straight ahead across the pasture
+    kToTrough = 4,
+    kToDrinkingTrough = 5,
+    kToBed = 6,
+    kToMilkingMachine = 7,
+    kLed = 8,  // follows a farmer
     kHandMilked = 9,
     kMachineMilked = 10,
     kMooing = 11,
+    kSuckling = 12,
+    kToMother = 13,
+    kToPutDownPlace = 14,  // where a farmer let it go
+    kCollapsed = 15,
     kDead = 16,
   };
 
+  enum Disease : int32_t { kHealthy = 0, kUdderDisease = 1, kParasites = 2, kRespiratoryDisease = 3 };
+
   // A new bovine numbered listIndex at the world point, named apart from every
-  // cow of herd (see the names below). Random draws, in this order: the
-  // direction, the wandering velocity (x, then y), the base name, the
-  // lifespan, and for an adult female the sex of the calf she carries. A
-  // missing picture is reported and the cow is made all the same.
+  // cow of the farm's herd, that has chosen its first activity. Random draws,
+  // in this order: the direction, the wandering velocity (x, then y), the
+  // base name, the lifespan, for an adult female the sex of the calf she
+  // carries, then those of its first activity. A missing picture is reported
+  // and the cow is made all the same. Null for an unknown breed.
   static std::unique_ptr<Cow> Create(int32_t listIndex, int32_t breed, uint32_t age, int32_t pregnancyStage,
-                                     bool isMale, int32_t mother, float x, float y,
-                                     std::span<const std::unique_ptr<Cow>> herd);
+                                     bool isMale, int32_t mother, float x, float y, Farm &farm);
   // A cow from its saved record: the creature's two blocks and the cow's own,
   // its pictures and moo sound loaded again. Null, with nothing made, when the
   // record is cut short or names no breed.
@@ -66,6 +79,8 @@ class Cow : public Creature {
   void Save(RecordWriter &w) const;
 
   bool IsDead() const { return status == kDeadBull || status == kDeadCow; }
+  bool FollowsMother() const { return mother != -1; }
+  bool IsPregnant() const { return status >= kFirstPregnantMonth && status <= kLastPregnantMonth; }
   bool IsAdult() const { return age >= kAdultAge; }
   // Whether a farmer may take it to be milked.
   bool CanBeMilked() const;
@@ -73,6 +88,72 @@ class Cow : public Creature {
   void LedBy(int32_t farmer);
   // The market value from breed, age, health and mood; 0 once dead.
   void UpdateValue();
+  // Gives up the item it uses or walks to.
+  void ReleaseTarget();
+
+  // --- Body and life (hours and months) -------------------------------------
+
+  // It cannot digest all its food with the water it has.
+  bool IsThirsty() const;
+  // At every full clock hour: last hour's food becomes milk, this hour's is
+  // digested with the water it needs. A full udder makes it moo.
+  void HourlyDigest(Farm &farm);
+  // Every step: an old illness wears its health, the activity raises or
+  // lowers its mood; it dies when either runs out.
+  void StepMood(Farm &farm);
+  // At each new month: ageing, weaning, pregnancy, birth, lactation,
+  // conception and the course of a disease.
+  void MonthlyUpdate(Farm &farm);
+  // It lies dead until the end of the day takes it off the herd list; a
+  // calf it fed looks for a foster mother.
+  void Die(Farm &farm);
+  // For a calf that lost its mother: the first pregnant cow of the herd near
+  // enough in months takes it; without one it dies.
+  void FindFosterMother(Farm &farm);
+  void SetDisease(int32_t d);
+
+  // The draws that may make a healthy cow ill; an ill one draws nothing.
+  // After the machine emptied its udder.
+  void UdderDiseaseDraw();
+  // At the end of a grazing period.
+  void PastureParasiteDraw();
+  // When thirst stops it eating at a stall fodder trough of that good share.
+  void FodderParasiteDraw(float troughGoodShare);
+  // At the end of a wandering period, on a cell with little grass.
+  void WanderRespiratoryDraw();
+  // On reaching the place where a farmer let it go.
+  void PutDownRespiratoryDraw(const Farm &farm);
+  // While an ill cow whose disease is known eats at a nursery trough: one
+  // step's dose from the first cupboard that holds it, and health back.
+  void TakeMedicine();
+
+  // --- Activity machine (one call per simulation step) ----------------------
+
+  void Update(Farm &farm);
+  // Chooses the next activity by the zone it stands in.
+  void DecideActivity(Farm &farm);
+  // Starts mooing (the sound when sound effects are on), unless it already is.
+  void Moo(Farm &farm);
+  // Walks straight ahead in a random direction for a while.
+  void Wander();
+  // The searches: the nearest free item of its kind reachable in the zone,
+  // walked to; when there is none the cow moos, or lies down for a bed.
+  void GoDrink(Farm &farm, Zone zone);
+  void GoEat(Farm &farm, Zone zone);
+  void GoToBed(Zone zone);
+  void GoMilk(Farm &farm);
+
+  // --- Panel and list -------------------------------------------------------
+
+  // Marks it highlighted and selected (the game keeps which cow that is).
+  void Select();
+  // The information panel's texts; DrawInfo draws them with the three bars
+  // and the cow's picture.
+  std::vector<InfoLine> InfoLines() const;
+  std::vector<InfoLine> DrawInfo() const;
+  // The herd list's picture: content while its mood rises and no illness
+  // shows, else cross.
+  const char *HerdListPicture() const;
 
   // The cow's own block, in record order.
   int32_t grazeTimer = 0;  // clock seconds
@@ -86,7 +167,7 @@ class Cow : public Creature {
   float udder = 0.0f;      // milk
   float milkValue = 0.0f;  // value of one unit of its milk
   int32_t leader = -1;     // farmer leading or milking it
-  uint32_t activity = kLying;
+  uint32_t activity = kLying;  // an Activity
   int32_t status = kBullCalf;
   int32_t monthsInStatus = 0;
   int32_t mother = -1;  // cow it follows and suckles
@@ -96,7 +177,7 @@ class Cow : public Creature {
   float value = 0.0f;
   int32_t collapseTimer = 0;  // steps
   int32_t mooTimer = 0;       // moo repetitions
-  int32_t disease = 0;        // 0 none, 1 udder, 2 parasites, 3 respiratory
+  int32_t disease = kHealthy;
   int32_t monthsIll = 0;
   float health = 0.0f;  // 0 .. 100
   uint8_t diseaseKnown = 0;
@@ -111,8 +192,13 @@ class Cow : public Creature {
   // The four picture sets and the moo sound of its breed and age.
   void LoadPictures();
   void LoadMooSound();
-  // The picture its activity shows, after a load.
+  // The picture its activity shows.
   void ShowActivityPicture();
+  // The month's step of its life status: pregnancy, birth, the end of
+  // lactation, conception.
+  void StepStatus(Farm &farm);
+  // A calf of the expected sex joins the herd by its mother.
+  void GiveBirth(Farm &farm);
   // The folder name of the breed it is drawn and heard as.
   const char *BreedName() const;
 

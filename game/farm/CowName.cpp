@@ -26,9 +26,9 @@ std::u16string_view NameOf(const Cow &cow) {
                              static_cast<size_t>(std::find(field.begin(), field.end(), u'\0') - field.begin()));
 }
 
-bool Taken(std::u16string_view name, std::span<const std::unique_ptr<Cow>> herd) {
-  return std::any_of(herd.begin(), herd.end(),
-                     [&](const std::unique_ptr<Cow> &cow) { return cow && NameOf(*cow) == name; });
+bool Taken(std::u16string_view name, const Farm &farm) {
+  const auto herd = farm.Cows();
+  return std::any_of(herd.begin(), herd.end(), [&](const OwnedEntity<Cow> &cow) { return cow && NameOf(*cow) == name; });
 }
 
 template <size_t N>
@@ -38,14 +38,14 @@ const char16_t *Draw(const std::array<const char16_t *, N> &names) {
 
 }  // namespace
 
-std::u16string DrawCowName(bool isMale, std::span<const std::unique_ptr<Cow>> herd) {
-  return UniqueCowName(isMale ? Draw(kMaleNames) : Draw(kFemaleNames), herd);
+std::u16string DrawCowName(bool isMale, const Farm &farm) {
+  return UniqueCowName(isMale ? Draw(kMaleNames) : Draw(kFemaleNames), farm);
 }
 
-std::u16string UniqueCowName(std::u16string_view base, std::span<const std::unique_ptr<Cow>> herd) {
+std::u16string UniqueCowName(std::u16string_view base, const Farm &farm) {
   for (int32_t n = 1; n <= kMaxNumbered; ++n) {
     const std::u16string candidate = std::u16string(base) + RomanSuffix(n);
-    if (!Taken(candidate, herd)) return candidate;
+    if (!Taken(candidate, farm)) return candidate;
   }
   return std::u16string(base);
 }

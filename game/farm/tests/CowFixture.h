@@ -5,13 +5,15 @@
 // has its own width, so a test can tell which set a cow shows.
 
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "game/data/GameParams.h"
 #include "game/engine/Random.h"
 #include "game/farm/Cow.h"
+#include "game/farm/Farm.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/Herd.h"
 #include "game/farm/World.h"
 #include "tests/kit/AnimationFiles.h"
 
@@ -58,7 +60,11 @@ class CowTestBase : public AnimationTestBase {
     return frame ? (frame->width - 4) / 2 : -1;
   }
 
-  std::unique_ptr<Cow> Bruna(uint32_t age, std::span<const std::unique_ptr<Cow>> herd = {}) {
-    return Cow::Create(static_cast<int32_t>(herd.size()), 1, age, 0, false, -1, 1000.0f, 40.0f, herd);
-  }
+  // A Bruna cow of the age, made for the farm but not in its herd.
+  std::unique_ptr<Cow> Bruna(uint32_t age) { return Cow::Create(0, 1, age, 0, false, -1, 1000.0f, 40.0f, farm); }
+
+  // The farm the cows live in: its accounts and an empty herd.
+  FarmAccounts accounts;
+  EntityTables tables;
+  Farm farm{accounts, tables};
 };

@@ -26,35 +26,36 @@ TEST(RomanSuffix, GivesTheNumeralFromTwoToNinetyNine) {
 class CowNameTest : public CowTestBase {
  protected:
   void Add(const std::u16string &name) {
-    herd.push_back(Bruna(24, herd));
-    herd.back()->displayName.fill(0);
-    std::copy(name.begin(), name.end(), herd.back()->displayName.begin());
+    Cow *cow = AddCow(farm, 1, 24, 0, false, -1, 1000.0f, 40.0f);
+    ASSERT_NE(cow, nullptr);
+    cow->displayName.fill(0);
+    std::copy(name.begin(), name.end(), cow->displayName.begin());
   }
-  std::vector<std::unique_ptr<Cow>> herd;
 };
 
 TEST_F(CowNameTest, ASharedNameTakesTheFirstFreeNumeral) {
-  EXPECT_TRUE(UniqueCowName(u"Paletta ", herd) == u"Paletta ");
+  EXPECT_TRUE(UniqueCowName(u"Paletta ", farm) == u"Paletta ");
   Add(u"Paletta ");
-  EXPECT_TRUE(UniqueCowName(u"Paletta ", herd) == u"Paletta II");
+  EXPECT_TRUE(UniqueCowName(u"Paletta ", farm) == u"Paletta II");
   Add(u"Paletta II");
   Add(u"Paletta III");
-  EXPECT_TRUE(UniqueCowName(u"Paletta ", herd) == u"Paletta IV");
-  herd.erase(herd.begin() + 1);  // Paletta II is sold
-  EXPECT_TRUE(UniqueCowName(u"Paletta ", herd) == u"Paletta II");
-  EXPECT_TRUE(UniqueCowName(u"Rosina ", herd) == u"Rosina ");
+  EXPECT_TRUE(UniqueCowName(u"Paletta ", farm) == u"Paletta IV");
+  RemoveCow(farm, 1);  // Paletta II is sold
+  EXPECT_TRUE(UniqueCowName(u"Paletta ", farm) == u"Paletta II");
+  EXPECT_TRUE(UniqueCowName(u"Rosina ", farm) == u"Rosina ");
 }
 
 TEST_F(CowNameTest, WhenAllNumeralsAreTakenTheBaseNameIsUsedAgain) {
   for (int32_t n = 1; n <= 27; ++n) Add(u"Paco " + RomanSuffix(n));
-  EXPECT_TRUE(UniqueCowName(u"Paco ", herd) == u"Paco ");
+  EXPECT_TRUE(UniqueCowName(u"Paco ", farm) == u"Paco ");
 }
 
 TEST_F(CowNameTest, ADrawnHerdHasNoTwoCowsOfOneName) {
-  for (int32_t i = 0; i < 60; ++i) herd.push_back(Bruna(24, herd));
+  for (int32_t i = 0; i < 60; ++i) ASSERT_NE(AddCow(farm, 1, 24, 0, false, -1, 1000.0f, 40.0f), nullptr);
+  EXPECT_EQ(AddCow(farm, 1, 24, 0, false, -1, 1000.0f, 40.0f), nullptr) << "a herd holds 60";
   std::set<std::u16string> names;
-  for (const auto &cow : herd) names.insert(std::u16string(cow->displayName.data()));
-  EXPECT_EQ(names.size(), herd.size());
+  for (const auto &cow : farm.Cows()) names.insert(std::u16string(cow->displayName.data()));
+  EXPECT_EQ(names.size(), 60u);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST_F(CowTest, ANewCowDrawsInOrderAndAHerdReplaysFromTheSeed) {
   const int32_t next = Random();
 
   Seed(1, 1, 3, 4, 5);
-  const auto cow = Cow::Create(7, 1, 30, 2, false, -1, 1000.0f, 40.0f, {});
+  const auto cow = Cow::Create(7, 1, 30, 2, false, -1, 1000.0f, 40.0f, farm);
   ASSERT_NE(cow, nullptr);
   EXPECT_EQ(cow->direction, direction);
   EXPECT_EQ(cow->directionIndex, direction >> 5);
@@ -65,7 +65,7 @@ TEST_F(CowTest, ANewCowDrawsInOrderAndAHerdReplaysFromTheSeed) {
   for (int32_t i = 0; i < 5; ++i) Random();
   const int32_t afterBull = Random();
   Seed(1, 1, 3, 4, 5);
-  ASSERT_NE(Cow::Create(0, 0, 24, 0, true, -1, 1000.0f, 40.0f, {}), nullptr);
+  ASSERT_NE(Cow::Create(0, 0, 24, 0, true, -1, 1000.0f, 40.0f, farm), nullptr);
   EXPECT_EQ(Random(), afterBull);
   EXPECT_TRUE(errors.reports.empty());
 }
@@ -92,13 +92,13 @@ TEST_F(CowTest, StatusAndSizeFollowSexAndAge) {
       {false, 40, 8, 15, 128},
   };
   for (const StatusCase &c : cases) {
-    const auto cow = Cow::Create(0, c.isMale ? 0 : 1, c.age, c.pregnancyStage, c.isMale, -1, 1000.0f, 40.0f, {});
+    const auto cow = Cow::Create(0, c.isMale ? 0 : 1, c.age, c.pregnancyStage, c.isMale, -1, 1000.0f, 40.0f, farm);
     ASSERT_NE(cow, nullptr);
     EXPECT_EQ(cow->status, c.status) << (c.isMale ? "male" : "female") << " of " << c.age << " months";
     EXPECT_EQ(cow->sprite.scale, c.scale) << (c.isMale ? "male" : "female") << " of " << c.age << " months";
   }
-  EXPECT_EQ(Cow::Create(0, 4, 24, 0, false, -1, 0.0f, 0.0f, {}), nullptr) << "there are four breeds";
-  EXPECT_EQ(Cow::Create(0, -1, 24, 0, false, -1, 0.0f, 0.0f, {}), nullptr);
+  EXPECT_EQ(Cow::Create(0, 4, 24, 0, false, -1, 0.0f, 0.0f, farm), nullptr) << "there are four breeds";
+  EXPECT_EQ(Cow::Create(0, -1, 24, 0, false, -1, 0.0f, 0.0f, farm), nullptr);
 }
 
 TEST_F(CowTest, ANewCowWandersAndAMissingPictureIsReportedWithTheCowStillMade) {
@@ -126,7 +126,7 @@ TEST_F(CowTest, TheMooSoundFollowsTheAgeAndABreedWithoutOneStaysSilent) {
     ASSERT_NE(cow->mooSound.Sound(), nullptr) << "age " << age;
     EXPECT_NE(cow->mooSound.Sound()->path.find(name), std::string::npos) << "age " << age;
   }
-  const auto bull = Cow::Create(0, 0, 24, 0, true, -1, 1000.0f, 40.0f, {});
+  const auto bull = Cow::Create(0, 0, 24, 0, true, -1, 1000.0f, 40.0f, farm);
   ASSERT_NE(bull, nullptr);
   EXPECT_EQ(bull->mooSound.Sound(), nullptr) << "no Muggito_Toro on disk";
   bull->mooSound.Play(false);
@@ -169,7 +169,7 @@ TEST_F(CowTest, OnlyAFreeFemaleThatIsUpAndAboutCanBeMilked) {
   cow->activity = Cow::kEating;
   cow->leader = 2;
   EXPECT_FALSE(cow->CanBeMilked()) << "a farmer holds it already";
-  const auto bull = Cow::Create(1, 0, 30, 0, true, -1, 1000.0f, 40.0f, {});
+  const auto bull = Cow::Create(1, 0, 30, 0, true, -1, 1000.0f, 40.0f, farm);
   bull->activity = Cow::kEating;
   EXPECT_FALSE(bull->CanBeMilked());
 }
