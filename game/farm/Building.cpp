@@ -12,6 +12,7 @@
 #include "game/engine/ShowError.h"
 #include "game/engine/TextDraw.h"
 #include "game/farm/BuildingTypes.h"
+#include "game/farm/InfoText.h"
 #include "game/farm/World.h"
 
 namespace {
@@ -40,16 +41,6 @@ std::string PictureFolder(std::string_view name, const char* set) {
   return "Edifici\\" + std::string(name) + "\\" + set;
 }
 
-std::u16string Widen(const char* ascii) { return std::u16string(ascii, ascii + std::char_traits<char>::length(ascii)); }
-
-// "<label> <number>" as the panel writes its figures.
-template <class... Values>
-std::u16string Figure(const char* labelKey, const char* format, Values... values) {
-  char digits[96];
-  std::snprintf(digits, sizeof digits, format, values...);
-  return std::u16string(TextTable::Get(labelKey)) + u" " + Widen(digits);
-}
-
 // The frame showing how full an item is: the last frame when full.
 int32_t FillFrame(float amount, float capacity, int32_t frameCount) {
   if (frameCount < 1 || !(capacity > 0.0f)) return 0;
@@ -58,12 +49,9 @@ int32_t FillFrame(float amount, float capacity, int32_t frameCount) {
   return static_cast<int32_t>(std::min(frame, static_cast<float>(frameCount - 1)));
 }
 
-constexpr int32_t kInfoX = 606;
-constexpr int32_t kNameY = 300;
 constexpr int32_t kFirstDescriptionY = 404;
 constexpr int32_t kLineStep = 12;
 constexpr float kFeedTroughCapacity = 10.0f;
-constexpr TextColour kInfoColour{0, 0, 0};
 
 }  // namespace
 
@@ -225,7 +213,7 @@ bool Building::HitTest(int32_t screenX, int32_t screenY) const {
 
 std::vector<InfoLine> Building::InfoLines(const FarmAccounts& accounts) const {
   std::vector<InfoLine> lines;
-  lines.push_back({kNameY, std::u16string(DisplayName())});
+  lines.push_back({kInfoNameY, std::u16string(DisplayName())});
   for (size_t i = 0; i < kDescriptionLines; ++i) {
     lines.push_back({kFirstDescriptionY + static_cast<int32_t>(i) * kLineStep, std::u16string(Description(i))});
   }

@@ -147,10 +147,13 @@ class Cow : public Creature {
 
   // Marks it highlighted and selected (the game keeps which cow that is).
   void Select();
-  // The information panel's texts; DrawInfo draws them with the three bars
-  // and the cow's picture.
+  // The information panel's texts, and its level bars (udder for a female,
+  // health, mood); DrawInfo draws the texts and the cow's picture.
   std::vector<InfoLine> InfoLines() const;
+  std::vector<InfoBar> InfoBars() const;
   std::vector<InfoLine> DrawInfo() const;
+  // An illness shows from its third month.
+  bool IllnessShows() const;
   // The herd list's picture: content while its mood rises and no illness
   // shows, else cross.
   const char *HerdListPicture() const;

@@ -6,15 +6,13 @@
 #include <cstdio>
 
 #include "game/engine/Random.h"
+#include "game/farm/PastureCell.h"
 #include "game/farm/World.h"
 
 namespace {
 
 // Flowers are flat: they lie under every cow, farmer and building.
 constexpr uint8_t kOnTheGround = 1;
-// A property rectangle with pasture gives one within a few draws; a world
-// without any must not hang the caller.
-constexpr int32_t kMaxSpotDraws = 100000;
 
 // A shift of -32 .. +32 world units: a fresh draw times 2^-25, less a cell.
 float Jitter() {
@@ -55,15 +53,7 @@ void Flower::LoadPicture() {
 void Flower::Update() { PlaceOnScreen(); }
 
 WorldPoint RandomFreeSpot() {
-  const ZoneRect& property = world.Rect(Zone::Property);
-  CellPos c{property.x0 + 1, property.y0 + 1};
-  for (int32_t draw = 0; draw < kMaxSpotDraws; ++draw) {
-    const CellPos tried{RandomRange(property.x0 + 1, property.x1 - 1), RandomRange(property.y0 + 1, property.y1 - 1)};
-    if (world.InZone(tried, Zone::Property)) {
-      c = tried;
-      break;
-    }
-  }
+  const CellPos c = RandomPastureCell(false);
   const WorldPoint origin = CellToWorld(c);
   const float dy = Jitter();
   const float dx = Jitter();

@@ -8,6 +8,7 @@
 #include "game/accounts/EntityTables.h"
 #include "game/accounts/FarmAccounts.h"
 #include "game/engine/Animation.h"
+#include "game/farm/Farm.h"
 
 // The pointer as the window reports it, read by the tick and the front end.
 struct MouseState {
@@ -62,6 +63,13 @@ class Game : public FarmAccounts, public EntityTables {
   bool StartMatch();
   // A flower with the next table index at the world point.
   void AddFlower(float x, float y);
+  // A cow with the next herd index at the world point (purchases, the first
+  // herd, births); nothing when the herd is full.
+  void AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x, float y);
+  // Takes a cow off the herd list with every reference following.
+  void RemoveCow(int32_t index);
+  // The match as its creatures see it.
+  Farm FarmView();
   void Tick();
   void RenderFrame();
   void ReleaseMatch();
@@ -99,6 +107,8 @@ class Game : public FarmAccounts, public EntityTables {
   // Milk the vehicle has bought this match, for the summaries of headless
   // runs. Not saved.
   float milkSold = 0.0f;
+  // Times manure was spread on the pasture this match.
+  int32_t fertilizerSpread = 0;
 
  private:
   // One match from the front end's end to its release.
@@ -113,6 +123,8 @@ class Game : public FarmAccounts, public EntityTables {
   // Every creature's step: the lists from the last entry to the first.
   void UpdateEntities();
   void ShowOverlay(const char* folder, const char* prefix);
+  // The four animals a match starts with, on walkable pasture cells.
+  void AddFirstHerd();
 };
 
 extern Game game;

@@ -12,6 +12,9 @@
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
 #include "game/farm/Building.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Herd.h"
+#include "game/farm/PastureCell.h"
 #include "game/farm/Flower.h"
 #include "game/farm/Stall.h"
 #include "game/farm/World.h"
@@ -49,6 +52,8 @@ MatchPictures pictures;
 
 // Where the first farmer starts, and so where the view opens.
 constexpr CellPos kFirstFarmerCell{25, 6};
+// The first herd: a bull and this many pregnant Bruna cows.
+constexpr int32_t kFirstHerdCows = 3;
 // The flowers a match starts with, scattered over the pasture.
 constexpr int32_t kStartingFlowers = 20;
 // The strips of the play-screen picture around the map view.
@@ -74,6 +79,7 @@ void ClearStocks(Game& match) {
   match.stockEconomicFodder = match.stockGoodFodder = match.stockSpecialFodder = 0.0f;
   match.stockStraw = match.stockFertilizer = 0.0f;
   match.buildingCount = match.equipmentCount = 0;
+  match.fertilizerSpread = 0;
   match.freeFarmers = 0;
   match.managedFarmers = 0;
   for (int32_t& count : match.jobCounts) count = 0;
@@ -119,6 +125,7 @@ bool Game::StartMatch() {
   FarmLayoutBuilder builder(*this);
   if (!world.ResetWorld() || !world.LoadLayout(builder)) return false;
   ClearStocks(*this);
+  AddFirstHerd();
   for (int32_t i = 0; i < kStartingFlowers; ++i) {
     const WorldPoint spot = RandomFreeSpot();
     AddFlower(spot.x, spot.y);
@@ -150,10 +157,38 @@ void Game::AddFlower(float x, float y) {
   flowers.Append(flowerCount, Flower::Create(static_cast<int32_t>(flowerCount), x, y));
 }
 
+void Game::AddFirstHerd() {
+  const auto spot = [] { return CellToWorld(RandomPastureCell(true)); };
+  const WorldPoint bull = spot();
+  AddCow(0, Cow::kAdultAge, 0, true, -1, bull.x, bull.y);
+  for (int32_t i = 0; i < kFirstHerdCows; ++i) {
+    const WorldPoint cow = spot();
+    AddCow(1, Cow::kAdultAge, gameParams.STATO_GRAV_PRIME_MUCCHE - 1, false, -1, cow.x, cow.y);
+  }
+}
+
+Farm Game::FarmView() { return Farm{*this, *this, audioOn, fertilizerSpread}; }
+
+void Game::AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x, float y) {
+  Farm farm = FarmView();
+  ::AddCow(farm, breed, age, pregnancyStage, isMale, mother, x, y);
+}
+
+void Game::RemoveCow(int32_t index) {
+  Farm farm = FarmView();
+  ::RemoveCow(farm, index);
+}
+
 void Game::UpdateEntities() {
+  Farm farm = FarmView();
+  for (uint32_t i = cowCount; i-- > 0;) {
+    if (Cow* cow = herd[i]) cow->Update(farm);
+  }
   for (uint32_t i = flowerCount; i-- > 0;) {
     if (Flower* flower = flowers[i]) flower->Update();
   }
+  // Every walker has re-planned around the change by now.
+  world.mapChanged = 0;
 }
 
 void Game::Tick() {
@@ -186,6 +221,8 @@ void Game::RenderFrame() {
 }
 
 void Game::ReleaseMatch() {
+  herd.Clear(cowCount);
+  farmers.Clear(farmerCount);
   flowers.Clear(flowerCount);
   overlay.Unload();
   mouseCursor.Reset();
