@@ -161,7 +161,11 @@ bool Cow::CanBeMilked() const {
 }
 
 void Cow::ReleaseTarget() {
-  if (WorldItem *item = world.Item(targetItem)) item->inUse = 0;
+  // A cow claims its item only on arrival: while it still walks there, a
+  // claim on the item is another cow's and stays.
+  const bool walking = activity == kToTrough || activity == kToDrinkingTrough || activity == kToBed ||
+                       activity == kToMilkingMachine;
+  if (WorldItem *item = world.Item(targetItem); item && !walking) item->inUse = 0;
   targetItem = -1;
 }
 

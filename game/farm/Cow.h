@@ -12,6 +12,7 @@
 #include "game/farm/Creature.h"
 #include "game/farm/Farm.h"
 #include "game/farm/InfoLine.h"
+#include "game/farm/WorldItem.h"
 #include "game/farm/Zones.h"
 
 class Cow : public Creature {
@@ -207,6 +208,62 @@ class Cow : public Creature {
 
   void WriteOwnBlock(RecordWriter &w) const;
   void ReadOwnBlock(RecordReader &r);
+
+  // --- Activity machine steps -----------------------------------------------
+
+  // Clock seconds of a stretch of wandering or grazing.
+  static constexpr int32_t kLeastWanderTime = 120;
+  static constexpr int32_t kMostWanderTime = 240;
+
+  // Clock seconds one simulation step stands for.
+  static float SpeedFactor();
+  static bool IsDaytime();
+  // At a full clock hour: digestion, and perhaps a dirtier floor.
+  void HourlyStep(Farm &farm);
+  // One more level of dirt on a stall or nursery floor, up to the dirtiest.
+  void SoilCell() const;
+  // The steps of activities that farmers start and end, and of a fall.
+  void LedStep(Farm &farm);
+  void HandMilkedStep(Farm &farm);
+  void PutDownStep(Farm &farm);
+  void CollapsedStep(Farm &farm);
+  // Every other activity: a fall, or the calf's or the zone's step.
+  void FreeStep(Farm &farm);
+  // An old illness may make it fall; true when it did.
+  bool Collapses(Farm &farm);
+  // A farmer leading it lets go.
+  void ReleaseLeadingFarmer(Farm &farm);
+  void CalfStep(Farm &farm);
+  void GoToMother(const Cow &cow);
+  void EnclosureStep(Farm &farm, Zone zone);  // stall and nursery
+  void NightInEnclosure(Zone zone);
+  void EatAtTrough(Farm &farm, Zone zone);
+  void ParlourStep(Farm &farm);
+  void MachineMilkingStep(Farm &farm);
+  // The pasture, or the building ground and offices when pasture is false.
+  void OpenGroundStep(Farm &farm, bool pasture);
+  void GrazeStep(Farm &farm);
+  // After grazing: to a drinking trough when thirsty, else wandering.
+  void MoveOnFromGrazing(Farm &farm);
+  void WanderStep(bool pasture);
+  // Drinks one step's water; true when its time at the trough is up.
+  bool Drink();
+  // While the moo picture rests on its last frame the next moo comes nearer.
+  void MooStep(Farm &farm);
+  void PlayMoo(Farm &farm);
+  // Heads for the registry item, walking to its anchor cell.
+  void HeadFor(int32_t item);
+  // One step of the walk to a trough, bed or machine: searched again in the
+  // zone when the item is gone or taken, used on arrival.
+  void WalkToItemStep(Farm &farm, Zone zone);
+  void SearchAgain(Farm &farm, Zone zone);
+  void ArriveAtItem(WorldItem &item);
+  // Steps toward the target with the walk picture; true once there.
+  bool WalkOn();
+  // Shows the first frame of a picture set, held there by the picture step.
+  void ShowFirstFrame(int32_t set);
+  // The shown picture advances one step, or rests where the activity holds it.
+  void AdvancePicture();
 };
 
 // The value of one unit of milk of a breed; 0 for bulls and unknown breeds.

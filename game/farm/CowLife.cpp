@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "game/accounts/Calendar.h"
 #include "game/data/GameParams.h"
 #include "game/engine/Random.h"
 #include "game/farm/Building.h"
@@ -34,8 +33,6 @@ constexpr float kNewbornStomach = 1.05f;
 constexpr float kThinGrass = 4.0f;
 // Dirt above this on a stall or nursery floor does the same.
 constexpr float kDirtyFloor = 1.0f;
-
-float SpeedFactor() { return static_cast<float>(calendar.speed); }
 
 // x drawn from 0 to 100 against a disease's chance, in percent.
 bool DrawBelow(float percent) { return RandomFloat(0.0f, 100.0f) < percent; }

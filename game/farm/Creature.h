@@ -117,6 +117,11 @@ class Creature {
   std::vector<PictureSet> pictureSets;
   Animation* picture = nullptr;  // the shown one, inside pictureSets
 
+ protected:
+  // The current cell from the position; a free cell's point becomes the
+  // last free point.
+  void UpdateCell();
+
  private:
   // One search for a walk to (px, py) with the target cell searched as if
   // free; the path is kept only when one is found.
@@ -129,9 +134,6 @@ class Creature {
   void StandStill();
   // The waypoint after reaching one that was not the target.
   void NextWaypoint();
-  // The current cell from the position; a free cell's point becomes the
-  // last free point.
-  void UpdateCell();
   static bool IsBlocked(CellPos c);
 
   void WriteBlockA(RecordWriter& w) const;

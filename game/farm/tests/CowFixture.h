@@ -27,6 +27,8 @@ class CowTestBase : public AnimationTestBase {
     world.ResetWorld();
     GameParams::Reset();
     gameParams.UNITA_ACQUA_PER_UNITA_LATTE = 3.0f;
+    // As shipped: an empty udder is not a full one.
+    gameParams.MAX_LATTE_MUCCA_CONTIENE = 20.0f;
     gameParams.VALORE_LATTE_BRUNE = 0.5f;
     gameParams.VALORE_LATTE_JERSEY = 0.75f;
     gameParams.VALORE_LATTE_FRISONE = 0.25f;

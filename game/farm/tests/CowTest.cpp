@@ -101,9 +101,9 @@ TEST_F(CowTest, StatusAndSizeFollowSexAndAge) {
   EXPECT_EQ(Cow::Create(0, -1, 24, 0, false, -1, 0.0f, 0.0f, farm), nullptr);
 }
 
-TEST_F(CowTest, ANewCowWandersAndAMissingPictureIsReportedWithTheCowStillMade) {
+TEST_F(CowTest, ANewCowGrazesAndAMissingPictureIsReportedWithTheCowStillMade) {
   const auto cow = Bruna(12);
-  EXPECT_EQ(ShownSet(*cow), Cow::kWalk);
+  EXPECT_EQ(cow->activity, Cow::kEating) << "a new cow off the walled areas grazes";
   ASSERT_EQ(cow->pictureSets.size(), 4u);
 
   std::filesystem::remove_all(files / "Anim/Bovini/Bruna/Dorme/3");
