@@ -419,7 +419,7 @@ TEST_F(CowLifeTest, MedicineFromTheFirstCupboardThatHoldsADoseCuresAKnownIllness
 
 TEST_F(CowLifeTest, TakingACowOffTheHerdRenumbersEveryReference) {
   const int32_t bed = world.AddItem(std::make_unique<WorldItem>(BuildingType::Bed, CellPos{40, 40}));
-  Add(1, 30);                       // 0
+  AddBull();                        // 0
   Cow *mother = Add(1, 40);         // 1
   mother->status = Cow::kMother;
   mother->targetItem = bed;
