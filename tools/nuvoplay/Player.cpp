@@ -10,6 +10,8 @@
 
 #include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
+#include "game/engine/MapView.h"
+#include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Startup.h"
@@ -135,6 +137,14 @@ class ScenarioDriver {
         break;
       case Kind::Summary:
         out_ << SummaryLine(backend_.LastFrame()) << '\n';
+        break;
+      case Kind::View: {
+        const MapPoint anchor = CreatureAnchor(CellToWorld(CellPos{step.cellX, step.cellY}));
+        mapView.CentreOn(anchor.x, anchor.y);
+        break;
+      }
+      case Kind::Speed:
+        calendar.speed = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
         break;
     }
     return true;

@@ -114,6 +114,14 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::Summary;
     return true;
   }
+  if (command == "view" && words.size() == 3) {
+    step.kind = Kind::View;
+    return ParseNumber(words[1], step.cellX) && ParseNumber(words[2], step.cellY);
+  }
+  if (command == "speed" && words.size() == 2) {
+    step.kind = Kind::Speed;
+    return ParseNumber(words[1], step.count) && step.count >= 1;
+  }
   return false;
 }
 
@@ -143,6 +151,8 @@ const char* const kScenarioHelp =
     "  until YYYY-MM [HH:MM] runs until the game clock reaches that month (at 07:00 unless given)\n"
     "  screenshot FILE       writes the last presented frame (.png or .bmp)\n"
     "  summary               prints one line of JSON: the clock, money, milk, herd, score, frame hash\n"
+    "  view X Y              centres the map view on map cell (X, Y)\n"
+    "  speed N               N clock seconds per step (at most the match's top speed)\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";
 
 bool ClockMoment::ReachedBy(uint32_t clockYear, uint32_t clockMonth, uint32_t clockHours,

@@ -34,6 +34,8 @@ struct ScenarioStep {
     RunUntil,    // until: a moment of the game clock
     Screenshot,  // file: the last presented frame as a picture
     Summary,     // one line of JSON on the output
+    View,        // cellX, cellY: the map view centred on that cell
+    Speed,       // count: clock seconds per step, as the speed buttons set it
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages
@@ -41,6 +43,7 @@ struct ScenarioStep {
   int32_t key = 0;
   bool held = false;
   uint64_t count = 0;
+  int32_t cellX = 0, cellY = 0;
   ClockMoment until;
   std::string file;
 };

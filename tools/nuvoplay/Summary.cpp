@@ -7,6 +7,7 @@
 #include "game/engine/Display.h"
 #include "game/engine/DrawList.h"
 #include "game/engine/Drawable.h"
+#include "game/farm/Cow.h"
 #include "game/shell/Game.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
@@ -29,6 +30,20 @@ size_t VisibleCount() {
   return count;
 }
 
+// Each cow's activity in herd order, and the milk their udders hold.
+std::string HerdLine() {
+  std::string activities;
+  float udders = 0.0f;
+  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+    if (!activities.empty()) activities += ',';
+    activities += std::to_string(cow->activity);
+    udders += cow->udder;
+  }
+  char line[64];
+  std::snprintf(line, sizeof line, "],\"udders\":%.2f", udders);
+  return ",\"activities\":[" + activities + line;
+}
+
 }  // namespace
 
 std::string SummaryLine(const std::vector<uint32_t>& frame) {
@@ -40,12 +55,12 @@ std::string SummaryLine(const std::vector<uint32_t>& frame) {
                 "\"cash\":%.2f,\"goodsValue\":%.2f,\"farmValue\":%.2f,\"milkPrice\":%.2f,"
                 "\"milkStored\":%.2f,\"milkSold\":%.2f,\"herd\":%u,\"farmers\":%u,\"flowers\":%u,"
                 "\"daysPlayed\":%d,\"bestDailyGain\":%d,\"score\":%lld,"
-                "\"drawList\":%zu,\"visible\":%zu,\"frameHash\":\"%016" PRIx64 "\"}",
+                "\"drawList\":%zu,\"visible\":%zu,\"frameHash\":\"%016" PRIx64 "\"",
                 game.ticksRun, calendar.year, calendar.month, calendar.day, calendar.hours, calendar.minutes,
                 calendar.seconds, calendar.speed, display.bitsPerPixel == 8 ? "8bit" : "truecolour",
                 flag(game.paused), flag(game.matchOver), game.cash, game.goodsValue, game.cash + game.goodsValue,
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
                 game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
-  return line;
+  return line + HerdLine() + "}";
 }
