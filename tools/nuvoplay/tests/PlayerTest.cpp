@@ -54,6 +54,19 @@ Played Play(const std::string& scenario, const char* set = "truecolour") {
   return played;
 }
 
+// The cows' activities of a summary line, in herd order.
+std::vector<int> Activities(const Played& played, size_t summary) {
+  std::istringstream lines(played.out);
+  std::string line;
+  for (size_t i = 0; i <= summary; ++i) std::getline(lines, line);
+  std::smatch list;
+  std::vector<int> activities;
+  if (!std::regex_search(line, list, std::regex("\"activities\":\\[([0-9,]*)\\]"))) return activities;
+  std::istringstream numbers(list[1].str());
+  for (std::string n; std::getline(numbers, n, ',');) activities.push_back(std::stoi(n));
+  return activities;
+}
+
 // A value of the shipped Params.txt, as the match must take it.
 std::string ParamsValue(const std::string& key) {
   std::ifstream file(std::string(NUVO_DATA_DIR) + "/Params.txt");
@@ -81,6 +94,22 @@ TEST_F(PlayerTest, AMatchStartsAtSevenOfMarchWithTheStartingMoneyAndPrice) {
   EXPECT_EQ(s.at("mode"), "truecolour");
   EXPECT_EQ(s.at("flowers"), "20");
   EXPECT_NE(s.at("drawList"), "0") << "the farm's buildings are drawn";
+}
+
+TEST_F(PlayerTest, TheFirstHerdGrazesByDayMilksFromWhatItAteAndMoosAtNight) {
+  const Played played = Play(
+      "ticks 1\nsummary\n"
+      "speed 20\nuntil 2003-03 13:00\nsummary\n"
+      "until 2003-03 22:00\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 3u);
+  EXPECT_EQ(played.summaries[0].at("herd"), "4") << "a bull and three cows";
+  for (const int activity : Activities(played, 0)) {
+    EXPECT_TRUE(activity == 1 || activity == 3) << "grazing or wandering on the pasture, not " << activity;
+  }
+  EXPECT_EQ(std::stof(played.summaries[0].at("udders")), 0.0f);
+  EXPECT_GT(std::stof(played.summaries[1].at("udders")), 0.0f) << "the pregnant cows' grass became milk";
+  EXPECT_EQ(Activities(played, 2), std::vector<int>(4, 11)) << "the pasture at night: every cow moos";
 }
 
 TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {

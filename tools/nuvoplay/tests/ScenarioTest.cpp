@@ -55,8 +55,10 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
       "hold left\n"
       "pointer out\n"
       "screenshot shots/first.png\n"
-      "summary\n");
-  ASSERT_EQ(steps.size(), 6u);
+      "summary\n"
+      "view 36 -2\n"
+      "speed 20\n");
+  ASSERT_EQ(steps.size(), 8u);
   EXPECT_EQ(steps[0].kind, Kind::RunTicks);
   EXPECT_EQ(steps[0].count, 600u);
   EXPECT_EQ(steps[0].line, 2);
@@ -71,11 +73,16 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
   EXPECT_FALSE(steps[3].held);
   EXPECT_EQ(steps[4].file, "shots/first.png");
   EXPECT_EQ(steps[5].kind, Kind::Summary);
+  EXPECT_EQ(steps[6].kind, Kind::View);
+  EXPECT_EQ(steps[6].cellX, 36);
+  EXPECT_EQ(steps[6].cellY, -2);
+  EXPECT_EQ(steps[7].kind, Kind::Speed);
+  EXPECT_EQ(steps[7].count, 20u);
 }
 
 TEST(ScenarioTest, AWrongLineIsNamedAndNothingIsTaken) {
   for (const char* line : {"jump 3", "move 1", "move a b", "ticks -4", "ticks", "key ctrl", "until 2003-13",
-                           "until 2003-04 25:00", "pointer sideways", "summary now"}) {
+                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed"}) {
     std::istringstream in(std::string("ticks 1\n") + line + "\n");
     std::vector<ScenarioStep> steps;
     std::string error;
