@@ -143,6 +143,11 @@ class ScenarioDriver {
         mapView.CentreOn(anchor.x, anchor.y);
         break;
       }
+      case Kind::AddCow: {
+        const WorldPoint at = CellToWorld(CellPos{step.cellX, step.cellY});
+        game.AddCow(step.key, static_cast<uint32_t>(step.count), 0, step.key == 0, -1, at.x, at.y);
+        break;
+      }
       case Kind::Speed:
         calendar.speed = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
         break;

@@ -118,6 +118,11 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::View;
     return ParseNumber(words[1], step.cellX) && ParseNumber(words[2], step.cellY);
   }
+  if (command == "cow" && words.size() == 5) {
+    step.kind = Kind::AddCow;
+    return ParseNumber(words[1], step.key) && step.key >= 0 && step.key <= 3 && ParseNumber(words[2], step.count) &&
+           step.count <= 300 && ParseNumber(words[3], step.cellX) && ParseNumber(words[4], step.cellY);
+  }
   if (command == "speed" && words.size() == 2) {
     step.kind = Kind::Speed;
     return ParseNumber(words[1], step.count) && step.count >= 1;
@@ -153,6 +158,8 @@ const char* const kScenarioHelp =
     "  summary               prints one line of JSON: the clock, money, milk, herd, score, frame hash\n"
     "  view X Y              centres the map view on map cell (X, Y)\n"
     "  speed N               N clock seconds per step (at most the match's top speed)\n"
+    "  cow B AGE X Y         a cow of breed B (0 bull, 1 Bruna, 2 Jersey, 3 Frisona) and AGE months\n"
+    "                        joins the herd on map cell (X, Y), as a birth would: nothing is paid\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";
 
 bool ClockMoment::ReachedBy(uint32_t clockYear, uint32_t clockMonth, uint32_t clockHours,

@@ -36,6 +36,7 @@ struct ScenarioStep {
     Summary,     // one line of JSON on the output
     View,        // cellX, cellY: the map view centred on that cell
     Speed,       // count: clock seconds per step, as the speed buttons set it
+    AddCow,      // key (breed), count (age), cellX, cellY: a cow joins the herd there
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages
