@@ -175,10 +175,7 @@ void Cow::GiveBirth(Farm &farm) {
 }
 
 void Cow::Die(Farm &farm) {
-  for (const OwnedEntity<Farmer> &farmer : farm.Farmers()) {
-    if (farmer->cowLed == listIndex) farmer->DropLedCow();
-  }
-  leader = -1;
+  ReleaseLeadingFarmer(farm);
   if (status == kMother) {
     for (const OwnedEntity<Cow> &calf : farm.Cows()) {
       if (calf->mother == listIndex) {
