@@ -108,6 +108,37 @@ TEST_F(CowActivityTest, AtNightAStallCowTakesAFreeBedOrLiesWhereItStands) {
   }
 }
 
+TEST_F(CowActivityTest, InTheNurseryEatingUsesTheSpecialFeedAndAKnownIllnessIsTreated) {
+  gameParams.QUANT_FARMACO_SOMMINISTRATA = 0.01f;
+  for (const bool known : {true, false}) {
+    SCOPED_TRACE(known ? "disease known" : "disease unknown");
+    ResetFarm();
+    accounts.stockSpecialFodder = 10.0f;
+    const int32_t trough = Place(BuildingType::FeedTrough, {36, -9});
+    Building &cupboard = *AsBuilding(world.Item(Place(BuildingType::MedicineCupboard, {40, -5})));
+    cupboard.medicine = {5.0f, 5.0f, 5.0f};
+    Cow &cow = AddBruna({38, -7});
+    cow.activity = A::kLying;  // by day it gets up, leaving the floor clean
+    Tick();
+    EXPECT_EQ(cow.activity, A::kToTrough);
+    EXPECT_EQ(world.CellAt({38, -7}).dirt, 0.0f);
+
+    cow.SetDisease(Cow::kParasites);
+    cow.monthsIll = 3;
+    cow.diseaseKnown = known ? 1 : 0;
+    cow.health = 50.0f;
+    RunUntil(cow, [&] { return cow.activity == A::kEating; }, 50);
+    const float food = world.Item(trough)->food;
+    RunSteps(10);
+    ASSERT_EQ(cow.activity, A::kEating);
+    EXPECT_NEAR(10.0f - accounts.stockSpecialFodder, 10.0f - world.Item(trough)->food, 1e-5f)
+        << "the farm's stock of special feed follows the trough";
+    EXPECT_NEAR(food - world.Item(trough)->food, 10 * 0.002f * 20.0f, 1e-5f);
+    EXPECT_NEAR(cupboard.medicine[1], known ? 5.0f - 10 * 0.01f * 20.0f : 5.0f, 1e-5f);
+    EXPECT_EQ(cow.health > 50.0f, known);
+  }
+}
+
 struct MilkingCase {
   const char *name;
   bool silo;
