@@ -2,6 +2,8 @@
 // zone, and the walk there: searched again when the item is gone or taken,
 // claimed and used on arrival.
 
+#include <functional>
+
 #include "game/accounts/Calendar.h"
 #include "game/engine/Random.h"
 #include "game/farm/Cow.h"
@@ -21,53 +23,49 @@ auto AnchoredIn(Zone zone) {
 }  // namespace
 
 void Cow::GoDrink(Farm &farm, Zone zone) {
-  const int32_t found = world.FindNearestFree(world.items.drinkingTroughs, Cell(), AnchoredIn(zone));
-  if (found < 0) {
+  if (HeadForNearest(world.items.drinkingTroughs, AnchoredIn(zone))) {
+    activity = kToDrinkingTrough;
+  } else {
     Moo(farm);
-    return;
   }
-  HeadFor(found);
-  activity = kToDrinkingTrough;
 }
 
 void Cow::GoEat(Farm &farm, Zone zone) {
   // The stall's troughs hold fodder, the nursery's the special feed.
   const ItemList &troughs = zone == Zone::Nursery ? world.items.feedTroughs : world.items.fodderTroughs;
-  const int32_t found = world.FindNearestFree(
-      troughs, Cell(), [zone](const WorldItem &item) { return item.food > 0.0f && world.InZone(item.Anchor(), zone); });
-  if (found < 0) {
+  if (HeadForNearest(troughs, [zone](const WorldItem &item) {
+        return item.food > 0.0f && world.InZone(item.Anchor(), zone);
+      })) {
+    activity = kToTrough;
+  } else {
     Moo(farm);
-    return;
   }
-  HeadFor(found);
-  activity = kToTrough;
 }
 
 void Cow::GoToBed(Zone zone) {
-  const int32_t found = world.FindNearestFree(world.items.beds, Cell(), AnchoredIn(zone));
-  if (found < 0) {
+  if (HeadForNearest(world.items.beds, AnchoredIn(zone))) {
+    activity = kToBed;
+  } else {
     activity = kLying;
     SetPicture(kSleep, directionIndex);
-    return;
   }
-  HeadFor(found);
-  activity = kToBed;
 }
 
 void Cow::GoMilk(Farm &farm) {
-  const int32_t found = world.FindNearestFree(world.items.milkingMachines, Cell(), AnchoredIn(Zone::Parlour));
-  if (found < 0) {
+  if (HeadForNearest(world.items.milkingMachines, AnchoredIn(Zone::Parlour))) {
+    activity = kToMilkingMachine;
+  } else {
     Moo(farm);
-    return;
   }
-  HeadFor(found);
-  activity = kToMilkingMachine;
 }
 
-void Cow::HeadFor(int32_t item) {
-  targetItem = item;
-  const WorldPoint anchor = CellToWorld(world.Item(item)->Anchor());
+bool Cow::HeadForNearest(const ItemList &list, const std::function<bool(const WorldItem &)> &test) {
+  const int32_t found = world.FindNearestFree(list, Cell(), test);
+  if (found < 0) return false;
+  targetItem = found;
+  const WorldPoint anchor = CellToWorld(world.Item(found)->Anchor());
   MoveTo(anchor.x, anchor.y);
+  return true;
 }
 
 void Cow::WalkToItemStep(Farm &farm, Zone zone) {
