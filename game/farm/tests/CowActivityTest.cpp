@@ -204,6 +204,26 @@ TEST_F(CowActivityTest, OnThePastureACowGrazesWandersAndMoosAllNightUntilSeven) 
   EXPECT_NE(cow.activity, A::kMooing) << "at 7:00 it goes back to the grass";
 }
 
+TEST_F(CowActivityTest, AMooRestsOnItsLastFrameUntilItsTimerBringsTheNextOne) {
+  calendar.hours = 23;
+  Cow &cow = AddBruna({55, 0});
+  Tick();
+  ASSERT_EQ(cow.activity, A::kMooing);
+  const Animation &moo = *cow.sprite.animation;
+  ASSERT_EQ(moo.currentFrame, 0) << "a moo starts from its first frame";
+  const int32_t timer = cow.mooTimer;
+  EXPECT_GE(timer, 180);
+  EXPECT_LE(timer, 420);
+  RunUntil(cow, [&] { return moo.currentFrame == moo.frameCount - 1; }, 100);
+  EXPECT_EQ(cow.mooTimer, timer) << "the timer waits while the moo plays";
+  RunSteps(timer - 1);
+  EXPECT_EQ(cow.mooTimer, 1);
+  EXPECT_EQ(moo.currentFrame, moo.frameCount - 1) << "the picture rests on its last frame";
+  Tick();
+  EXPECT_GE(cow.mooTimer, 180) << "the next moo draws a new pause";
+  EXPECT_EQ(cow.activity, A::kMooing);
+}
+
 TEST_F(CowActivityTest, ACalfMoosWhileItsMotherHasTooLittleMilkThenSucklesUntilFull) {
   calendar.hours = 23;  // the mother moos where she stands
   Cow &mother = AddBruna({50, 5});
