@@ -4,6 +4,7 @@
 // on the creature base, with its own block of the saved record.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "game/farm/InfoLine.h"
 #include "game/farm/WorldItem.h"
 #include "game/farm/Zones.h"
+
+class ItemList;
 
 class Cow : public Creature {
  public:
@@ -251,8 +254,9 @@ class Cow : public Creature {
   // While the moo picture rests on its last frame the next moo comes nearer.
   void MooStep(Farm &farm);
   void PlayMoo(Farm &farm);
-  // Heads for the registry item, walking to its anchor cell.
-  void HeadFor(int32_t item);
+  // Heads for the nearest free item of the list that passes test and can be
+  // reached, walking to its anchor cell; false when there is none.
+  bool HeadForNearest(const ItemList &list, const std::function<bool(const WorldItem &)> &test);
   // One step of the walk to a trough, bed or machine: searched again in the
   // zone when the item is gone or taken, used on arrival.
   void WalkToItemStep(Farm &farm, Zone zone);

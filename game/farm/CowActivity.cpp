@@ -1,6 +1,6 @@
-// The cow's activity machine: its step, the choice of what to do next, the
-// searches for troughs, beds and machines, mooing, wandering, and the calf
-// that follows its mother.
+// The cow's activity machine: its step, the choice of what to do next,
+// mooing, wandering, the farmers' part, falls, and the calf that follows its
+// mother.
 
 #include <algorithm>
 
@@ -24,9 +24,6 @@ constexpr float kFollowDistanceSquared = 32.0f * 32.0f;
 // A moo comes again after three to seven seconds of steps.
 constexpr int32_t kLeastMooPause = 180;
 constexpr int32_t kMostMooPause = 420;
-// Clock seconds at a drinking trough.
-constexpr int32_t kLeastDrinkTime = 100;
-constexpr int32_t kMostDrinkTime = 150;
 // An illness in its third month may make the cow fall: one chance in a
 // thousand per step, then the worse its health the likelier.
 constexpr int32_t kMonthsBeforeFalls = 3;
@@ -248,128 +245,6 @@ void Cow::Wander() {
   timer = RandomRange(kLeastWanderTime, kMostWanderTime);
   RandomHeading();
   activity = kWandering;
-}
-
-namespace {
-
-// The search test: the item's anchor cell lies in the zone.
-auto AnchoredIn(Zone zone) {
-  return [zone](const WorldItem &item) { return world.InZone(item.Anchor(), zone); };
-}
-
-}  // namespace
-
-void Cow::GoDrink(Farm &farm, Zone zone) {
-  const int32_t found = world.FindNearestFree(world.items.drinkingTroughs, Cell(), AnchoredIn(zone));
-  if (found < 0) {
-    Moo(farm);
-    return;
-  }
-  HeadFor(found);
-  activity = kToDrinkingTrough;
-}
-
-void Cow::GoEat(Farm &farm, Zone zone) {
-  // The stall's troughs hold fodder, the nursery's the special feed.
-  const ItemList &troughs = zone == Zone::Nursery ? world.items.feedTroughs : world.items.fodderTroughs;
-  const int32_t found = world.FindNearestFree(
-      troughs, Cell(), [zone](const WorldItem &item) { return item.food > 0.0f && world.InZone(item.Anchor(), zone); });
-  if (found < 0) {
-    Moo(farm);
-    return;
-  }
-  HeadFor(found);
-  activity = kToTrough;
-}
-
-void Cow::GoToBed(Zone zone) {
-  const int32_t found = world.FindNearestFree(world.items.beds, Cell(), AnchoredIn(zone));
-  if (found < 0) {
-    activity = kLying;
-    SetPicture(kSleep, directionIndex);
-    return;
-  }
-  HeadFor(found);
-  activity = kToBed;
-}
-
-void Cow::GoMilk(Farm &farm) {
-  const int32_t found = world.FindNearestFree(world.items.milkingMachines, Cell(), AnchoredIn(Zone::Parlour));
-  if (found < 0) {
-    Moo(farm);
-    return;
-  }
-  HeadFor(found);
-  activity = kToMilkingMachine;
-}
-
-void Cow::HeadFor(int32_t item) {
-  targetItem = item;
-  const WorldPoint anchor = CellToWorld(world.Item(item)->Anchor());
-  MoveTo(anchor.x, anchor.y);
-}
-
-void Cow::WalkToItemStep(Farm &farm, Zone zone) {
-  WorldItem *item = world.Item(targetItem);
-  if (!item || item->inUse) {
-    SearchAgain(farm, zone);
-    return;
-  }
-  if (!WalkOn()) return;
-  // A walk cut short by a wall ends away from the item: it cannot be used
-  // from there.
-  if (!NextToItem()) {
-    SearchAgain(farm, zone);
-    return;
-  }
-  ArriveAtItem(*item);
-}
-
-void Cow::SearchAgain(Farm &farm, Zone zone) {
-  targetItem = -1;
-  switch (activity) {
-    case kToTrough:
-      GoEat(farm, zone);
-      break;
-    case kToDrinkingTrough:
-      GoDrink(farm, zone);
-      break;
-    case kToBed:
-      GoToBed(zone);
-      break;
-    default:
-      GoMilk(farm);
-      break;
-  }
-}
-
-void Cow::ArriveAtItem(WorldItem &item) {
-  item.inUse = 1;
-  switch (activity) {
-    case kToTrough:
-      activity = kEating;
-      SetPicture(kGraze, directionIndex);
-      break;
-    case kToDrinkingTrough:
-      drinkTimer = RandomRange(kLeastDrinkTime, kMostDrinkTime);
-      activity = kDrinking;
-      SetPicture(kGraze, directionIndex);
-      break;
-    case kToBed:
-      activity = kLying;
-      SetPicture(kSleep, directionIndex);
-      break;
-    default:
-      activity = kMachineMilked;
-      ShowFirstFrame(kWalk);
-      break;
-  }
-}
-
-bool Cow::WalkOn() {
-  if (!AtTarget()) Step(static_cast<int32_t>(calendar.speed));
-  SetPicture(kWalk, directionIndex);
-  return AtTarget();
 }
 
 void Cow::CalfStep(Farm &farm) {

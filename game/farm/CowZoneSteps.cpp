@@ -205,11 +205,15 @@ void Cow::GrazeStep(Farm &farm) {
     cell->grass -= bite;
     cell->picture = World::GrassPicture(cell->grass);
     grazeTimer -= static_cast<int32_t>(calendar.speed);
-  } else {
-    // What little is left; ground without grass gives nothing.
-    stomach += std::max(cell->grass, 0.0f);
+  } else if (cell->grass >= 0.0f) {
+    // What little is left.
+    stomach += cell->grass;
     cell->grass = 0.0f;
     cell->picture = 0;
+    grazeTimer = 0;
+  } else {
+    // Ground that carries no grass (a road, the farmyard) gives nothing and
+    // keeps its picture.
     grazeTimer = 0;
   }
   if (grazeTimer > 0) return;
