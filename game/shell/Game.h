@@ -4,10 +4,12 @@
 // accounts and creature tables, and the steps of the loop and of a match.
 
 #include <cstdint>
+#include <memory>
 
 #include "game/accounts/EntityTables.h"
 #include "game/accounts/FarmAccounts.h"
 #include "game/engine/Animation.h"
+#include "game/farm/CreatureGhost.h"
 #include "game/farm/Farm.h"
 
 // The pointer as the window reports it, read by the tick and the front end.
@@ -43,6 +45,8 @@ class Game : public FarmAccounts, public EntityTables {
  public:
   static constexpr float kTickMilliseconds = 16.666666f;
   static constexpr int32_t kEndFrames = 210;
+  // Bought cows come a year old.
+  static constexpr uint32_t kBoughtCowAge = 12;
 
   // The main loop: front end, then one match, again and again until the
   // player quits.
@@ -70,6 +74,11 @@ class Game : public FarmAccounts, public EntityTables {
   void RemoveCow(int32_t index);
   // The match as its creatures see it.
   Farm FarmView();
+
+  // Begins placing a bought cow (16 .. 19) or a hired farmer (20): its
+  // preview follows the pointer until a click on the map or a right click.
+  void StartPlacing(int32_t command);
+  void DeleteGhost();
   void Tick();
   void RenderFrame();
   void ReleaseMatch();
@@ -109,6 +118,10 @@ class Game : public FarmAccounts, public EntityTables {
   float milkSold = 0.0f;
   // Times manure was spread on the pasture this match.
   int32_t fertilizerSpread = 0;
+  // What the next click on the map means (see PlaceCommand), and the preview
+  // of the cow or farmer it places.
+  int32_t placeCommand = 0;
+  std::unique_ptr<CreatureGhost> creatureGhost;
 
  private:
   // One match from the front end's end to its release.
@@ -125,6 +138,12 @@ class Game : public FarmAccounts, public EntityTables {
   void ShowOverlay(const char* folder, const char* prefix);
   // The four animals a match starts with, on walkable pasture cells.
   void AddFirstHerd();
+  // The preview stands under the pointer while it is over the map.
+  void FollowPointerWithGhost();
+  // The click on the map or the right click of this step.
+  void ServePointer();
+  // A click at the world point while something is being placed.
+  void PlaceOnClick(WorldPoint at);
 };
 
 extern Game game;

@@ -196,11 +196,13 @@ void Game::Tick() {
   const uint32_t started = backend.Ticks();
   ++ticksRun;
   mouseCursor.Update(0);
+  FollowPointerWithGhost();
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
     UpdateEntities();
     UpdateAllBuildings();
+    ServePointer();
   }
   shell.mouse.leftReleased = 0;
   // Time spent inside a tick is not game time: a slow tick must not cause
@@ -221,6 +223,8 @@ void Game::RenderFrame() {
 }
 
 void Game::ReleaseMatch() {
+  DeleteGhost();
+  placeCommand = 0;
   herd.Clear(cowCount);
   farmers.Clear(farmerCount);
   flowers.Clear(flowerCount);

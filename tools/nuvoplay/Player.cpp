@@ -148,6 +148,9 @@ class ScenarioDriver {
         game.AddCow(step.key, static_cast<uint32_t>(step.count), 0, step.key == 0, -1, at.x, at.y);
         break;
       }
+      case Kind::Place:
+        game.StartPlacing(static_cast<int32_t>(step.count));
+        break;
       case Kind::Speed:
         calendar.speed = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
         break;

@@ -123,6 +123,10 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     return ParseNumber(words[1], step.key) && step.key >= 0 && step.key <= 3 && ParseNumber(words[2], step.count) &&
            step.count <= 300 && ParseNumber(words[3], step.cellX) && ParseNumber(words[4], step.cellY);
   }
+  if (command == "place" && words.size() == 2) {
+    step.kind = Kind::Place;
+    return ParseNumber(words[1], step.count) && step.count >= 16 && step.count <= 20;
+  }
   if (command == "speed" && words.size() == 2) {
     step.kind = Kind::Speed;
     return ParseNumber(words[1], step.count) && step.count >= 1;
@@ -160,6 +164,8 @@ const char* const kScenarioHelp =
     "  speed N               N clock seconds per step (at most the match's top speed)\n"
     "  cow B AGE X Y         a cow of breed B (0 bull, 1 Bruna, 2 Jersey, 3 Frisona) and AGE months\n"
     "                        joins the herd on map cell (X, Y), as a birth would: nothing is paid\n"
+    "  place N               begins placing a purchase as its button does: 16 Bruna, 17 Jersey,\n"
+    "                        18 Frisona, 19 bull, 20 a hired farmer; the next click on the map drops it\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";
 
 bool ClockMoment::ReachedBy(uint32_t clockYear, uint32_t clockMonth, uint32_t clockHours,

@@ -37,6 +37,7 @@ struct ScenarioStep {
     View,        // cellX, cellY: the map view centred on that cell
     Speed,       // count: clock seconds per step, as the speed buttons set it
     AddCow,      // key (breed), count (age), cellX, cellY: a cow joins the herd there
+    Place,       // count: begins placing what that place command buys, as its button would
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages

@@ -30,7 +30,8 @@ size_t VisibleCount() {
   return count;
 }
 
-// Each cow's activity in herd order, and the milk their udders hold.
+// Each cow's activity in herd order, the milk their udders hold, and what
+// is being placed.
 std::string HerdLine() {
   std::string activities;
   float udders = 0.0f;
@@ -39,8 +40,9 @@ std::string HerdLine() {
     activities += std::to_string(cow->activity);
     udders += cow->udder;
   }
-  char line[64];
-  std::snprintf(line, sizeof line, "],\"udders\":%.2f", udders);
+  char line[96];
+  std::snprintf(line, sizeof line, "],\"udders\":%.2f,\"placing\":%d,\"ghostShown\":%s", udders, game.placeCommand,
+                game.creatureGhost && game.creatureGhost->Shown() ? "true" : "false");
   return ",\"activities\":[" + activities + line;
 }
 

@@ -112,6 +112,32 @@ TEST_F(PlayerTest, TheFirstHerdGrazesByDayMilksFromWhatItAteAndMoosAtNight) {
   EXPECT_EQ(Activities(played, 2), std::vector<int>(4, 11)) << "the pasture at night: every cow moos";
 }
 
+TEST_F(PlayerTest, ABoughtCowIsPaidOnlyWhereItMayBeDropped) {
+  // The view centred on the pasture: the milking parlour lies at the top.
+  const Played played = Play(
+      "move 300 280\nticks 1\nview 36 8\n"
+      "place 18\nmove 350 300\nticks 1\nsummary\nclick 350 300\nticks 1\nsummary\n"
+      "place 16\nmove 250 40\nticks 1\nsummary\nclick 250 40\nticks 1\nsummary\n"
+      "place 19\nmove 350 300\nticks 1\nrightpress 350 300\nticks 1\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 5u);
+  const float cash = std::stof(played.summaries[0].at("cash"));
+  const float frisona = std::stof(ParamsValue("COSTO_FRISONA"));
+  EXPECT_EQ(played.summaries[0].at("ghostShown"), "true") << "the pasture takes a cow";
+  EXPECT_EQ(played.summaries[1].at("herd"), "5");
+  EXPECT_FLOAT_EQ(std::stof(played.summaries[1].at("cash")), cash - frisona);
+  EXPECT_EQ(played.summaries[1].at("placing"), "0");
+
+  EXPECT_EQ(played.summaries[2].at("ghostShown"), "false") << "no cow in the milking parlour";
+  EXPECT_EQ(played.summaries[2].at("placing"), "16");
+  EXPECT_EQ(played.summaries[3].at("herd"), "5");
+  EXPECT_FLOAT_EQ(std::stof(played.summaries[3].at("cash")), cash - frisona) << "nothing paid";
+  EXPECT_EQ(played.summaries[3].at("placing"), "0") << "the preview is gone all the same";
+
+  EXPECT_EQ(played.summaries[4].at("placing"), "0") << "a right click gives the bull up";
+  EXPECT_EQ(played.summaries[4].at("herd"), "5");
+}
+
 TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {
   const Played played = Play("ticks 59\nsummary\nticks 1\nsummary\nticks 3540\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;

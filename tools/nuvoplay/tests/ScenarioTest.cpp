@@ -58,8 +58,9 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
       "summary\n"
       "view 36 -2\n"
       "speed 20\n"
-      "cow 3 30 28 15\n");
-  ASSERT_EQ(steps.size(), 9u);
+      "cow 3 30 28 15\n"
+      "place 20\n");
+  ASSERT_EQ(steps.size(), 10u);
   EXPECT_EQ(steps[0].kind, Kind::RunTicks);
   EXPECT_EQ(steps[0].count, 600u);
   EXPECT_EQ(steps[0].line, 2);
@@ -83,11 +84,13 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
   EXPECT_EQ(steps[8].key, 3);
   EXPECT_EQ(steps[8].count, 30u);
   EXPECT_EQ(steps[8].cellY, 15);
+  EXPECT_EQ(steps[9].kind, Kind::Place);
+  EXPECT_EQ(steps[9].count, 20u);
 }
 
 TEST(ScenarioTest, AWrongLineIsNamedAndNothingIsTaken) {
   for (const char* line : {"jump 3", "move 1", "move a b", "ticks -4", "ticks", "key ctrl", "until 2003-13",
-                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed", "cow 4 30 1 1", "cow 1 30 1"}) {
+                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed", "cow 4 30 1 1", "cow 1 30 1", "place 3", "place 21"}) {
     std::istringstream in(std::string("ticks 1\n") + line + "\n");
     std::vector<ScenarioStep> steps;
     std::string error;
