@@ -10,6 +10,7 @@
 #include "game/accounts/Calendar.h"
 #include "game/data/TextTable.h"
 #include "game/farm/Building.h"
+#include "game/farm/ItemReferences.h"
 #include "game/farm/tests/CowFixture.h"
 #include "tests/kit/Utf16Bytes.h"
 
@@ -451,6 +452,19 @@ TEST_F(CowLifeTest, TakingACowOffTheHerdRenumbersEveryReference) {
   EXPECT_EQ(foster->listIndex, 1);
   RemoveCow(farm, 7);
   EXPECT_EQ(accounts.cowCount, 2u) << "an index past the herd changes nothing";
+}
+
+TEST_F(CowLifeTest, AnItemTakenOffTheMapLeavesNoCreatureHoldingIt) {
+  for (int32_t i = 0; i < 4; ++i) world.AddItem(std::make_unique<WorldItem>(BuildingType::Bed, CellPos{40 + i, 40}));
+  const int32_t targets[] = {0, 1, 2, 3};
+  for (const int32_t target : targets) Add(1, 30)->targetItem = target;
+  Farmer *farmer = AddFarmer();
+  farmer->targetItem = 1;
+  ASSERT_TRUE(world.RemoveItem(1, accounts));
+  FollowItemRemoval(farm, 1);
+  const int32_t after[] = {0, -1, 1, 2};
+  for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(farm.CowAt(i)->targetItem, after[i]) << "cow " << i;
+  EXPECT_EQ(farmer->targetItem, -1);
 }
 
 }  // namespace
