@@ -28,8 +28,6 @@ std::unique_ptr<Vehicle> Vehicle::Load(RecordReader& r) {
   // The kind chooses pictures and sounds; a state off the round would leave
   // the vehicle standing for good.
   if (!r.ok() || !IsKnownKind(vehicle->kind) || !KnownState(vehicle->state)) return nullptr;
-  vehicle->sprite.highlighted = 0;
-  vehicle->sprite.selected = 0;
   vehicle->LoadPictures();
   vehicle->LoadSounds();
   return vehicle;

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <filesystem>
 #include <vector>
 
 #include "game/farm/InfoText.h"
@@ -170,6 +170,21 @@ TEST_F(VehicleTest, TheStoredMilkAtEightChoosesTheKind) {
     EXPECT_NE(Car().hornSound.Sound()->path.find(std::string(kKindNames[c.kind]) + "_Clacson"), std::string::npos);
   }
   EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(VehicleTest, WithoutItsSoundsItDrivesSilentlyAndAMissingPictureIsReported) {
+  std::filesystem::remove(files / "wav/Camion.wav");
+  std::filesystem::remove(files / "wav/Camion_Clacson.wav");
+  std::filesystem::remove_all(files / "Anim/Vetture/Camion/Cammina/8");
+  accounts.storedMilk = 1000.0f;
+  SetClock(7, 59, 59, 20);
+  while (Car().state != S::kPullingAway) Tick();
+  EXPECT_EQ(Car().kind, Vehicle::kCamion);
+  EXPECT_EQ(Car().engineSound.Sound(), nullptr);
+  EXPECT_EQ(Car().hornSound.Sound(), nullptr);
+  EXPECT_EQ(errors.reports.size(), 1u) << "the way out has no picture";
+  while (Car().state != S::kAway) Tick();
+  EXPECT_LE(Car().x, -20.0f) << "it drives off all the same";
 }
 
 TEST_F(VehicleTest, AwayItUnloadsDownToEmptyAndComesOnlyAtEight) {
