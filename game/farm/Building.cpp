@@ -12,6 +12,7 @@
 #include "game/engine/ShowError.h"
 #include "game/engine/TextDraw.h"
 #include "game/farm/BuildingTypes.h"
+#include "game/farm/InfoPicture.h"
 #include "game/farm/InfoText.h"
 #include "game/farm/World.h"
 
@@ -264,12 +265,7 @@ std::vector<InfoLine> Building::InfoLines(const FarmAccounts& accounts) const {
 std::vector<InfoLine> Building::DrawInfo(const FarmAccounts& accounts) const {
   std::vector<InfoLine> lines = InfoLines(accounts);
   for (const InfoLine& line : lines) DrawText(kInfoX, line.y, line.text, kInfoColour);
-  const Animation* shown = sprite.animation;
-  if (const Animation::Frame* frame = shown ? shown->CurrentFrame() : nullptr; frame && frame->height > 0) {
-    // At most 80 pixels high, never enlarged.
-    const int32_t s = std::min(kFullScale, 10240 / frame->height);
-    shown->DrawScaledOnScreen(695 - frame->width * s / kFullScale, 304 + frame->height * s / kFullScale, s, false);
-  }
+  DrawInfoPicture(sprite.animation);
   return lines;
 }
 

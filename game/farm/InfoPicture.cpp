@@ -1,0 +1,24 @@
+// The picture of the selected thing in the information panel.
+
+#include "game/farm/InfoPicture.h"
+
+#include <algorithm>
+
+namespace {
+
+// The picture's right edge and its bottom above the panel's first line.
+constexpr int32_t kPictureRight = 695;
+constexpr int32_t kPictureBottom = 304;
+// 80 pixels high at full scale.
+constexpr int32_t kTallestScaled = 80 * kFullScale;
+
+}  // namespace
+
+void DrawInfoPicture(const Animation* shown) {
+  const Animation::Frame* frame = shown ? shown->CurrentFrame() : nullptr;
+  if (!frame || frame->height <= 0) return;
+  const int32_t s = std::min(kFullScale, kTallestScaled / frame->height);
+  const int32_t width = frame->width * s / kFullScale;
+  const int32_t height = frame->height * s / kFullScale;
+  shown->DrawScaledOnScreen(kPictureRight - width, kPictureBottom + height, s, false);
+}
