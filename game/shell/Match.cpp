@@ -14,9 +14,11 @@
 #include "game/farm/Building.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Herd.h"
+#include "game/farm/MilkSale.h"
 #include "game/farm/PastureCell.h"
 #include "game/farm/Flower.h"
 #include "game/farm/Stall.h"
+#include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/accounts/Calendar.h"
@@ -54,6 +56,9 @@ MatchPictures pictures;
 constexpr CellPos kFirstFarmerCell{25, 6};
 // The first herd: a bull and this many pregnant Bruna cows.
 constexpr int32_t kFirstHerdCows = 3;
+// Where the milk vehicle waits, off the map at the road's end, for its
+// first morning.
+constexpr WorldPoint kVehicleStart{-26.5f, -105.0f};
 // The flowers a match starts with, scattered over the pasture.
 constexpr int32_t kStartingFlowers = 20;
 // The strips of the play-screen picture around the map view.
@@ -130,6 +135,7 @@ bool Game::StartMatch() {
     const WorldPoint spot = RandomFreeSpot();
     AddFlower(spot.x, spot.y);
   }
+  vehicle = OwnEntity(Vehicle::Create(0, Vehicle::kApe, kVehicleStart.x, kVehicleStart.y));
   shell.mouse = MouseState{};
   StartCalendar();
   mouseCursor.Load();
@@ -187,6 +193,7 @@ void Game::UpdateEntities() {
   for (uint32_t i = flowerCount; i-- > 0;) {
     if (Flower* flower = flowers[i]) flower->Update();
   }
+  if (vehicle) vehicle->Update(farm);
   // Every walker has re-planned around the change by now.
   world.mapChanged = 0;
 }
@@ -200,6 +207,8 @@ void Game::Tick() {
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
+    Farm farm = FarmView();
+    milkSold += CollectMilk(farm);
     UpdateEntities();
     UpdateAllBuildings();
     ServePointer();
@@ -227,6 +236,7 @@ void Game::ReleaseMatch() {
   placeCommand = 0;
   herd.Clear(cowCount);
   farmers.Clear(farmerCount);
+  vehicle.reset();
   flowers.Clear(flowerCount);
   overlay.Unload();
   mouseCursor.Reset();

@@ -8,6 +8,7 @@
 #include "game/engine/DrawList.h"
 #include "game/engine/Drawable.h"
 #include "game/farm/Cow.h"
+#include "game/farm/Vehicle.h"
 #include "game/shell/Game.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
@@ -30,8 +31,8 @@ size_t VisibleCount() {
   return count;
 }
 
-// Each cow's activity in herd order, the milk their udders hold, and what
-// is being placed.
+// Each cow's activity in herd order, the milk their udders hold, what is
+// being placed, and the milk vehicle.
 std::string HerdLine() {
   std::string activities;
   float udders = 0.0f;
@@ -40,9 +41,13 @@ std::string HerdLine() {
     activities += std::to_string(cow->activity);
     udders += cow->udder;
   }
-  char line[96];
-  std::snprintf(line, sizeof line, "],\"udders\":%.2f,\"placing\":%d,\"ghostShown\":%s", udders, game.placeCommand,
-                game.creatureGhost && game.creatureGhost->Shown() ? "true" : "false");
+  const Vehicle* vehicle = game.vehicle.get();
+  char line[160];
+  std::snprintf(line, sizeof line,
+                "],\"udders\":%.2f,\"placing\":%d,\"ghostShown\":%s,\"vehicleState\":%d,\"vehicleKind\":%d,"
+                "\"vehicleLoad\":%.2f",
+                udders, game.placeCommand, game.creatureGhost && game.creatureGhost->Shown() ? "true" : "false",
+                vehicle ? vehicle->state : -1, vehicle ? vehicle->kind : -1, vehicle ? vehicle->load : 0.0f);
   return ",\"activities\":[" + activities + line;
 }
 

@@ -138,6 +138,17 @@ TEST_F(PlayerTest, ABoughtCowIsPaidOnlyWhereItMayBeDropped) {
   EXPECT_EQ(played.summaries[4].at("herd"), "5");
 }
 
+TEST_F(PlayerTest, TheMilkVehicleComesAtEightWaitsUntilHalfPastAndDrivesOff) {
+  const Played played = Play(
+      "ticks 1\nspeed 20\nuntil 2003-03 07:59\nsummary\nuntil 2003-03 08:10\nsummary\n"
+      "until 2003-03 08:29\nsummary\nuntil 2003-03 08:45\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 4u);
+  const char* states[] = {"6", "0", "0", "6"};  // away, parked, parked, away
+  for (size_t i = 0; i < 4; ++i) EXPECT_EQ(played.summaries[i].at("vehicleState"), states[i]) << i;
+  EXPECT_EQ(played.summaries[1].at("vehicleKind"), "0") << "no milk waits: the three-wheeler comes";
+}
+
 TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {
   const Played played = Play("ticks 59\nsummary\nticks 1\nsummary\nticks 3540\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;
