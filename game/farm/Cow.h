@@ -117,8 +117,10 @@ class Cow : public Creature {
   void SetDisease(int32_t d);
 
   // The draws that may make a healthy cow ill; an ill one draws nothing.
-  // After the machine emptied its udder.
-  void UdderDiseaseDraw();
+  // After milking emptied its udder: chance PROB_MALATTIA_MAMMELLE(i), i being
+  // 1 + the hand-milking farmer's skill level, or kMachineMilking.
+  static constexpr int32_t kMachineMilking = 5;
+  void UdderDiseaseDraw(int32_t i);
   // At the end of a grazing period.
   void PastureParasiteDraw();
   // When thirst stops it eating at a stall fodder trough of that good share.

@@ -208,8 +208,9 @@ void Cow::SetDisease(int32_t d) {
   monthsIll = 0;
 }
 
-void Cow::UdderDiseaseDraw() {
-  if (disease == kHealthy && RandomFloat(0.0f, 100.0f) <= gameParams.PROB_MALATTIA_MAMMELLE[4]) {
+void Cow::UdderDiseaseDraw(int32_t i) {
+  if (i < 1 || i > kMachineMilking) return;
+  if (disease == kHealthy && RandomFloat(0.0f, 100.0f) <= gameParams.PROB_MALATTIA_MAMMELLE[i - 1]) {
     SetDisease(kUdderDisease);
   }
 }

@@ -148,7 +148,7 @@ void Cow::MachineMilkingStep(Farm &farm) {
     }
     return;
   }
-  UdderDiseaseDraw();
+  UdderDiseaseDraw(kMachineMilking);
   // Empty, it waits mooing to be taken back.
   Moo(farm);
 }

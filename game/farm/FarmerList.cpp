@@ -1,0 +1,66 @@
+// Adding a farmer to the list and taking one off it.
+
+#include "game/farm/FarmerList.h"
+
+#include <algorithm>
+
+#include "game/farm/Cow.h"
+#include "game/farm/Farm.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/World.h"
+
+namespace {
+
+// A managed farmer without work.
+void MakeFree(Farmer& farmer, FarmAccounts& accounts) {
+  farmer.job = Farmer::kFree;
+  farmer.assignedJob = Farmer::kFree;
+  accounts.freeFarmers += 1;
+}
+
+// Farmer 0 is the player's own and takes no job from the directors.
+void KeepFirstUnmanaged(Farm& farm) {
+  Farmer* first = farm.FarmerAt(0);
+  if (first && first->job != Farmer::kNoJob) first->Unassign(farm.accounts);
+}
+
+}  // namespace
+
+Farmer* AddFarmer(Farm& farm, float x, float y) {
+  const auto index = static_cast<int32_t>(farm.accounts.farmerCount);
+  if (farm.accounts.farmerCount >= EntityTables::kFarmerSize) return nullptr;
+  std::unique_ptr<Farmer> farmer = Farmer::Create(index, x, y, farm);
+  if (!farm.tables.farmers.Append(farm.accounts.farmerCount, std::move(farmer))) return nullptr;
+  Farmer* added = farm.FarmerAt(index);
+  if (index >= 1 && static_cast<uint32_t>(index) <= farm.accounts.managedFarmers) MakeFree(*added, farm.accounts);
+  KeepFirstUnmanaged(farm);
+  return added;
+}
+
+void RemoveFarmer(Farm& farm, int32_t index) {
+  Farmer* leaving = farm.FarmerAt(index);
+  if (!leaving) return;
+  if (Cow* led = farm.CowAt(leaving->cowLed)) {
+    led->DecideActivity(farm);
+  } else if (Cow* milked = farm.CowAt(leaving->cowMilked)) {
+    milked->DecideActivity(farm);
+  }
+  // Only the store he is loading in is held by him; any other target item
+  // may be held by a cow.
+  const bool loading = leaving->phase == Farmer::kLoadingFood || leaving->phase == Farmer::kLoadingStraw;
+  if (WorldItem* store = world.Item(leaving->targetItem); store && loading) store->inUse = 0;
+  leaving->Unassign(farm.accounts);
+  farm.tables.farmers.Remove(farm.accounts.farmerCount, static_cast<uint32_t>(index),
+                             [&farm](Farmer& farmer, uint32_t newIndex) {
+                               farmer.listIndex = static_cast<int32_t>(newIndex);
+                               for (const int32_t cow : {farmer.cowLed, farmer.cowMilked}) {
+                                 if (Cow* c = farm.CowAt(cow)) c->leader = farmer.listIndex;
+                               }
+                             });
+  const uint32_t managed = std::min(farm.accounts.farmerCount, farm.accounts.managedFarmers);
+  for (uint32_t i = 0; i < managed; ++i) {
+    Farmer* farmer = farm.FarmerAt(static_cast<int32_t>(i));
+    if (farmer->job == Farmer::kNoJob) MakeFree(*farmer, farm.accounts);
+  }
+  KeepFirstUnmanaged(farm);
+}

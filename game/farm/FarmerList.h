@@ -1,0 +1,22 @@
+#pragma once
+
+// The farmer list of the farm: hires join it at its end, and a farmer who
+// leaves it (dismissed or promoted) takes every reference to him along.
+
+#include <cstdint>
+
+struct Farm;
+class Farmer;
+
+// A new farmer (Farmer::Create) with the next list index at the world point.
+// While the directors have room for him (index 1 to managedFarmers) he is a
+// free managed farmer (job 1); farmer 0 never works under them. Null, with
+// nothing made, when the list is full.
+Farmer* AddFarmer(Farm& farm, float x, float y);
+
+// Takes farmer index off the list: the cow he leads or milks goes its own
+// way, the store he is loading in is free again, his job's counter goes
+// down, and every later farmer moves down one place with the cows that
+// follow him. Farmers moving into the directors' reach become free managed
+// farmers. An index past the list changes nothing.
+void RemoveFarmer(Farm& farm, int32_t index);

@@ -1,0 +1,200 @@
+// The farmer's orders: where each one sends him (a store, a trough, a bed, a
+// freezer, a dirty floor cell or a cow) and the walks they start.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "game/data/GameParams.h"
+#include "game/farm/Building.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/World.h"
+
+namespace {
+
+// A trough or bed is worth the walk only when it lacks a twentieth more
+// than the best one found so far.
+constexpr float kWorthFilling = 0.95f;
+// The cow must hold more than this to be milked by an order.
+constexpr float kLeastUdderToMilk = 1.0f;
+
+// The world point of the footprint cell farthest from the anchor.
+WorldPoint FarCorner(const WorldItem &item) {
+  return CellToWorld(CellPos{item.x + item.footprintWidth - 1, item.y - item.footprintHeight + 1});
+}
+
+bool Reachable(CellPos from, const WorldItem &item) { return world.IsReachable(from, item.Anchor()); }
+
+// Of the reachable items of list, in list order, the last one whose stock was
+// below kWorthFilling times the best before it (starting from full).
+WorldItem *LeastStocked(const ItemList &list, CellPos from, float full, float WorldItem::*stock) {
+  WorldItem *chosen = nullptr;
+  float best = full;
+  for (WorldItem *item : list) {
+    if (item->*stock < kWorthFilling * best && Reachable(from, *item)) {
+      chosen = item;
+      best = item->*stock;
+    }
+  }
+  return chosen;
+}
+
+int64_t CellDistance(CellPos a, CellPos b) {
+  const int64_t dx = int64_t{a.x} - b.x;
+  const int64_t dy = int64_t{a.y} - b.y;
+  return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+void Farmer::WalkTo(float px, float py) {
+  targetItem = -1;
+  cowToFetch = -1;
+  cowToMilk = -1;
+  // A walk that stays inside his own cell plans nothing: he is there.
+  targetX = x;
+  targetY = y;
+  MoveTo(px, py);
+  phase = kWalking;
+}
+
+void Farmer::WalkToItem(const WorldItem &item) {
+  const WorldPoint corner = FarCorner(item);
+  WalkTo(corner.x, corner.y);
+  targetItem = item.index;
+}
+
+void Farmer::MoveToPoint(Farm &farm, int32_t sx, int32_t sy, WorldPoint point) {
+  ReleaseMilkedCow(farm);
+  for (const OwnedEntity<Cow> &cow : farm.Cows()) {
+    if (cow->CanBeMilked() && cow->HitTest(sx, sy)) {
+      ReleaseLedCow(farm);
+      WalkTo(cow->x, cow->y);
+      cowToMilk = cow->listIndex;
+      return;
+    }
+  }
+  for (int32_t i = world.ItemCount() - 1; i >= 0; --i) {
+    if (AsBuilding(world.Item(i))->HitTest(sx, sy)) {
+      WalkToItem(*world.Item(i));
+      return;
+    }
+  }
+  WalkTo(point.x, point.y);
+}
+
+bool Farmer::GetFood() {
+  const WorldItem *barn = world.items.hayBarn;
+  if (!barn || barn->food <= 0.0f) return false;
+  WalkToItem(*barn);
+  return true;
+}
+
+bool Farmer::DropFood() {
+  const WorldItem *trough =
+      LeastStocked(world.items.fodderTroughs, Cell(), gameParams.MAX_CIBO_MANGIATOIA, &WorldItem::food);
+  if (!trough) return false;
+  WalkToItem(*trough);
+  return true;
+}
+
+bool Farmer::GetStraw() {
+  const WorldItem *stack = world.items.strawStack;
+  if (!stack) return false;
+  WalkToItem(*stack);
+  return true;
+}
+
+bool Farmer::DropStraw() {
+  const WorldItem *bed = LeastStocked(world.items.beds, Cell(), gameParams.MAX_PAGLIA_GIACIGLIO, &WorldItem::straw);
+  if (!bed) return false;
+  WalkToItem(*bed);
+  return true;
+}
+
+bool Farmer::GetMilk(Farm &farm) {
+  const Cow *chosen = nullptr;
+  float largest = kLeastUdderToMilk;
+  for (const OwnedEntity<Cow> &cow : farm.Cows()) {
+    if (cow->udder <= largest || !cow->CanBeMilked()) continue;
+    const bool taken = std::any_of(farm.Farmers().begin(), farm.Farmers().end(), [&](const OwnedEntity<Farmer> &f) {
+      return f.get() != this && f->cowToMilk == cow->listIndex;
+    });
+    if (taken || !world.IsReachable(Cell(), cow->Cell())) continue;
+    chosen = cow.get();
+    largest = cow->udder;
+  }
+  if (!chosen) return false;
+  WalkTo(chosen->x, chosen->y);
+  cowToMilk = chosen->listIndex;
+  return true;
+}
+
+bool Farmer::DropMilk(Farm &farm) {
+  ReleaseMilkedCow(farm);
+  const WorldItem *chosen = nullptr;
+  for (const WorldItem *freezer : world.items.freezers) {
+    const float least = chosen ? chosen->milk : gameParams.MAX_LATTE_FREEZER;
+    if (freezer->milk < least && Reachable(Cell(), *freezer)) chosen = freezer;
+  }
+  if (!chosen) return false;
+  WalkToItem(*chosen);
+  return true;
+}
+
+bool Farmer::Clean(const Farm &farm) {
+  const Building *depot = AsBuilding(world.items.depot);
+  if (!depot || depot->manure >= depot->manureCapacity) return false;
+  const ZoneRect &stall = world.Rect(Zone::Stall);
+  const ZoneRect &nursery = world.Rect(Zone::Nursery);
+  const auto claimed = [&](CellPos c) {
+    return std::any_of(farm.Farmers().begin(), farm.Farmers().end(), [&](const OwnedEntity<Farmer> &f) {
+      return f.get() != this && (f->phase == kWalking || f->phase == kCleaning) &&
+             CellPos{f->targetCellX, f->targetCellY} == c;
+    });
+  };
+  bool found = false;
+  CellPos best{};
+  int64_t bestDistance = std::numeric_limits<int64_t>::max();
+  // The stall and the nursery lie side by side: one sweep covers both floors.
+  for (int32_t cx = stall.x0 + 1; cx <= nursery.x1 - 1; ++cx) {
+    for (int32_t cy = stall.y0 + 1; cy <= stall.y1 - 1; ++cy) {
+      const CellPos c{cx, cy};
+      const int64_t distance = CellDistance(Cell(), c);
+      if (distance >= bestDistance || world.CellAt(c).dirt <= 0.0f || claimed(c)) continue;
+      if (!world.IsReachable(Cell(), c)) continue;
+      found = true;
+      best = c;
+      bestDistance = distance;
+    }
+  }
+  if (!found) return false;
+  const WorldPoint p = CellToWorld(best);
+  WalkTo(p.x, p.y);
+  return true;
+}
+
+bool Farmer::GetCow(Farm &farm, int32_t cowIndex) {
+  ReleaseMilkedCow(farm);
+  Cow *cow = farm.CowAt(cowIndex);
+  if (!cow) return false;
+  // Woken to be taken away, it sulks.
+  if (cow->activity == Cow::kLying) {
+    cow->mood -= 1.0f;
+    if (cow->mood <= 0.0f) cow->Die(farm);
+  }
+  const uint32_t a = cow->activity;
+  if (cow->IsDead() || a == Cow::kLed || a == Cow::kHandMilked || a == Cow::kMachineMilked || a == Cow::kDead) {
+    return false;
+  }
+  const bool fetched = std::any_of(farm.Farmers().begin(), farm.Farmers().end(), [&](const OwnedEntity<Farmer> &f) {
+    return f.get() != this && f->cowToFetch == cowIndex;
+  });
+  if (fetched) return false;
+  WalkTo(cow->x, cow->y);
+  cowToFetch = cowIndex;
+  return true;
+}
+
+void Farmer::DropCow(Farm &farm) { ReleaseLedCow(farm); }

@@ -1,0 +1,208 @@
+// Farmers at work on a small farm, each task from its order or job to its
+// end: food from the hay barn to a trough, straw to a bed, milk by hand to a
+// freezer, a stall floor swept into the depot, and cows led into the stall.
+
+#include <gtest/gtest.h>
+
+#include "game/farm/tests/FarmerFixture.h"
+
+namespace {
+
+using A = Cow::Activity;
+using F = Farmer;
+
+TEST_F(FarmerTest, FoodFromTheHayBarnFillsATroughAndWhatDoesNotFitStaysInHisArms) {
+  calendar.speed = 1;
+  Building &barn = PlaceStore(BuildingType::HayBarn, {30, 8}, 2, 2);
+  barn.food = 100.0f;
+  barn.foodCapacity = 1000.0f;
+  barn.goodShare = 40.0f;
+  const int32_t trough = Place(BuildingType::FodderTrough, {27, -9}, 40.0f);  // lacks 10
+  Farmer &farmer = Hire({28, 4});
+  ASSERT_EQ(farmer.foodCapacity, 30.0f);
+
+  ASSERT_TRUE(farmer.GetFood());
+  EXPECT_EQ(farmer.targetItem, barn.index);
+  StepUntil([&] { return farmer.phase == F::kLoadingFood; }, 2000, "reaching the barn");
+  EXPECT_EQ(farmer.sprite.visible, 0) << "inside the barn he is not drawn";
+  const uint8_t facing = farmer.direction;
+  Step();
+  EXPECT_EQ(barn.inUse, 1) << "the barn is his while he loads";
+
+  const int32_t loading = 1 + StepUntil([&] { return farmer.phase != F::kLoadingFood; }, 200, "loading");
+  EXPECT_NEAR(loading, 75, 1) << "0.4 a step for a load of 30";
+  EXPECT_EQ(farmer.foodCarried, 30.0f) << "the last load is capped at his capacity";
+  EXPECT_NEAR(barn.food, 70.0f, 1e-3f);
+  EXPECT_EQ(barn.inUse, 0);
+  EXPECT_EQ(farmer.direction, static_cast<uint8_t>(facing + 128)) << "he turns about to leave";
+  EXPECT_NEAR(accounts.stockGoodFodder, 28.0f, 1e-3f);
+  EXPECT_NEAR(accounts.stockEconomicFodder, 42.0f, 1e-3f);
+  EXPECT_EQ(ShownSet(farmer), F::kCarrying);
+
+  ASSERT_TRUE(farmer.DropFood());
+  EXPECT_EQ(farmer.targetItem, trough);
+  StepUntil([&] { return farmer.phase == F::kIdle; }, 3000, "reaching the trough");
+  EXPECT_EQ(world.Item(trough)->food, 50.0f) << "the trough is filled";
+  EXPECT_EQ(farmer.foodCarried, 20.0f) << "and he keeps the rest";
+  EXPECT_EQ(AsBuilding(world.Item(trough))->goodShare, 40.0f) << "the trough takes the barn's share of good food";
+  Step();
+  EXPECT_EQ(ShownSet(farmer), F::kCarrying);
+}
+
+TEST_F(FarmerTest, DropFoodPicksTheLastTroughClearlyEmptierThanTheOnesBefore) {
+  // 40, then 39 (not 5 % below 40), then 20, then 19.5 (not 5 % below 20).
+  Place(BuildingType::FodderTrough, {26, -9}, 40.0f);
+  Place(BuildingType::FodderTrough, {27, -9}, 39.0f);
+  const int32_t chosen = Place(BuildingType::FodderTrough, {28, -9}, 20.0f);
+  Place(BuildingType::FodderTrough, {29, -9}, 19.5f);
+  Farmer &farmer = Hire({28, 0});
+  farmer.foodCarried = 10.0f;
+  ASSERT_TRUE(farmer.DropFood());
+  EXPECT_EQ(farmer.targetItem, chosen);
+
+  for (int32_t i = 0; i < world.ItemCount(); ++i) world.Item(i)->food = 49.0f;
+  Farmer &other = Hire({28, 1});
+  EXPECT_FALSE(other.DropFood()) << "no trough lacks enough to be worth the walk";
+  EXPECT_EQ(other.phase, F::kIdle);
+}
+
+TEST_F(FarmerTest, StrawFromTheStackReachesABedAndLeavesTheStock) {
+  Building &stack = PlaceStore(BuildingType::StrawStack, {33, 8}, 1, 1);
+  stack.straw = 100.0f;
+  stack.strawCapacity = 400.0f;
+  accounts.stockStraw = 100.0f;
+  const int32_t bed = Place(BuildingType::Bed, {28, -6});  // holds 4 of 12
+  Farmer &farmer = Hire({28, 4});
+
+  ASSERT_TRUE(farmer.GetStraw());
+  StepUntil([&] { return farmer.phase == F::kLoadingStraw; }, 500, "reaching the stack");
+  StepUntil([&] { return farmer.phase != F::kLoadingStraw; }, 500, "loading");
+  EXPECT_EQ(farmer.strawCarried, 36.0f);
+  EXPECT_NEAR(stack.straw, 64.0f, 1e-3f);
+  EXPECT_NEAR(accounts.stockStraw, 64.0f, 1e-3f);
+
+  ASSERT_TRUE(farmer.DropStraw());
+  StepUntil([&] { return farmer.phase == F::kIdle; }, 500, "reaching the bed");
+  EXPECT_EQ(world.Item(bed)->straw, 12.0f);
+  EXPECT_EQ(farmer.strawCarried, 28.0f);
+}
+
+TEST_F(FarmerTest, AMilkingFarmerMilksACowByHandAndPoursTheMilkIntoAFreezer) {
+  Cow &cow = AddBruna({55, 0});
+  cow.udder = 10.0f;
+  const int32_t freezer = Place(BuildingType::Freezer, {50, 5});
+  Farmer &farmer = Hire({58, 2});
+  farmer.job = farmer.assignedJob = F::kHandMilking;
+
+  StepUntil([&] { return farmer.phase == F::kMilkingCow; }, 200, "reaching the cow");
+  EXPECT_EQ(cow.activity, A::kHandMilked);
+  EXPECT_EQ(cow.leader, farmer.listIndex);
+  EXPECT_EQ(ShownSet(farmer), F::kMilking);
+  EXPECT_EQ(farmer.milkCarriedValue, cow.milkValue);
+
+  StepUntil([&] { return farmer.phase != F::kMilkingCow; }, 200, "milking");
+  EXPECT_NEAR(farmer.milkCarried, 10.0f, 1e-3f);
+  EXPECT_EQ(cow.udder, 0.0f);
+  EXPECT_NE(cow.activity, A::kHandMilked) << "the cow chooses what to do next";
+  EXPECT_EQ(cow.leader, -1);
+
+  StepUntil([&] { return world.Item(freezer)->milk > 0.0f; }, 300, "reaching the freezer");
+  EXPECT_NEAR(world.Item(freezer)->milk, 10.0f, 1e-3f);
+  EXPECT_EQ(farmer.milkCarried, 0.0f);
+  EXPECT_NEAR(accounts.storedMilk, 10.0f, 1e-3f);
+  EXPECT_NEAR(accounts.storedMilkEffectiveValue, 10.0f * cow.milkValue, 1e-3f);
+}
+
+TEST_F(FarmerTest, HandMilkingEndsWhenTheUdderIsEmptyOrTheBucketFull) {
+  struct Case {
+    float udder;
+    float bucket;
+    float carried;
+    float udderLeft;
+  };
+  for (const Case c : {Case{10.0f, 4.0f, 4.0f, 6.0f}, Case{3.0f, 40.0f, 3.0f, 0.0f}}) {
+    ResetFarm();
+    Cow &cow = AddBruna({55, 0});
+    cow.udder = c.udder;
+    Farmer &farmer = Hire({56, 0});
+    farmer.milkCapacity = c.bucket;
+    ASSERT_TRUE(farmer.GetMilk(farm));
+    StepUntil([&] { return farmer.phase == F::kMilkingCow; }, 100, "reaching the cow");
+    StepUntil([&] { return farmer.phase == F::kIdle; }, 200, "milking");
+    EXPECT_NEAR(farmer.milkCarried, c.carried, 1e-3f) << "udder " << c.udder;
+    EXPECT_NEAR(cow.udder, c.udderLeft, 1e-3f) << "udder " << c.udder;
+    EXPECT_EQ(farmer.cowMilked, -1);
+    EXPECT_NE(cow.activity, A::kHandMilked) << "udder " << c.udder << ": the cow chooses a new activity";
+    EXPECT_EQ(cow.leader, -1);
+    EXPECT_EQ(ShownSet(farmer), F::kFullBucket);
+  }
+}
+
+TEST_F(FarmerTest, AStallFloorIsSweptIntoTheDepotAndTwoFarmersTakeDifferentCells) {
+  Building &depot = PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1);
+  depot.manureCapacity = 100.0f;
+  for (const CellPos c : {CellPos{28, -7}, CellPos{29, -7}}) {
+    MapCell &cell = *world.MutableCell(c);
+    cell.dirt = 2.0f;
+    cell.picture = TerrainPicture::kCleanFloor + 2;
+  }
+  Farmer &first = Hire({28, 0});
+  Farmer &second = Hire({28, 0});
+  ASSERT_TRUE(first.Clean(farm));
+  ASSERT_TRUE(second.Clean(farm));
+  EXPECT_NE((CellPos{first.targetCellX, first.targetCellY}), (CellPos{second.targetCellX, second.targetCellY}))
+      << "a cell another farmer heads for is skipped";
+
+  StepUntil([&] { return first.phase == F::kCleaning; }, 200, "reaching the dirt");
+  Step();
+  EXPECT_EQ(ShownSet(first), F::kBroom);
+  StepUntil([&] { return first.phase == F::kIdle && second.phase == F::kIdle; }, 200, "sweeping");
+  for (const CellPos c : {CellPos{28, -7}, CellPos{29, -7}}) {
+    EXPECT_EQ(world.CellAt(c).dirt, 0.0f);
+    EXPECT_EQ(world.CellAt(c).picture, TerrainPicture::kCleanFloor);
+  }
+  EXPECT_GE(depot.manure, 4.0f);
+  EXPECT_LE(depot.manure, 4.0f + 2.0f * first.cleaningSpeed * 20.0f) << "at most one sweep too many per cell";
+
+  world.MutableCell({28, -7})->dirt = 1.0f;
+  depot.manure = depot.manureCapacity;
+  EXPECT_FALSE(first.Clean(farm)) << "a full depot takes no more";
+}
+
+TEST_F(FarmerTest, AStablingFarmerLeadsACowFromThePastureIntoTheStallAndLetsItGoThere) {
+  const int32_t trough = Place(BuildingType::FodderTrough, {26, -9});
+  Cow &cow = AddBruna({45, 5});
+  Farmer &farmer = Hire({30, 3});
+  farmer.job = farmer.assignedJob = F::kStabling;
+
+  StepUntil([&] { return cow.activity == A::kLed; }, 300, "fetching the cow");
+  EXPECT_EQ(farmer.cowLed, cow.listIndex);
+  EXPECT_EQ(cow.leader, farmer.listIndex);
+  std::vector<uint32_t> trail = {cow.activity};
+  StepUntil(
+      [&] {
+        if (cow.activity != trail.back()) trail.push_back(cow.activity);
+        return cow.activity == A::kToTrough || cow.activity == A::kEating;
+      },
+      1000, "leading it to the stall");
+  EXPECT_EQ(world.ZoneAt(cow.Cell()), Zone::Stall);
+  EXPECT_EQ(cow.targetItem, trough) << "let go in the stall, it looks for a trough";
+  EXPECT_EQ(cow.leader, -1);
+  EXPECT_EQ(farmer.cowLed, -1);
+  EXPECT_TRUE(errors.reports.empty());
+}
+
+TEST_F(FarmerTest, AFarmerAskedToFetchACowAnotherFarmerFetchesDoesNothing) {
+  Cow &cow = AddBruna({55, 0});
+  Farmer &first = Hire({50, 0});
+  Farmer &second = Hire({60, 0});
+  ASSERT_TRUE(first.GetCow(farm, cow.listIndex));
+  EXPECT_EQ(first.cowToFetch, cow.listIndex);
+  const float targetX = second.targetX;
+  EXPECT_FALSE(second.GetCow(farm, cow.listIndex));
+  EXPECT_EQ(second.cowToFetch, -1);
+  EXPECT_EQ(second.phase, F::kIdle);
+  EXPECT_EQ(second.targetX, targetX);
+}
+
+}  // namespace
