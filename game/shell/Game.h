@@ -72,6 +72,11 @@ class Game : public FarmAccounts, public EntityTables {
   void AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x, float y);
   // Takes a cow off the herd list with every reference following.
   void RemoveCow(int32_t index);
+  // A farmer with the next list index at the world point; nothing when ten
+  // work here already.
+  void AddFarmer(float x, float y);
+  // Takes a farmer off the list with every reference following.
+  void RemoveFarmer(int32_t index);
   // The match as its creatures see it.
   Farm FarmView();
 

@@ -13,6 +13,8 @@
 #include "game/engine/Sound.h"
 #include "game/farm/Building.h"
 #include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/FarmerList.h"
 #include "game/farm/Herd.h"
 #include "game/farm/MilkSale.h"
 #include "game/farm/PastureCell.h"
@@ -135,6 +137,9 @@ bool Game::StartMatch() {
     const WorldPoint spot = RandomFreeSpot();
     AddFlower(spot.x, spot.y);
   }
+  farmers.Clear(farmerCount);
+  const WorldPoint firstFarmer = CellToWorld(kFirstFarmerCell);
+  AddFarmer(firstFarmer.x, firstFarmer.y);
   vehicle = OwnEntity(Vehicle::Create(0, Vehicle::kApe, kVehicleStart.x, kVehicleStart.y));
   shell.mouse = MouseState{};
   StartCalendar();
@@ -142,7 +147,7 @@ bool Game::StartMatch() {
   mapView.step = 20;
   GameSound().LoadRandomSet(gameParams.MIN_RITARDO_RANDOM_FX, gameParams.MAX_RITARDO_RANDOM_FX);
   mode = 1;
-  const MapPoint anchor = CreatureAnchor(CellToWorld(kFirstFarmerCell));
+  const MapPoint anchor = CreatureAnchor(firstFarmer);
   mapView.CentreOn(anchor.x, anchor.y);
   cash = gameParams.EURO_INIZIALI;
   milkUnitValue = gameParams.VALORE_LATTE_INIZIALE;
@@ -185,10 +190,23 @@ void Game::RemoveCow(int32_t index) {
   ::RemoveCow(farm, index);
 }
 
+void Game::AddFarmer(float x, float y) {
+  Farm farm = FarmView();
+  ::AddFarmer(farm, x, y);
+}
+
+void Game::RemoveFarmer(int32_t index) {
+  Farm farm = FarmView();
+  ::RemoveFarmer(farm, index);
+}
+
 void Game::UpdateEntities() {
   Farm farm = FarmView();
   for (uint32_t i = cowCount; i-- > 0;) {
     if (Cow* cow = herd[i]) cow->Update(farm);
+  }
+  for (uint32_t i = farmerCount; i-- > 0;) {
+    if (Farmer* farmer = farmers[i]) farmer->Update(farm);
   }
   for (uint32_t i = flowerCount; i-- > 0;) {
     if (Flower* flower = flowers[i]) flower->Update();

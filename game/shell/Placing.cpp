@@ -49,9 +49,11 @@ void Game::ServePointer() {
 
 void Game::PlaceOnClick(WorldPoint at) {
   const bool cow = placeCommand >= PlaceCommand::kFirstCow && placeCommand <= PlaceCommand::kLastCow;
-  // Only what lands where its rule allows is bought; the rest is dropped
-  // unpaid.
-  if (cow && creatureGhost && creatureGhost->AllowedOn(WorldToCell(at))) {
+  // Only what lands where its rule allows is bought or hired; the rest is
+  // dropped unpaid.
+  const bool allowed = creatureGhost && creatureGhost->AllowedOn(WorldToCell(at));
+  if (allowed && placeCommand == PlaceCommand::kFarmer) AddFarmer(at.x, at.y);
+  if (allowed && cow) {
     // Commands 16 .. 19 buy a Bruna, a Jersey, a Frisona, then a bull.
     const int32_t breed = placeCommand == PlaceCommand::kLastCow ? 0 : placeCommand - PlaceCommand::kFirstCow + 1;
     const bool bull = breed == 0;

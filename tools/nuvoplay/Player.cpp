@@ -11,6 +11,7 @@
 #include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
 #include "game/engine/MapView.h"
+#include "game/farm/Farmer.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
@@ -148,6 +149,9 @@ class ScenarioDriver {
         game.AddCow(step.key, static_cast<uint32_t>(step.count), 0, step.key == 0, -1, at.x, at.y);
         break;
       }
+      case Kind::Order:
+        GiveOrder(step);
+        break;
       case Kind::Place:
         game.StartPlacing(static_cast<int32_t>(step.count));
         break;
@@ -178,6 +182,37 @@ class ScenarioDriver {
     if (current_->kind == Kind::RunTicks) steps = std::min<uint64_t>(steps, target_ - game.ticksRun);
     const double further = std::floor(static_cast<double>(steps - 1) * Game::kTickMilliseconds);
     backend_.AdvanceTicks(timeoutMs + static_cast<uint32_t>(further));
+  }
+
+  // An order from the farm menu to a farmer; one the farm has not is
+  // skipped, as the menu would not offer it.
+  void GiveOrder(const ScenarioStep& step) {
+    Farm farm = game.FarmView();
+    Farmer* farmer = farm.FarmerAt(static_cast<int32_t>(step.count));
+    if (!farmer) return;
+    const std::string& what = step.word;
+    if (what == "move") {
+      farmer->MoveToPoint(farm, step.cellX, step.cellY,
+                          ScreenToWorld(step.cellX, step.cellY, mapView.viewX, mapView.viewY));
+    } else if (what == "getfood") {
+      farmer->GetFood();
+    } else if (what == "dropfood") {
+      farmer->DropFood();
+    } else if (what == "getstraw") {
+      farmer->GetStraw();
+    } else if (what == "dropstraw") {
+      farmer->DropStraw();
+    } else if (what == "getmilk") {
+      farmer->GetMilk(farm);
+    } else if (what == "dropmilk") {
+      farmer->DropMilk(farm);
+    } else if (what == "clean") {
+      farmer->Clean(farm);
+    } else if (what == "getcow") {
+      farmer->GetCow(farm, step.key);
+    } else {
+      farmer->DropCow(farm);
+    }
   }
 
   void Screenshot(const std::string& name) {

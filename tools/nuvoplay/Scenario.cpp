@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -85,6 +86,9 @@ bool ParseInput(const std::vector<std::string>& words, std::vector<Message>& mes
   return true;
 }
 
+// The orders that take no argument, between blanks.
+constexpr std::string_view kPlainOrders = " getfood dropfood getstraw dropstraw getmilk dropmilk clean dropcow ";
+
 bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
   const std::string& command = words[0];
   if ((command == "hold" || command == "unhold") && words.size() == 2) {
@@ -122,6 +126,16 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::AddCow;
     return ParseNumber(words[1], step.key) && step.key >= 0 && step.key <= 3 && ParseNumber(words[2], step.count) &&
            step.count <= 300 && ParseNumber(words[3], step.cellX) && ParseNumber(words[4], step.cellY);
+  }
+  if (command == "order" && words.size() >= 3) {
+    step.kind = Kind::Order;
+    step.word = words[2];
+    if (!ParseNumber(words[1], step.count)) return false;
+    if (step.word == "move") {
+      return words.size() == 5 && ParseNumber(words[3], step.cellX) && ParseNumber(words[4], step.cellY);
+    }
+    if (step.word == "getcow") return words.size() == 4 && ParseNumber(words[3], step.key);
+    return words.size() == 3 && kPlainOrders.find(" " + step.word + " ") != std::string_view::npos;
   }
   if (command == "place" && words.size() == 2) {
     step.kind = Kind::Place;
@@ -166,6 +180,8 @@ const char* const kScenarioHelp =
     "                        joins the herd on map cell (X, Y), as a birth would: nothing is paid\n"
     "  place N               begins placing a purchase as its button does: 16 Bruna, 17 Jersey,\n"
     "                        18 Frisona, 19 bull, 20 a hired farmer; the next click on the map drops it\n"
+    "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"
+    "                        dropstraw, getmilk, dropmilk, clean, getcow N (herd index), dropcow\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";
 
 bool ClockMoment::ReachedBy(uint32_t clockYear, uint32_t clockMonth, uint32_t clockHours,

@@ -38,6 +38,7 @@ struct ScenarioStep {
     Speed,       // count: clock seconds per step, as the speed buttons set it
     AddCow,      // key (breed), count (age), cellX, cellY: a cow joins the herd there
     Place,       // count: begins placing what that place command buys, as its button would
+    Order,       // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages
@@ -46,6 +47,7 @@ struct ScenarioStep {
   bool held = false;
   uint64_t count = 0;
   int32_t cellX = 0, cellY = 0;
+  std::string word;
   ClockMoment until;
   std::string file;
 };

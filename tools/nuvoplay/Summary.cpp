@@ -2,12 +2,14 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <span>
 
 #include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
 #include "game/engine/DrawList.h"
 #include "game/engine/Drawable.h"
 #include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
 #include "game/farm/Vehicle.h"
 #include "game/shell/Game.h"
 
@@ -31,24 +33,34 @@ size_t VisibleCount() {
   return count;
 }
 
-// Each cow's activity in herd order, the milk their udders hold, what is
-// being placed, and the milk vehicle.
-std::string HerdLine() {
-  std::string activities;
-  float udders = 0.0f;
-  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
-    if (!activities.empty()) activities += ',';
-    activities += std::to_string(cow->activity);
-    udders += cow->udder;
+// A JSON list of one number per entry of a creature table.
+template <class Entity, class Number>
+std::string NumberList(std::span<const OwnedEntity<Entity>> entries, Number (*of)(const Entity&)) {
+  std::string list = "[";
+  for (const OwnedEntity<Entity>& entry : entries) {
+    if (list.size() > 1) list += ',';
+    list += std::to_string(of(*entry));
   }
+  return list + "]";
+}
+
+// Each cow's activity in herd order and the milk their udders hold, each
+// farmer's task phase and job, what is being placed, and the milk vehicle.
+std::string CreaturesLine() {
+  float udders = 0.0f;
+  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) udders += cow->udder;
   const Vehicle* vehicle = game.vehicle.get();
-  char line[160];
+  char line[200];
   std::snprintf(line, sizeof line,
-                "],\"udders\":%.2f,\"placing\":%d,\"ghostShown\":%s,\"vehicleState\":%d,\"vehicleKind\":%d,"
+                ",\"udders\":%.2f,\"placing\":%d,\"ghostShown\":%s,\"vehicleState\":%d,\"vehicleKind\":%d,"
                 "\"vehicleLoad\":%.2f",
                 udders, game.placeCommand, game.creatureGhost && game.creatureGhost->Shown() ? "true" : "false",
                 vehicle ? vehicle->state : -1, vehicle ? vehicle->kind : -1, vehicle ? vehicle->load : 0.0f);
-  return ",\"activities\":[" + activities + line;
+  const auto farmers = game.farmers.Used(game.farmerCount);
+  return ",\"activities\":" +
+         NumberList<Cow, uint32_t>(game.herd.Used(game.cowCount), [](const Cow& c) { return c.activity; }) +
+         ",\"farmerPhases\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.phase; }) +
+         ",\"farmerJobs\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.job; }) + line;
 }
 
 }  // namespace
@@ -69,5 +81,5 @@ std::string SummaryLine(const std::vector<uint32_t>& frame) {
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
                 game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
-  return line + HerdLine() + "}";
+  return line + CreaturesLine() + "}";
 }

@@ -59,8 +59,11 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
       "view 36 -2\n"
       "speed 20\n"
       "cow 3 30 28 15\n"
-      "place 20\n");
-  ASSERT_EQ(steps.size(), 10u);
+      "place 20\n"
+      "order 0 move 300 200\n"
+      "order 1 getcow 4\n"
+      "order 0 dropstraw\n");
+  ASSERT_EQ(steps.size(), 13u);
   EXPECT_EQ(steps[0].kind, Kind::RunTicks);
   EXPECT_EQ(steps[0].count, 600u);
   EXPECT_EQ(steps[0].line, 2);
@@ -86,11 +89,17 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
   EXPECT_EQ(steps[8].cellY, 15);
   EXPECT_EQ(steps[9].kind, Kind::Place);
   EXPECT_EQ(steps[9].count, 20u);
+  EXPECT_EQ(steps[10].kind, Kind::Order);
+  EXPECT_EQ(steps[10].word, "move");
+  EXPECT_EQ(steps[10].cellY, 200);
+  EXPECT_EQ(steps[11].count, 1u);
+  EXPECT_EQ(steps[11].key, 4);
+  EXPECT_EQ(steps[12].word, "dropstraw");
 }
 
 TEST(ScenarioTest, AWrongLineIsNamedAndNothingIsTaken) {
   for (const char* line : {"jump 3", "move 1", "move a b", "ticks -4", "ticks", "key ctrl", "until 2003-13",
-                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed", "cow 4 30 1 1", "cow 1 30 1", "place 3", "place 21"}) {
+                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed", "cow 4 30 1 1", "cow 1 30 1", "place 3", "place 21", "order 0 fly", "order 0 get", "order 0 getcow", "order 0 move 3"}) {
     std::istringstream in(std::string("ticks 1\n") + line + "\n");
     std::vector<ScenarioStep> steps;
     std::string error;
