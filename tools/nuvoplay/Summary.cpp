@@ -11,6 +11,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/Vehicle.h"
+#include "game/farm/World.h"
 #include "game/shell/Game.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
@@ -44,7 +45,7 @@ std::string NumberList(std::span<const OwnedEntity<Entity>> entries, Number (*of
   return list + "]";
 }
 
-// Each cow's activity in herd order and the milk their udders hold, each
+// Each cow's activity and zone in herd order and the milk their udders hold, each
 // farmer's task phase and job, what is being placed, and the milk vehicle.
 std::string CreaturesLine() {
   float udders = 0.0f;
@@ -59,6 +60,8 @@ std::string CreaturesLine() {
   const auto farmers = game.farmers.Used(game.farmerCount);
   return ",\"activities\":" +
          NumberList<Cow, uint32_t>(game.herd.Used(game.cowCount), [](const Cow& c) { return c.activity; }) +
+         ",\"cowZones\":" +
+         NumberList<Cow, int32_t>(game.herd.Used(game.cowCount), [](const Cow& c) { return world.CellAt(c.Cell()).zone; }) +
          ",\"farmerPhases\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.phase; }) +
          ",\"farmerJobs\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.job; }) + line;
 }

@@ -54,17 +54,17 @@ Played Play(const std::string& scenario, const char* set = "truecolour") {
   return played;
 }
 
-// The cows' activities of a summary line, in herd order.
-std::vector<int> Activities(const Played& played, size_t summary) {
+// A list of numbers of a summary line ("activities", "cowZones", ...).
+std::vector<int> NumberList(const Played& played, size_t summary, const std::string& name) {
   std::istringstream lines(played.out);
   std::string line;
   for (size_t i = 0; i <= summary; ++i) std::getline(lines, line);
   std::smatch list;
-  std::vector<int> activities;
-  if (!std::regex_search(line, list, std::regex("\"activities\":\\[([0-9,]*)\\]"))) return activities;
-  std::istringstream numbers(list[1].str());
-  for (std::string n; std::getline(numbers, n, ',');) activities.push_back(std::stoi(n));
-  return activities;
+  std::vector<int> numbers;
+  if (!std::regex_search(line, list, std::regex("\"" + name + "\":\\[([0-9,]*)\\]"))) return numbers;
+  std::istringstream text(list[1].str());
+  for (std::string n; std::getline(text, n, ',');) numbers.push_back(std::stoi(n));
+  return numbers;
 }
 
 // A value of the shipped Params.txt, as the match must take it.
@@ -104,12 +104,12 @@ TEST_F(PlayerTest, TheFirstHerdGrazesByDayMilksFromWhatItAteAndMoosAtNight) {
   ASSERT_EQ(played.status, 0) << played.err;
   ASSERT_EQ(played.summaries.size(), 3u);
   EXPECT_EQ(played.summaries[0].at("herd"), "4") << "a bull and three cows";
-  for (const int activity : Activities(played, 0)) {
+  for (const int activity : NumberList(played, 0, "activities")) {
     EXPECT_TRUE(activity == 1 || activity == 3) << "grazing or wandering on the pasture, not " << activity;
   }
   EXPECT_EQ(std::stof(played.summaries[0].at("udders")), 0.0f);
   EXPECT_GT(std::stof(played.summaries[1].at("udders")), 0.0f) << "the pregnant cows' grass became milk";
-  EXPECT_EQ(Activities(played, 2), std::vector<int>(4, 11)) << "the pasture at night: every cow moos";
+  EXPECT_EQ(NumberList(played, 2, "activities"), std::vector<int>(4, 11)) << "the pasture at night: every cow moos";
 }
 
 TEST_F(PlayerTest, ABoughtCowIsPaidOnlyWhereItMayBeDropped) {
@@ -147,6 +147,39 @@ TEST_F(PlayerTest, TheMilkVehicleComesAtEightWaitsUntilHalfPastAndDrivesOff) {
   const char* states[] = {"6", "0", "0", "6"};  // away, parked, parked, away
   for (size_t i = 0; i < 4; ++i) EXPECT_EQ(played.summaries[i].at("vehicleState"), states[i]) << i;
   EXPECT_EQ(played.summaries[1].at("vehicleKind"), "0") << "no milk waits: the three-wheeler comes";
+}
+
+// The view on the stall's corner and the pasture beside it: the stall's inside
+// lies at (200, 420), a drinking trough at (318, 247).
+constexpr const char* kStallView = "move 300 280\nticks 1\nview 30 8\n";
+
+TEST_F(PlayerTest, TheFirstFarmerLeadsACowIntoTheStallAndLetsItGoThere) {
+  const Played played = Play(std::string(kStallView) +
+                             "order 0 getcow 1\nspeed 5\nticks 400\nsummary\n"
+                             "order 0 move 200 420\nticks 600\nsummary\n"
+                             "order 0 dropcow\nticks 5\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 3u);
+  EXPECT_EQ(played.summaries[0].at("farmers"), "1");
+  EXPECT_EQ(NumberList(played, 0, "activities").at(1), 8) << "led by the farmer";
+  EXPECT_EQ(NumberList(played, 1, "cowZones").at(1), 2) << "it followed him into the stall";
+  const int after = NumberList(played, 2, "activities").at(1);
+  EXPECT_TRUE(after == 1 || after == 4) << "let go in the stall it heads for a trough, not " << after;
+}
+
+TEST_F(PlayerTest, AHiredFarmerJoinsOnlyWhereHeCanWalk) {
+  const Played played = Play(std::string(kStallView) +
+                             "place 20\nmove 318 247\nticks 1\nsummary\nclick 318 247\nticks 1\nsummary\n"
+                             "place 20\nmove 400 330\nticks 1\nsummary\nclick 400 330\nticks 1\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 4u);
+  EXPECT_EQ(played.summaries[0].at("ghostShown"), "false") << "no farmer on a trough";
+  EXPECT_EQ(played.summaries[1].at("farmers"), "1");
+  EXPECT_EQ(played.summaries[1].at("placing"), "0");
+  EXPECT_EQ(played.summaries[2].at("ghostShown"), "true");
+  EXPECT_EQ(played.summaries[3].at("farmers"), "2");
+  EXPECT_EQ(played.summaries[3].at("cash"), played.summaries[0].at("cash")) << "hiring costs only his salary";
+  EXPECT_EQ(NumberList(played, 3, "farmerJobs"), (std::vector<int>{0, 0})) << "no director: no job for him";
 }
 
 TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {
