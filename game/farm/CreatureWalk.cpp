@@ -53,11 +53,11 @@ void Creature::MoveTo(float px, float py) {
 bool Creature::PlanTo(float px, float py, CellPos target) {
   const PathPoint goal = ToPathGrid(target);
   const int8_t mark = pathGrid.Get(goal.x, goal.y);
-  pathGrid.Set(goal.x, goal.y, 0);
+  pathGrid.SetForOneSearch(goal.x, goal.y, 0);
   Path found;
   const bool ok = FindPath(pathFinder, found, ToPathGrid(Cell()), goal);
   if (ok) pathSmoother.Smooth(found, OffsetIn(Cell(), x, y), OffsetIn(target, px, py));
-  pathGrid.Set(goal.x, goal.y, mark);
+  pathGrid.SetForOneSearch(goal.x, goal.y, mark);
   if (ok) FollowPath(px, py, target, found);
   return ok;
 }

@@ -140,9 +140,9 @@ bool World::IsFreeGround(CellPos c) const {
 bool World::IsReachable(CellPos from, CellPos to) const {
   const PathPoint goal = ToPathGrid(to);
   const int8_t mark = pathGrid.Get(goal.x, goal.y);
-  pathGrid.Set(goal.x, goal.y, 0);
+  pathGrid.SetForOneSearch(goal.x, goal.y, 0);
   const bool found = pathFinder.SetEndpointsAndSearch(ToPathGrid(from), goal);
-  pathGrid.Set(goal.x, goal.y, mark);
+  pathGrid.SetForOneSearch(goal.x, goal.y, mark);
   return found;
 }
 

@@ -10,9 +10,16 @@ void ObstacleGrid::Reset() {
     std::fill_n(cells.begin() + StoredIndex(0, y), kSize, int8_t{0});
   }
   freeBox = {1, 1, kSize + 1, kSize + 1};
+  ++version;
 }
 
 void ObstacleGrid::Set(int32_t x, int32_t y, int8_t value) {
+  if (!InBounds(x, y)) return;
+  if ((cells[StoredIndex(x, y)] > 0) != (value > 0)) ++version;
+  SetForOneSearch(x, y, value);
+}
+
+void ObstacleGrid::SetForOneSearch(int32_t x, int32_t y, int8_t value) {
   if (!InBounds(x, y)) return;
   cells[StoredIndex(x, y)] = value;
   if (value <= 0) IncludeInFreeBox(x + 1, y + 1);

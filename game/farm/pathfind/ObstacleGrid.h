@@ -28,6 +28,13 @@ class ObstacleGrid {
   // Above 0 blocks the cell, 0 or below frees it. Cells off the grid are
   // ignored: the border must stay blocked so no search can leave the grid.
   void Set(int32_t x, int32_t y, int8_t value);
+  // The same for the span of one search (a goal searched as if free, then
+  // restored): the grid's version stays, so what is known of its regions
+  // is kept.
+  void SetForOneSearch(int32_t x, int32_t y, int8_t value);
+
+  // Grows whenever a cell's blocked state changes for good.
+  uint64_t Version() const { return version; }
 
   // x and y may also name the border (-1 or 100); anything further out
   // reads as the border.
@@ -57,4 +64,5 @@ class ObstacleGrid {
   int32_t rows = kStride;
   std::vector<int8_t> cells;
   Box freeBox{};
+  uint64_t version = 0;
 };

@@ -13,6 +13,10 @@ bool PathFinder::SetEndpointsAndSearch(PathPoint from, PathPoint to) {
   if (!ObstacleGrid::InBounds(to.x, to.y) || grid.IsBlocked(to.x, to.y)) return false;
   start = {from.x + 1, from.y + 1};
   goal = {to.x + 1, to.y + 1};
+  if (!regions.MayConnect(grid, from, to)) {
+    found = false;
+    return false;
+  }
   found = Search();
   return found;
 }

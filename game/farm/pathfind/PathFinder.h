@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/farm/pathfind/ConnectedRegions.h"
 #include "game/farm/pathfind/ObstacleGrid.h"
 #include "game/farm/pathfind/Path.h"
 
@@ -25,7 +26,9 @@ class PathFinder {
   virtual bool GetPath(Path& path) const = 0;
 
   // False at once, leaving the last result alone, when from is off the grid
-  // or the goal cell is blocked or off the grid; otherwise searches.
+  // or the goal cell is blocked or off the grid. False at once too, as a
+  // failed search, when the goal lies in no region the start can enter;
+  // otherwise searches.
   bool SetEndpointsAndSearch(PathPoint from, PathPoint to);
 
   bool Found() const { return found; }
@@ -39,6 +42,9 @@ class PathFinder {
   PathPoint start;  // stored coordinates: grid coordinates + 1
   PathPoint goal;
   bool found = false;
+
+ private:
+  ConnectedRegions regions;
 };
 
 // Searches and, on success, replaces path with the route; on failure the
