@@ -196,6 +196,23 @@ TEST_F(FarmerTest, AStablingFarmerLeadsACowFromThePastureIntoTheStallAndLetsItGo
   EXPECT_TRUE(errors.reports.empty());
 }
 
+TEST_F(FarmerTest, TheParlourServiceBringsAFullCowToTheMachineAndTakesItBackEmpty) {
+  Place(BuildingType::MilkingMachine, {48, -7});
+  Cow &cow = AddBruna({55, 0});
+  cow.udder = 5.0f;
+  Farmer &farmer = Hire({50, 2});
+  farmer.job = farmer.assignedJob = F::kParlourService;
+
+  StepUntil([&] { return cow.activity == A::kMachineMilked; }, 1000, "the cow at the machine");
+  EXPECT_EQ(farmer.cowLed, -1) << "he let it go in the parlour";
+  StepUntil([&] { return cow.activity == A::kLed && cow.udder <= 0.0f; }, 1000, "fetching the empty cow");
+  StepUntil([&] { return cow.activity != A::kLed; }, 1000, "leading it out");
+  StepUntil([&] { return cow.activity != A::kToPutDownPlace; }, 200, "walking to where he let it go");
+  EXPECT_EQ(world.ZoneAt(cow.Cell()), Zone::Property) << "back on the pasture";
+  EXPECT_EQ(cow.leader, -1);
+  EXPECT_TRUE(errors.reports.empty());
+}
+
 TEST_F(FarmerTest, AFarmerAskedToFetchACowAnotherFarmerFetchesDoesNothing) {
   Cow &cow = AddBruna({55, 0});
   Farmer &first = Hire({50, 0});
