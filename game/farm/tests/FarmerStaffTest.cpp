@@ -256,7 +256,8 @@ TEST_F(FarmerTest, ADamagedFarmerRecordIsRefused) {
     if (c.offset == SIZE_MAX) {
       bytes.resize(bytes.size() - 1);
     } else {
-      for (size_t i = 0; i < 4; ++i) bytes[c.offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.value) >> (8 * i));
+      const auto value = static_cast<uint32_t>(c.value);
+      for (size_t i = 0; i < 4; ++i) bytes[c.offset + i] = static_cast<uint8_t>(value >> (8 * i));
     }
     RecordReader r(bytes);
     EXPECT_EQ(Farmer::Load(r), nullptr) << c.what;
