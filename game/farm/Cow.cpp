@@ -16,13 +16,9 @@ namespace {
 
 constexpr std::array<const char *, Cow::kBreeds> kBreedNames = {"Toro", "Bruna", "Jersey", "Frisona"};
 
-struct PictureFolder {
-  const char *folder;
-  const char *prefix;
-};
 // By picture set index: walk, graze (eat, drink), moo, sleep (lying,
 // collapsed, dead).
-constexpr std::array<PictureFolder, 4> kPictureFolders = {
+constexpr std::array<Creature::PictureFolder, 4> kPictureFolders = {
     {{"Cammina", "Cammina_"}, {"Bruca", "Bruca_"}, {"Muggisce", "Muggisce_"}, {"Dorme", "Dorme_"}}};
 
 // Bovines are drawn standing on the ground like farmers, not flat like flowers.
@@ -107,17 +103,9 @@ void Cow::ScaleFromAge() {
 const char *Cow::BreedName() const { return kBreedNames[static_cast<size_t>(KnownBreed(breed) ? breed : 0)]; }
 
 void Cow::LoadPictures() {
-  picture = nullptr;
-  sprite.animation = nullptr;
-  pictureSets.clear();
-  pictureSets.resize(kPictureFolders.size());
-  for (size_t set = 0; set < kPictureFolders.size(); ++set) {
-    for (int32_t d = 0; d < kDirections; ++d) {
-      char folder[64];
-      std::snprintf(folder, sizeof folder, "Bovini\\%s\\%s\\%i", BreedName(), kPictureFolders[set].folder, d + 1);
-      pictureSets[set][static_cast<size_t>(d)].LoadAnimation(folder, kPictureFolders[set].prefix, true);
-    }
-  }
+  char root[32];
+  std::snprintf(root, sizeof root, "Bovini\\%s", BreedName());
+  LoadPictureSets(root, kPictureFolders);
   LoadMooSound();
 }
 

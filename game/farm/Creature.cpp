@@ -3,6 +3,7 @@
 #include "game/farm/Creature.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "game/engine/Random.h"
 
@@ -60,6 +61,20 @@ void Creature::SetPicture(int32_t set, int32_t d) {
   picture = wanted;
   picture->Rewind();
   sprite.animation = picture;
+}
+
+void Creature::LoadPictureSets(const char* root, std::span<const PictureFolder> folders) {
+  picture = nullptr;
+  sprite.animation = nullptr;
+  pictureSets.clear();
+  pictureSets.resize(folders.size());
+  for (size_t set = 0; set < folders.size(); ++set) {
+    for (int32_t d = 0; d < kDirections; ++d) {
+      char folder[96];
+      std::snprintf(folder, sizeof folder, "%s\\%s\\%i", root, folders[set].folder, d + 1);
+      pictureSets[set][static_cast<size_t>(d)].LoadAnimation(folder, folders[set].prefix, true);
+    }
+  }
 }
 
 void Creature::PlaceOnScreen() {

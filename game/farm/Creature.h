@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "game/engine/Animation.h"
@@ -26,6 +27,12 @@ class Creature {
 
   // One picture per direction, index = directionIndex.
   using PictureSet = std::array<Animation, kDirections>;
+  // Where a picture set's eight directions lie below the owner's folder, and
+  // the prefix of their frames.
+  struct PictureFolder {
+    const char* folder;
+    const char* prefix;
+  };
 
   // Standing at (x, y) with nothing to walk to, not drawn until placed.
   Creature(float x, float y);
@@ -47,6 +54,9 @@ class Creature {
   // Shows picture set `set` in direction `direction`, restarted when it was
   // not already the one shown. Unknown sets or directions change nothing.
   void SetPicture(int32_t set, int32_t direction);
+  // Forgets the shown picture and loads set i from "<root>\<folders[i]>\<d>"
+  // for the directions d = 1 .. 8. A missing picture is reported.
+  void LoadPictureSets(const char* root, std::span<const PictureFolder> folders);
 
   // --- Walking --------------------------------------------------------------
 

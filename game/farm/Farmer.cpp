@@ -4,7 +4,6 @@
 #include "game/farm/Farmer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string_view>
 
 #include "game/accounts/Calendar.h"
@@ -20,12 +19,8 @@ constexpr std::array<std::u16string_view, Farmer::kNameCount> kNames = {
     u"Giuseppe Rossi", u"Mario Bianchi",  u"Luigi Ferrari", u"Antonio Esposito", u"Francesco Romano",
     u"Giovanni Colombo", u"Pietro Ricci", u"Carlo Marino",  u"Paolo Greco",      u"Angelo Bruno"};
 
-struct PictureFolder {
-  const char *folder;
-  const char *prefix;
-};
 // By picture set index.
-constexpr std::array<PictureFolder, 6> kPictureFolders = {{{"Cammina", "Cammina_"},
+constexpr std::array<Creature::PictureFolder, 6> kPictureFolders = {{{"Cammina", "Cammina_"},
                                                            {"CammFieno", "CammFieno_"},
                                                            {"CammSecVuo", "CammSecVuo_"},
                                                            {"CammSecPie", "CammSecPie_"},
@@ -82,19 +77,7 @@ std::unique_ptr<Farmer> Farmer::Create(int32_t listIndex, float x, float y, cons
   return farmer;
 }
 
-void Farmer::LoadPictures() {
-  picture = nullptr;
-  sprite.animation = nullptr;
-  pictureSets.clear();
-  pictureSets.resize(kPictureFolders.size());
-  for (size_t set = 0; set < kPictureFolders.size(); ++set) {
-    for (int32_t d = 0; d < kDirections; ++d) {
-      char folder[64];
-      std::snprintf(folder, sizeof folder, "Fattori\\%s\\%i", kPictureFolders[set].folder, d + 1);
-      pictureSets[set][static_cast<size_t>(d)].LoadAnimation(folder, kPictureFolders[set].prefix, true);
-    }
-  }
-}
+void Farmer::LoadPictures() { LoadPictureSets("Fattori", kPictureFolders); }
 
 void Farmer::LoadSounds() {
   // A missing sound leaves that action silent.

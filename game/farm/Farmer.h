@@ -248,7 +248,7 @@ class Farmer : public Creature {
   void StablingJob(Farm& farm, bool toStall);
   // Job 7 and 8: whether the cow is one to fetch.
   bool WantsMoving(const Cow& cow, bool toStall) const;
-  // Which job this is now; his current job follows his assignment when idle.
+  // Back to the job the management gave him, which may have changed meanwhile.
   void TakeUpAssignedJob() { job = assignedJob; }
 
   void WriteOwnBlock(RecordWriter& w) const;

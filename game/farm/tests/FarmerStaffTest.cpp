@@ -177,6 +177,39 @@ TEST_F(FarmerTest, EachSkillRaisesItsValueAndTheSalaryForItsPrice) {
   EXPECT_FALSE(farmer.PromotionOffered()) << "the office has no room for a fourth director";
 }
 
+TEST_F(FarmerTest, ThePanelShowsTheLedCowAndOneLoadFoodFirstThenMilkThenStraw) {
+  struct Case {
+    float food, milk, straw;
+    std::u16string figure;  // ends the load line; empty: no load line
+  };
+  const Case cases[] = {{0.0f, 0.0f, 0.0f, u""},
+                        {2.5f, 3.0f, 4.0f, u" 2.50"},
+                        {0.0f, 3.0f, 4.0f, u" 3.00"},
+                        {0.0f, 0.0f, 4.0f, u" 4.00"}};
+  Cow &cow = AddBruna({55, 0});
+  Farmer &farmer = Hire({56, 0});
+  for (const Case &c : cases) {
+    farmer.foodCarried = c.food;
+    farmer.milkCarried = c.milk;
+    farmer.strawCarried = c.straw;
+    std::vector<int32_t> ys;
+    std::u16string load;
+    for (const InfoLine &line : farmer.InfoLines(farm)) {
+      ys.push_back(line.y);
+      if (line.y == 382) load = line.text;
+    }
+    EXPECT_EQ(ys, c.figure.empty() ? (std::vector<int32_t>{300, 512}) : (std::vector<int32_t>{300, 382, 512}));
+    EXPECT_TRUE(load.ends_with(c.figure)) << "food " << c.food << ", milk " << c.milk;
+  }
+  farmer.cowLed = cow.listIndex;
+  cow.LedBy(0);
+  const std::vector<InfoLine> lines = farmer.InfoLines(farm);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[1].y, 366);
+  EXPECT_TRUE(lines[1].text.ends_with(cow.displayName.data())) << "the cow he brings is named";
+  EXPECT_TRUE(lines.back().text.ends_with(u" 150.00")) << "the salary";
+}
+
 std::vector<uint8_t> Saved(const Farmer &farmer) {
   std::vector<uint8_t> bytes;
   RecordWriter w(bytes);
@@ -223,7 +256,8 @@ TEST_F(FarmerTest, ADamagedFarmerRecordIsRefused) {
     if (c.offset == SIZE_MAX) {
       bytes.resize(bytes.size() - 1);
     } else {
-      for (size_t i = 0; i < 4; ++i) bytes[c.offset + i] = static_cast<uint8_t>(static_cast<uint32_t>(c.value) >> (8 * i));
+      const auto value = static_cast<uint32_t>(c.value);
+      for (size_t i = 0; i < 4; ++i) bytes[c.offset + i] = static_cast<uint8_t>(value >> (8 * i));
     }
     RecordReader r(bytes);
     EXPECT_EQ(Farmer::Load(r), nullptr) << c.what;

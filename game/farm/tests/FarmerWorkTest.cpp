@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "game/farm/tests/FarmerFixture.h"
 
 namespace {
@@ -192,6 +196,23 @@ TEST_F(FarmerTest, AStablingFarmerLeadsACowFromThePastureIntoTheStallAndLetsItGo
   EXPECT_TRUE(errors.reports.empty());
 }
 
+TEST_F(FarmerTest, TheParlourServiceBringsAFullCowToTheMachineAndTakesItBackEmpty) {
+  Place(BuildingType::MilkingMachine, {48, -7});
+  Cow &cow = AddBruna({55, 0});
+  cow.udder = 5.0f;
+  Farmer &farmer = Hire({50, 2});
+  farmer.job = farmer.assignedJob = F::kParlourService;
+
+  StepUntil([&] { return cow.activity == A::kMachineMilked; }, 1000, "the cow at the machine");
+  EXPECT_EQ(farmer.cowLed, -1) << "he let it go in the parlour";
+  StepUntil([&] { return cow.activity == A::kLed && cow.udder <= 0.0f; }, 1000, "fetching the empty cow");
+  StepUntil([&] { return cow.activity != A::kLed; }, 1000, "leading it out");
+  StepUntil([&] { return cow.activity != A::kToPutDownPlace; }, 200, "walking to where he let it go");
+  EXPECT_EQ(world.ZoneAt(cow.Cell()), Zone::Property) << "back on the pasture";
+  EXPECT_EQ(cow.leader, -1);
+  EXPECT_TRUE(errors.reports.empty());
+}
+
 TEST_F(FarmerTest, AFarmerAskedToFetchACowAnotherFarmerFetchesDoesNothing) {
   Cow &cow = AddBruna({55, 0});
   Farmer &first = Hire({50, 0});
@@ -203,6 +224,91 @@ TEST_F(FarmerTest, AFarmerAskedToFetchACowAnotherFarmerFetchesDoesNothing) {
   EXPECT_EQ(second.cowToFetch, -1);
   EXPECT_EQ(second.phase, F::kIdle);
   EXPECT_EQ(second.targetX, targetX);
+}
+
+TEST_F(FarmerTest, AnIdleFarmerTakesUpTheWorkOfHisJob) {
+  struct Case {
+    const char *what;
+    int32_t job;
+    std::function<void()> setUp;
+    std::function<void(const Farmer &)> check;
+  };
+  const auto strollsIn = [](std::vector<Zone> zones) {
+    return [zones](const Farmer &f) {
+      EXPECT_EQ(f.phase, Farmer::kStrolling);
+      const Zone z = world.ZoneAt({f.targetCellX, f.targetCellY});
+      EXPECT_NE(std::find(zones.begin(), zones.end(), z), zones.end()) << "zone " << static_cast<int>(z);
+    };
+  };
+  const auto fetches = [](int32_t cow) {
+    return [cow](const Farmer &f) {
+      EXPECT_EQ(f.phase, Farmer::kWalking);
+      EXPECT_EQ(f.cowToFetch, cow);
+    };
+  };
+  const auto headsFor = [](BuildingType type) {
+    return [type](const Farmer &f) {
+      EXPECT_EQ(f.phase, Farmer::kWalking);
+      ASSERT_NE(world.Item(f.targetItem), nullptr);
+      EXPECT_EQ(world.Item(f.targetItem)->type, type);
+    };
+  };
+  const auto dirtyStall = [] { world.MutableCell({28, -7})->dirt = 2.0f; };
+  const auto depot = [this] { PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1).manureCapacity = 100.0f; };
+  const auto barn = [this] {
+    Building &b = PlaceStore(BuildingType::HayBarn, {30, 8}, 1, 1);
+    b.food = 50.0f;
+    b.foodCapacity = 1000.0f;
+  };
+  const Case cases[] = {
+      {"free", F::kFree, [] {}, strollsIn({Zone::Property, Zone::Stall, Zone::Nursery, Zone::Parlour,
+                                            Zone::BuildingGround})},
+      {"milking", F::kHandMilking, [this] { AddBruna({55, 0}).udder = 5.0f; },
+       [](const Farmer &f) { EXPECT_EQ(f.cowToMilk, 0); }},
+      {"milking, no cow", F::kHandMilking, [] {}, strollsIn({Zone::Property, Zone::Stall})},
+      {"parlour service", F::kParlourService, [this] { AddBruna({55, 0}).udder = 5.0f; }, fetches(0)},
+      {"cleaning", F::kCleaningJob, [&] { depot(), dirtyStall(); },
+       [](const Farmer &f) { EXPECT_EQ((CellPos{f.targetCellX, f.targetCellY}), (CellPos{28, -7})); }},
+      {"cleaning, clean floors", F::kCleaningJob, depot, strollsIn({Zone::Stall, Zone::Nursery})},
+      {"feeding", F::kFeeding, barn, headsFor(BuildingType::HayBarn)},
+      {"feeding, no barn", F::kFeeding, [] {}, strollsIn({Zone::Property})},
+      {"bedding", F::kBedding, [this] { PlaceStore(BuildingType::StrawStack, {33, 8}, 1, 1); },
+       headsFor(BuildingType::StrawStack)},
+      {"stabling", F::kStabling, [this] { AddBruna({55, 0}); }, fetches(0)},
+      {"pasturing", F::kPasturing, [this] { AddBruna({28, -7}); }, fetches(0)},
+      {"pasturing, all out", F::kPasturing, [this] { AddBruna({55, 0}); }, strollsIn({Zone::Stall, Zone::Nursery})},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ResetFarm();
+    c.setUp();
+    Farmer &farmer = Hire({40, 2});
+    farmer.job = farmer.assignedJob = c.job;
+    Step();
+    c.check(farmer);
+  }
+}
+
+TEST_F(FarmerTest, SentToAPointTheFarmerMilksTheCowShownThereOrWalksWithTheCowHeLeads) {
+  Cow &shown = AddBruna({55, 0});
+  Cow &led = AddBruna({60, 0});
+  Farmer &farmer = Hire({60, 1});
+  led.LedBy(0);
+  farmer.cowLed = led.listIndex;
+  Step();
+
+  const WorldPoint empty = At({45, 10});
+  farmer.MoveToPoint(farm, -1000, -1000, empty);
+  EXPECT_EQ(farmer.phase, F::kWalking);
+  EXPECT_EQ(farmer.targetX, empty.x);
+  EXPECT_EQ(farmer.cowLed, led.listIndex) << "the cow he leads comes along";
+
+  const Rect r = shown.sprite.screenRect;
+  farmer.MoveToPoint(farm, (r.left + r.right) / 2, (r.top + r.bottom) / 2, At({55, 0}));
+  EXPECT_EQ(farmer.cowToMilk, shown.listIndex);
+  EXPECT_EQ(farmer.cowLed, -1) << "he lets go of the cow he led to milk another";
+  EXPECT_NE(led.activity, A::kLed);
+  EXPECT_EQ(led.leader, -1);
 }
 
 }  // namespace
