@@ -23,6 +23,20 @@ void Calendar::Advance() {
   hours = 0;
 }
 
+uint32_t Calendar::SecondsUntilMorning() const {
+  const int64_t a = 3600 - 60 * int64_t{minutes} - seconds;
+  int64_t h = 7 - int64_t{hours};
+  if (h < 0) h += 24;
+  const int64_t s = a > 0 ? (h - 1) * 3600 + a : h * 3600 + a;
+  return static_cast<uint32_t>(std::max<int64_t>(s, 0));
+}
+
+float Calendar::WorkingDayFraction() const {
+  if (hours < 7 || hours > 20) return 1.0f;
+  // One working day is the 46 800 seconds from 07:00 to 20:00.
+  return static_cast<float>(3600 * hours + 60 * minutes + seconds - 25200) * 0.000021367521f;
+}
+
 void Calendar::Faster() {
   if (!CanGoFaster()) return;
   // A top speed between the steps, or above the last, is reached as well.

@@ -29,6 +29,13 @@ class Calendar {
   bool CanGoFaster() const { return speed < topSpeed; }
   bool CanGoSlower() const { return speed > 1; }
 
+  // Clock seconds from now to the next 07:00 (60 at 06:59:00, 36000 at
+  // 21:00:00); 0 within the hour from 07:00, the morning being there.
+  uint32_t SecondsUntilMorning() const;
+  // How much of the working day from 07:00 to 20:00 has gone: 0 at 07:00,
+  // 1 from 20:00 on and through the night.
+  float WorkingDayFraction() const;
+
   // The month after the current one (January of the next year after
   // December), with its text.
   void AdvanceMonth();

@@ -52,6 +52,12 @@ void Flower::LoadPicture() {
 
 void Flower::Update() { PlaceOnScreen(); }
 
+void Flower::Replant(WorldPoint at) {
+  x = targetX = waypointX = at.x;
+  y = targetY = waypointY = at.y;
+  UpdateCell();
+}
+
 WorldPoint RandomFreeSpot() {
   const CellPos c = RandomPastureCell(false);
   const WorldPoint origin = CellToWorld(c);

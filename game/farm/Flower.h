@@ -27,6 +27,8 @@ class Flower : public Creature {
   // flower is shown while it reaches into the map view. Flowers always show
   // their first frame.
   void Update();
+  // Stands anew at the world point (the flowers move every new month).
+  void Replant(WorldPoint at);
 
   Animation flowerPicture;
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "game/accounts/EntityTables.h"
 #include "game/accounts/FarmAccounts.h"
@@ -80,6 +81,20 @@ class Game : public FarmAccounts, public EntityTables {
   // The match as its creatures see it.
   Farm FarmView();
 
+  // The farm's counts and values from the herd, the staff and the items,
+  // and the money lines; every step ends with it.
+  void Revalue();
+  // Closes the day at 06:59:00, or sooner when the player asks for a new
+  // day: the next month's ageing, grass, salaries, prize, tax or fine, the
+  // score, and bankruptcy, which ends the match.
+  void EndOfDay();
+  // One unit of medicine kind 0, 1 or 2 into the cupboards that have room;
+  // the part that found room is paid.
+  void BuyMedicine(int32_t kind);
+  void RefreshMoneyTexts();
+  // 06:59:00, when the night ends the day.
+  bool IsEndOfDay() const;
+
   // Begins placing a bought cow (16 .. 19) or a hired farmer (20): its
   // preview follows the pointer until a click on the map or a right click.
   void StartPlacing(int32_t command);
@@ -127,6 +142,14 @@ class Game : public FarmAccounts, public EntityTables {
   // of the cow or farmer it places.
   int32_t placeCommand = 0;
   std::unique_ptr<CreatureGhost> creatureGhost;
+  // The two money lines of the status bar.
+  std::u16string moneyText;
+  std::u16string totalText;
+  // The message panel's text, and whether it shows.
+  std::u16string messageText;
+  bool messageShown = false;
+  // At night, once every cow lies or is dead, the player may end the day.
+  bool newDayOffered = false;
 
  private:
   // One match from the front end's end to its release.
@@ -143,6 +166,24 @@ class Game : public FarmAccounts, public EntityTables {
   void ShowOverlay(const char* folder, const char* prefix);
   // The four animals a match starts with, on walkable pasture cells.
   void AddFirstHerd();
+  void CountStaff();
+  void CountCow(const Cow& cow);
+  void CountItems();
+  // The month's step of every cow, the dead ones taken off the herd; a night
+  // on a bed rests the cow by moodGain and wears the straw.
+  void AgeTheHerd(float moodGain, float strawWear);
+  void GrowGrass();
+  void PaySalaries();
+  // The prize, else the January tax, else a fine for too little or too much
+  // milk.
+  void PrizeTaxOrFine();
+  // Bankruptcy ends the match; else the day counts and the score may grow.
+  void CloseTheDay();
+  void ShowMessage(std::u16string text);
+  // At night: the day ends at 06:59:00; before that the new day is offered
+  // once every cow lies or is dead.
+  void ServeNight();
+
   // The preview stands under the pointer while it is over the map.
   void FollowPointerWithGhost();
   // The click on the map or the right click of this step.

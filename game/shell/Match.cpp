@@ -1,6 +1,8 @@
 // A match: its start from the farm layout, one simulation step, one frame of
 // the play screen, and its release.
 
+#include <algorithm>
+
 #include "game/data/GameParams.h"
 #include "game/engine/BMPSurf.h"
 #include "game/engine/DrawList.h"
@@ -56,6 +58,9 @@ MatchPictures pictures;
 
 // Where the first farmer starts, and so where the view opens.
 constexpr CellPos kFirstFarmerCell{25, 6};
+// Clock hours 7 to 20 are the day.
+constexpr uint32_t kFirstDayHour = 7;
+constexpr uint32_t kLastDayHour = 20;
 // The first herd: a bull and this many pregnant Bruna cows.
 constexpr int32_t kFirstHerdCows = 3;
 // Where the milk vehicle waits, off the map at the road's end, for its
@@ -156,6 +161,7 @@ bool Game::StartMatch() {
   paused = false;
   prizeWon = 0;
   overlay.Unload();
+  Revalue();
   startWorth = goodsValue + cash;
   bestDailyGain = 0;
   ticksRun = 0;
@@ -188,6 +194,18 @@ void Game::AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMa
 void Game::RemoveCow(int32_t index) {
   Farm farm = FarmView();
   ::RemoveCow(farm, index);
+}
+
+void Game::ServeNight() {
+  if (calendar.hours >= kFirstDayHour && calendar.hours <= kLastDayHour) return;
+  if (IsEndOfDay()) {
+    EndOfDay();
+    return;
+  }
+  const auto cows = herd.Used(cowCount);
+  newDayOffered = std::all_of(cows.begin(), cows.end(), [](const OwnedEntity<Cow>& cow) {
+    return cow->activity == Cow::kLying || cow->activity == Cow::kDead;
+  });
 }
 
 void Game::AddFarmer(float x, float y) {
@@ -227,10 +245,12 @@ void Game::Tick() {
     calendar.Advance();
     Farm farm = FarmView();
     milkSold += CollectMilk(farm);
+    ServeNight();
     UpdateEntities();
     UpdateAllBuildings();
     ServePointer();
   }
+  Revalue();
   shell.mouse.leftReleased = 0;
   // Time spent inside a tick is not game time: a slow tick must not cause
   // catch-up ticks.

@@ -149,6 +149,10 @@ class ScenarioDriver {
         game.AddCow(step.key, static_cast<uint32_t>(step.count), 0, step.key == 0, -1, at.x, at.y);
         break;
       }
+      case Kind::Cash:
+        game.cash = step.amount;
+        game.RefreshMoneyTexts();
+        break;
       case Kind::Order:
         GiveOrder(step);
         break;

@@ -137,6 +137,10 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     if (step.word == "getcow") return words.size() == 4 && ParseNumber(words[3], step.key);
     return words.size() == 3 && kPlainOrders.find(" " + step.word + " ") != std::string_view::npos;
   }
+  if (command == "cash" && words.size() == 2) {
+    step.kind = Kind::Cash;
+    return ParseNumber(words[1], step.amount);
+  }
   if (command == "place" && words.size() == 2) {
     step.kind = Kind::Place;
     return ParseNumber(words[1], step.count) && step.count >= 16 && step.count <= 20;
@@ -180,6 +184,7 @@ const char* const kScenarioHelp =
     "                        joins the herd on map cell (X, Y), as a birth would: nothing is paid\n"
     "  place N               begins placing a purchase as its button does: 16 Bruna, 17 Jersey,\n"
     "                        18 Frisona, 19 bull, 20 a hired farmer; the next click on the map drops it\n"
+    "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
     "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"
     "                        dropstraw, getmilk, dropmilk, clean, getcow N (herd index), dropcow\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";

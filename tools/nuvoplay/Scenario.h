@@ -39,6 +39,7 @@ struct ScenarioStep {
     AddCow,      // key (breed), count (age), cellX, cellY: a cow joins the herd there
     Place,       // count: begins placing what that place command buys, as its button would
     Order,       // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
+    Cash,        // amount: the farm's cash from now on, to set up a scenario
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages
@@ -48,6 +49,7 @@ struct ScenarioStep {
   uint64_t count = 0;
   int32_t cellX = 0, cellY = 0;
   std::string word;
+  float amount = 0.0f;
   ClockMoment until;
   std::string file;
 };

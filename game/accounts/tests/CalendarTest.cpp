@@ -126,6 +126,25 @@ TEST_F(CalendarTest, FasterReachesButNeverPassesAnyTopSpeedAndSlowerTakesTheStep
   }
 }
 
+TEST_F(CalendarTest, TheNightCountsDownToSevenAndTheWorkingDayRunsFromSevenToEight) {
+  struct Case {
+    uint32_t hours, minutes, seconds;
+    uint32_t untilMorning;
+    float dayFraction;
+  };
+  const Case cases[] = {
+      {6, 59, 0, 60, 1.0f},  {21, 0, 0, 36000, 1.0f}, {0, 0, 30, 25170, 1.0f}, {20, 0, 0, 39600, 1.0f},
+      {7, 0, 0, 0, 0.0f},    {13, 30, 0, 63000, 0.5f},  // within the hour of seven the morning has come
+  };
+  for (const Case& c : cases) {
+    calendar.hours = c.hours;
+    calendar.minutes = c.minutes;
+    calendar.seconds = c.seconds;
+    EXPECT_EQ(calendar.SecondsUntilMorning(), c.untilMorning) << c.hours << ":" << c.minutes << ":" << c.seconds;
+    EXPECT_NEAR(calendar.WorkingDayFraction(), c.dayFraction, 1e-4f) << c.hours << ":" << c.minutes;
+  }
+}
+
 TEST_F(CalendarTest, TheTextNamesTheMonthAndYearAndFollowsTheMonth) {
   TextTable::Parse(Utf16File(u"MONTHNAMES(1)=Gennaio\r\nMONTHNAMES(3)=Marzo\r\nMONTHNAMES(12)=Dicembre\r\n"));
   SetMatchStart();

@@ -182,6 +182,32 @@ TEST_F(PlayerTest, AHiredFarmerJoinsOnlyWhereHeCanWalk) {
   EXPECT_EQ(NumberList(played, 3, "farmerJobs"), (std::vector<int>{0, 0})) << "no director: no job for him";
 }
 
+TEST_F(PlayerTest, TheNightClosesTheDayAsAMonthWithTheSalaryAndTheFineForNoMilk) {
+  const Played played = Play("ticks 1\nspeed 20\nuntil 2003-03 06:58\nsummary\nticks 5\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 2u);
+  const Summary &before = played.summaries[0], &after = played.summaries[1];
+  EXPECT_EQ(before.at("daysPlayed"), "0");
+  EXPECT_EQ(after.at("date").substr(0, 16), "2003-04-01 07:00") << "the night turned March into April";
+  EXPECT_EQ(after.at("daysPlayed"), "1");
+  const float salary = std::stof(ParamsValue("STIPENDIO_FATTORE"));
+  const float fine = std::stof(ParamsValue("MULTA_POCO_LATTE"));
+  EXPECT_FLOAT_EQ(std::stof(after.at("cash")), std::stof(before.at("cash")) - salary - fine)
+      << "one farmer's salary, and the fine: no milk was stored";
+}
+
+TEST_F(PlayerTest, AFarmWorthLessThanNothingAtTheEndOfTheDayIsBankruptAndTheMatchEnds) {
+  const Played played = Play(
+      "ticks 1\ncash -100000\nspeed 20\nuntil 2003-03 06:58\nsummary\nticks 5\nsummary\n"
+      "frames 5\nscreenshot over.png\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 2u);
+  EXPECT_EQ(played.summaries[0].at("matchOver"), "false") << "money may be short during the day";
+  EXPECT_EQ(played.summaries[1].at("matchOver"), "true");
+  EXPECT_EQ(played.summaries[1].at("daysPlayed"), "0") << "the lost day does not count";
+  EXPECT_TRUE(fs::exists("over.png"));
+}
+
 TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {
   const Played played = Play("ticks 59\nsummary\nticks 1\nsummary\nticks 3540\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;
