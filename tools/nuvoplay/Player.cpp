@@ -149,6 +149,14 @@ class ScenarioDriver {
         game.AddCow(step.key, static_cast<uint32_t>(step.count), 0, step.key == 0, -1, at.x, at.y);
         break;
       }
+      case Kind::SetDate:
+        calendar.year = step.until.year;
+        calendar.month = step.until.month;
+        calendar.hours = step.until.hours;
+        calendar.minutes = step.until.minutes;
+        calendar.seconds = 0;
+        calendar.RebuildText();
+        break;
       case Kind::Cash:
         game.cash = step.amount;
         game.RefreshMoneyTexts();

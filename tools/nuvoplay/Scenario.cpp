@@ -137,6 +137,10 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     if (step.word == "getcow") return words.size() == 4 && ParseNumber(words[3], step.key);
     return words.size() == 3 && kPlainOrders.find(" " + step.word + " ") != std::string_view::npos;
   }
+  if (command == "date") {
+    step.kind = Kind::SetDate;
+    return ParseMoment(words, step.until);
+  }
   if (command == "cash" && words.size() == 2) {
     step.kind = Kind::Cash;
     return ParseNumber(words[1], step.amount);
@@ -185,6 +189,7 @@ const char* const kScenarioHelp =
     "  place N               begins placing a purchase as its button does: 16 Bruna, 17 Jersey,\n"
     "                        18 Frisona, 19 bull, 20 a hired farmer; the next click on the map drops it\n"
     "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
+    "  date YYYY-MM [HH:MM]  sets the game clock to that moment (07:00 unless given)\n"
     "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"
     "                        dropstraw, getmilk, dropmilk, clean, getcow N (herd index), dropcow\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";

@@ -40,6 +40,7 @@ struct ScenarioStep {
     Place,       // count: begins placing what that place command buys, as its button would
     Order,       // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
     Cash,        // amount: the farm's cash from now on, to set up a scenario
+    SetDate,     // until: the clock set to that moment, to set up a scenario
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages

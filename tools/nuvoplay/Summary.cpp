@@ -76,13 +76,13 @@ std::string SummaryLine(const std::vector<uint32_t>& frame) {
                 "\"mode\":\"%s\",\"paused\":%s,\"matchOver\":%s,"
                 "\"cash\":%.2f,\"goodsValue\":%.2f,\"farmValue\":%.2f,\"milkPrice\":%.2f,"
                 "\"milkStored\":%.2f,\"milkSold\":%.2f,\"herd\":%u,\"farmers\":%u,\"flowers\":%u,"
-                "\"daysPlayed\":%d,\"bestDailyGain\":%d,\"score\":%lld,"
+                "\"daysPlayed\":%d,\"bestDailyGain\":%d,\"score\":%lld,\"startWorth\":%.2f,"
                 "\"drawList\":%zu,\"visible\":%zu,\"frameHash\":\"%016" PRIx64 "\"",
                 game.ticksRun, calendar.year, calendar.month, calendar.day, calendar.hours, calendar.minutes,
                 calendar.seconds, calendar.speed, display.bitsPerPixel == 8 ? "8bit" : "truecolour",
                 flag(game.paused), flag(game.matchOver), game.cash, game.goodsValue, game.cash + game.goodsValue,
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
-                game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain,
+                game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain, game.startWorth,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
   return line + CreaturesLine() + "}";
 }

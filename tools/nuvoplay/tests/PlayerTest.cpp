@@ -2,6 +2,7 @@
 // plays them: start-up, the match start, the tick and the frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -206,6 +207,24 @@ TEST_F(PlayerTest, AFarmWorthLessThanNothingAtTheEndOfTheDayIsBankruptAndTheMatc
   EXPECT_EQ(played.summaries[1].at("matchOver"), "true");
   EXPECT_EQ(played.summaries[1].at("daysPlayed"), "0") << "the lost day does not count";
   EXPECT_TRUE(fs::exists("over.png"));
+}
+
+TEST_F(PlayerTest, JanuaryBringsTheTaxOnAdultCowsInsteadOfAFineAndTheScoreFollowsTheBestDailyGain) {
+  const Played played = Play(
+      "ticks 1\ncash 40000\ndate 2003-12 06:50\nspeed 20\nsummary\nuntil 2004-01 07:00\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 2u);
+  const Summary &before = played.summaries[0], &after = played.summaries[1];
+  const float tax = 3 * std::stof(ParamsValue("TASSA_SEMESTRALE_BRUNE"));  // three Bruna cows, the bull pays none
+  const float salary = std::stof(ParamsValue("STIPENDIO_FATTORE"));
+  EXPECT_NEAR(std::stof(after.at("cash")), std::stof(before.at("cash")) - salary - tax, 0.01f)
+      << "no fine for the missing milk in January";
+  const double worth = std::stod(after.at("cash")) + std::stod(after.at("goodsValue"));
+  const auto gain = static_cast<int>(std::trunc(worth + 0.5 - std::stod(after.at("startWorth"))));
+  // The day is judged with the goods valued before the month aged the herd,
+  // which moves their value by a little.
+  EXPECT_NEAR(std::stoi(after.at("bestDailyGain")), gain, 250) << "the first day's gain";
+  EXPECT_EQ(std::stoll(after.at("score")), 50LL * std::stoi(after.at("bestDailyGain")));
 }
 
 TEST_F(PlayerTest, TheClockAdvancesOneSecondAStepAtSpeedOne) {
