@@ -16,6 +16,11 @@ class Calendar {
   static constexpr size_t kRecordSize = 32;
   // Every speed divides 60, so stepping by any of them lands on each minute.
   static constexpr std::array<uint32_t, 11> kSpeedSteps = {1, 2, 3, 4, 5, 6, 10, 15, 20, 30, 60};
+  // A new match starts at 07:00 of March 2003 and may run at most 20 clock
+  // seconds a step.
+  static constexpr uint32_t kMatchStartYear = 2003;
+  static constexpr uint32_t kMatchStartMonth = 3;
+  static constexpr uint32_t kMatchTopSpeed = 20;
 
   // One simulation step: seconds grow by speed; at 60 or more they restart
   // from 0 and the minute grows, carrying into the hour. Day, month and year

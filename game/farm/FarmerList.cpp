@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "game/farm/BuildingPurchase.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farm.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/World.h"
 
 namespace {
+
+constexpr uint32_t kFarmersPerDirector = 3;
 
 // A managed farmer without work.
 void MakeFree(Farmer& farmer, FarmAccounts& accounts) {
@@ -63,4 +66,30 @@ void RemoveFarmer(Farm& farm, int32_t index) {
     if (farmer->job == Farmer::kNoJob) MakeFree(*farmer, farm.accounts);
   }
   KeepFirstUnmanaged(farm);
+}
+
+bool GiveJob(Farm& farm, int32_t job) {
+  if (job < Farmer::kHandMilking || job > Farmer::kPasturing) return false;
+  for (const OwnedEntity<Farmer>& farmer : farm.Farmers()) {
+    if (farmer->assignedJob != Farmer::kFree) continue;
+    farm.accounts.freeFarmers -= 1;
+    farm.accounts.jobCounts[job - Farmer::kHandMilking] += 1;
+    farmer->assignedJob = job;
+    // A free farmer takes up a job only when he stops; one that is strolling or
+    // has not yet chosen his next stroll would otherwise keep strolling.
+    if (farmer->phase == Farmer::kStrolling || farmer->phase == Farmer::kIdle) farmer->Stop();
+    return true;
+  }
+  return false;
+}
+
+bool PromoteFarmer(Farm& farm, int32_t index) {
+  if (!farm.FarmerAt(index)) return false;
+  const Building* office = AddDirector(farm.accounts);
+  if (!office) return false;
+  farm.accounts.managedFarmers = static_cast<uint32_t>(office->directors) * kFarmersPerDirector;
+  // Leaving the list also brings the farmers now within the directors'
+  // reach under their management.
+  RemoveFarmer(farm, index);
+  return true;
 }

@@ -20,3 +20,14 @@ Farmer* AddFarmer(Farm& farm, float x, float y);
 // follow him. Farmers moving into the directors' reach become free managed
 // farmers. An index past the list changes nothing.
 void RemoveFarmer(Farm& farm, int32_t index);
+
+// The management's "more on this job": the first free managed farmer (list
+// order) takes the job (2 .. 8), at once if he is strolling or idle. False when
+// no managed farmer is free or the job is none of the seven.
+bool GiveJob(Farm& farm, int32_t job);
+
+// The farmer at index becomes a director: the office gains one (or is built
+// with the first), the directors manage three farmers each, and he leaves
+// the list. False, with nothing changed, when there is no such farmer or the
+// office has all its directors.
+bool PromoteFarmer(Farm& farm, int32_t index);

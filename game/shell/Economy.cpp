@@ -166,21 +166,30 @@ void Game::PaySalaries() {
 }
 
 void Game::PrizeTaxOrFine() {
+  lastNight = NightVerdict::kNone;
+  lastNightCharge = 0.0f;
   if (!prizeWon && storedMilk >= gameParams.PRODUZIONE_LATTE_PREMIO &&
       effectiveUnitValue >= gameParams.VALORE_LATTE_PREMIO) {
     ShowMessage(TextTable::Get("YOU_WON_THE_GAME="));
     prizeWon = 1;
+    lastNight = NightVerdict::kPrize;
   } else if (calendar.month == 1) {
     float tax = 0.0f;
     for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) tax += TaxOf(*cow);
     cash -= tax;
     ShowMessage(Amount("TAX_PAYMENT=", "%.02f", tax));
+    lastNight = NightVerdict::kTax;
+    lastNightCharge = tax;
   } else if (storedMilk < gameParams.PRODUZIONE_LATTE_MINIMA) {
     cash -= gameParams.MULTA_POCO_LATTE;
     ShowMessage(Amount("LOW_MILK_PENALTY=", "%.02f", gameParams.MULTA_POCO_LATTE));
+    lastNight = NightVerdict::kLowMilkFine;
+    lastNightCharge = gameParams.MULTA_POCO_LATTE;
   } else if (storedMilk > gameParams.PRODUZIONE_LATTE_MASSIMA) {
     cash -= gameParams.MULTA_TROPPO_LATTE;
     ShowMessage(Amount("HIGH_MILK_PENALTY=", "%.02f", gameParams.MULTA_TROPPO_LATTE));
+    lastNight = NightVerdict::kHighMilkFine;
+    lastNightCharge = gameParams.MULTA_TROPPO_LATTE;
   }
 }
 

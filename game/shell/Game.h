@@ -71,6 +71,9 @@ class Game : public FarmAccounts, public EntityTables {
   // A cow with the next herd index at the world point (purchases, the first
   // herd, births); nothing when the herd is full.
   void AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x, float y);
+  // A market purchase: a cow of the breed (0: a bull) at the world point,
+  // paid at its price. False, with nothing paid, when the herd is full.
+  bool BuyCow(int32_t breed, WorldPoint at);
   // Takes a cow off the herd list with every reference following.
   void RemoveCow(int32_t index);
   // A farmer with the next list index at the world point; nothing when ten
@@ -136,6 +139,11 @@ class Game : public FarmAccounts, public EntityTables {
   // Milk the vehicle has bought this match, for the summaries of headless
   // runs. Not saved.
   float milkSold = 0.0f;
+  // What the last night's end of day did besides the salaries, and the money
+  // it took, for the reports of headless runs. Not saved.
+  enum class NightVerdict { kNone, kPrize, kTax, kLowMilkFine, kHighMilkFine };
+  NightVerdict lastNight = NightVerdict::kNone;
+  float lastNightCharge = 0.0f;
   // Times manure was spread on the pasture this match.
   int32_t fertilizerSpread = 0;
   // What the next click on the map means (see PlaceCommand), and the preview

@@ -75,10 +75,10 @@ void StartCalendar() {
   calendar.minutes = 0;
   calendar.hours = 7;
   calendar.day = 1;
-  calendar.month = 3;
-  calendar.year = 2003;
+  calendar.month = Calendar::kMatchStartMonth;
+  calendar.year = Calendar::kMatchStartYear;
   calendar.speed = 1;
-  calendar.topSpeed = 20;
+  calendar.topSpeed = Calendar::kMatchTopSpeed;
   calendar.RebuildText();
 }
 
@@ -166,6 +166,8 @@ bool Game::StartMatch() {
   bestDailyGain = 0;
   ticksRun = 0;
   milkSold = 0.0f;
+  lastNight = NightVerdict::kNone;
+  lastNightCharge = 0.0f;
   lastTime = platform::CurrentBackend().Ticks();
   return true;
 }

@@ -47,6 +47,15 @@ void Game::ServePointer() {
   }
 }
 
+bool Game::BuyCow(int32_t breed, WorldPoint at) {
+  const bool bull = breed == 0;
+  const uint32_t before = cowCount;
+  AddCow(breed, bull ? Cow::kAdultAge : kBoughtCowAge, 0, bull, -1, at.x, at.y);
+  if (cowCount == before) return false;
+  cash -= gameParams.purchasePrice[breed];
+  return true;
+}
+
 void Game::PlaceOnClick(WorldPoint at) {
   const bool cow = placeCommand >= PlaceCommand::kFirstCow && placeCommand <= PlaceCommand::kLastCow;
   // Only what lands where its rule allows is bought or hired; the rest is
@@ -55,11 +64,7 @@ void Game::PlaceOnClick(WorldPoint at) {
   if (allowed && placeCommand == PlaceCommand::kFarmer) AddFarmer(at.x, at.y);
   if (allowed && cow) {
     // Commands 16 .. 19 buy a Bruna, a Jersey, a Frisona, then a bull.
-    const int32_t breed = placeCommand == PlaceCommand::kLastCow ? 0 : placeCommand - PlaceCommand::kFirstCow + 1;
-    const bool bull = breed == 0;
-    const uint32_t before = cowCount;
-    AddCow(breed, bull ? Cow::kAdultAge : kBoughtCowAge, 0, bull, -1, at.x, at.y);
-    if (cowCount > before) cash -= gameParams.purchasePrice[breed];
+    BuyCow(placeCommand == PlaceCommand::kLastCow ? 0 : placeCommand - PlaceCommand::kFirstCow + 1, at);
   }
   DeleteGhost();
   placeCommand = PlaceCommand::kNone;

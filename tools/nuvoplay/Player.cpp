@@ -26,6 +26,8 @@ namespace {
 
 using Kind = ScenarioStep::Kind;
 
+constexpr int32_t kMatchMode = 1;  // Game::mode while a match is played
+
 // A folder of the run's own: the settings file, and the working folder of a
 // run from a pack. Removed with everything in it.
 class ScratchFolder {
@@ -82,10 +84,12 @@ class ScenarioDriver {
   ScenarioDriver(platform::HeadlessBackend& backend, const std::vector<ScenarioStep>& steps,
                  const PlayOptions& options, const fs::path& outputFolder, std::ostream& out, std::ostream& err)
       : backend_(backend), steps_(steps), framesEvery_(std::max<uint32_t>(options.framesEvery, 1)),
+        duringMatch_(options.duringMatch),
         outputFolder_(outputFolder), out_(out), err_(err) {}
 
   void OnIdle(uint32_t timeoutMs) {
     if (backend_.PendingMessages() > 0) return;  // the loop takes them first
+    if (duringMatch_ && game.mode == kMatchMode) duringMatch_();
     while (!done_) {
       if (running_) {
         if (!RunGoesOn()) {
@@ -262,6 +266,7 @@ class ScenarioDriver {
   platform::HeadlessBackend& backend_;
   const std::vector<ScenarioStep>& steps_;
   const uint32_t framesEvery_;
+  const std::function<void()> duringMatch_;
   const fs::path outputFolder_;
   std::ostream& out_;
   std::ostream& err_;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -22,6 +23,9 @@ struct PlayOptions {
   uint32_t framesEvery = 1;
   // The fake clock's value at start; the match's seed comes from it.
   uint32_t startClock = 0;
+  // Called whenever the loop waits during a match (every framesEvery steps
+  // while a run goes on): balance runs act and record there.
+  std::function<void()> duringMatch;
 };
 
 // Starts the game, carries out the steps, closes the window as a player

@@ -2,8 +2,10 @@
 
 #include <fstream>
 #include <istream>
+#include <memory>
 #include <optional>
 
+#include "tools/nuvoplay/BalanceRun.h"
 #include "tools/nuvoplay/Player.h"
 
 namespace {
@@ -11,6 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: nuvoplay (--folder DIR | --pack FILE) [--scenario FILE|-] [--ticks N]\n"
     "                [--frames-every K] [--clock MS]\n"
+    "       nuvoplay (--folder DIR | --pack FILE) --strategy NAME --months N --csv FILE [--clock MS]\n"
     "Plays the game headless: the same start-up, front end and match as the game, on a fake clock\n"
     "that runs as fast as the machine allows, then closes the window as a player would.\n"
     "  --folder DIR        the game folder to run in (as the game runs in its own folder)\n"
@@ -20,6 +23,10 @@ constexpr const char* kUsage =
     "  --ticks N           after the scenario, run N simulation steps and print a summary\n"
     "  --frames-every K    draw one frame every K steps while running (default 1, as the game)\n"
     "  --clock MS          the fake clock's first value, which seeds the match (default 0)\n"
+    "  --strategy NAME     a balance run instead of a scenario: passive, sensible or greedy runs the\n"
+    "                      farm at top speed, acting once a game hour, until bankruptcy or N months\n"
+    "  --months N          the months of a balance run\n"
+    "  --csv FILE          where a balance run writes one line per month ('-': standard output)\n"
     "Screenshots are written relative to the folder nuvoplay was started in. The exit status is 0\n"
     "when every step was carried out.\n\n";
 
@@ -27,6 +34,9 @@ struct CliOptions {
   PlayOptions play;
   std::optional<std::string> scenario;
   std::optional<uint64_t> ticks;
+  std::optional<std::string> strategy;
+  uint32_t months = 0;
+  std::optional<std::string> csv;
 };
 
 // False, after saying why, for a command line that is not one.
@@ -51,6 +61,12 @@ bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std
       good = ParseNumber(value, options.ticks.emplace());
     } else if (word == "--frames-every") {
       good = ParseNumber(value, options.play.framesEvery) && options.play.framesEvery > 0;
+    } else if (word == "--strategy") {
+      options.strategy = value;
+    } else if (word == "--months") {
+      good = ParseNumber(value, options.months) && options.months > 0;
+    } else if (word == "--csv") {
+      options.csv = value;
     } else if (word == "--clock") {
       good = ParseNumber(value, options.play.startClock);
     } else {
@@ -64,6 +80,21 @@ bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std
   }
   if (haveFolder == options.play.pack.has_value()) {
     err << "nuvoplay: give either --folder or --pack\n";
+    return false;
+  }
+  if (options.strategy) {
+    if (options.scenario || options.ticks || !options.csv || options.months == 0) {
+      err << "nuvoplay: a --strategy run takes --months and --csv, and no --scenario or --ticks\n";
+      return false;
+    }
+    if (!MakeStrategy(*options.strategy)) {
+      err << "nuvoplay: " << *options.strategy << ": no such strategy (passive, sensible, greedy)\n";
+      return false;
+    }
+    return true;
+  }
+  if (options.csv || options.months > 0) {
+    err << "nuvoplay: --months and --csv belong to a --strategy run\n";
     return false;
   }
   if (!options.scenario && !options.ticks) {
@@ -101,6 +132,27 @@ bool ReadSteps(const CliOptions& options, std::istream& in, std::vector<Scenario
   return true;
 }
 
+// A balance run writing its CSV to the file or, for "-", to out.
+int RunBalance(const CliOptions& options, std::ostream& out, std::ostream& err) {
+  std::unique_ptr<Strategy> strategy = MakeStrategy(*options.strategy);
+  std::ofstream file;
+  if (*options.csv != "-") {
+    file.open(*options.csv);
+    if (!file) {
+      err << "nuvoplay: " << *options.csv << ": cannot be written\n";
+      return 1;
+    }
+  }
+  std::ostream& csv = *options.csv == "-" ? out : file;
+  const int status = PlayBalance(options.play, *strategy, options.months, csv, err);
+  csv.flush();
+  if (!csv) {
+    err << "nuvoplay: " << *options.csv << ": writing failed\n";
+    return 1;
+  }
+  return status;
+}
+
 }  // namespace
 
 int RunNuvoplay(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -113,6 +165,7 @@ int RunNuvoplay(const std::vector<std::string>& args, std::istream& in, std::ost
     err << kUsage;
     return 2;
   }
+  if (options.strategy) return RunBalance(options, out, err);
   std::vector<ScenarioStep> steps;
   if (!ReadSteps(options, in, steps, err)) return 2;
   return PlayScenario(options.play, steps, out, err);

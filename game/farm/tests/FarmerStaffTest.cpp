@@ -116,6 +116,24 @@ TEST_F(FarmerTest, AfterAPromotionTheFarmersNowInTheDirectorsReachBecomeFree) {
   EXPECT_EQ(accounts.freeFarmers, 3) << "two of the three free ones are left, and the newcomer";
 }
 
+TEST_F(FarmerTest, AJobGoesToTheFirstFreeManagedFarmerWhoTakesItUpAtOnce) {
+  accounts.managedFarmers = 3;
+  for (int32_t i = 0; i < 3; ++i) Hire({50 + i, 1});
+  // A new hire has not chosen his first stroll yet; a free one strolls.
+  farm.FarmerAt(2)->phase = F::kStrolling;
+  EXPECT_FALSE(GiveJob(farm, F::kFree)) << "job 1 is no job to give";
+  for (const int32_t farmer : {1, 2}) {
+    ASSERT_TRUE(GiveJob(farm, F::kFeeding)) << "farmer " << farmer;
+    EXPECT_EQ(farm.FarmerAt(farmer)->assignedJob, F::kFeeding);
+    EXPECT_EQ(farm.FarmerAt(farmer)->job, F::kFeeding) << "farmer " << farmer << " kept strolling";
+  }
+  EXPECT_EQ(accounts.freeFarmers, 0);
+  EXPECT_EQ(accounts.jobCounts[F::kFeeding - F::kHandMilking], 2);
+  EXPECT_FALSE(GiveJob(farm, F::kBedding)) << "no managed farmer is free";
+  EXPECT_EQ(accounts.jobCounts[F::kBedding - F::kHandMilking], 0);
+  EXPECT_EQ(farm.FarmerAt(0)->assignedJob, F::kNoJob) << "farmer 0 works for no director";
+}
+
 TEST_F(FarmerTest, DismissingAFarmerLoadingInTheBarnFreesTheBarn) {
   Building &barn = PlaceStore(BuildingType::HayBarn, {30, 8}, 1, 1);
   barn.food = 100.0f;

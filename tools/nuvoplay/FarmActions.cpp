@@ -1,0 +1,148 @@
+#include "tools/nuvoplay/FarmActions.h"
+
+#include <functional>
+#include <optional>
+
+#include "game/data/GameParams.h"
+#include "game/farm/Building.h"
+#include "game/farm/BuildingPurchase.h"
+#include "game/farm/BuildingTypes.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/FarmerList.h"
+#include "game/farm/Placement.h"
+#include "game/farm/World.h"
+#include "game/farm/WorldCoords.h"
+#include "game/shell/Game.h"
+
+namespace {
+
+using T = BuildingType;
+
+// The ground each kind is bought for: troughs and beds serve the stall,
+// the milking gear the parlour, the stores the yard by the road.
+Zone GroundOf(BuildingType type) {
+  switch (type) {
+    case T::DrinkingTrough:
+    case T::FodderTrough:
+    case T::Bed: return Zone::Stall;
+    case T::MilkingMachine:
+    case T::Freezer: return Zone::Parlour;
+    case T::FeedTrough:
+    case T::FodderSilo:
+    case T::MedicineCupboard: return Zone::Nursery;
+    default: return Zone::BuildingGround;
+  }
+}
+
+std::optional<int32_t> PlaceCommandOf(BuildingType type) {
+  for (int32_t command = PlaceCommand::kFirstBuilding; command <= PlaceCommand::kLastBuilding; ++command) {
+    if (PlacedKind(command) == type) return command;
+  }
+  return std::nullopt;
+}
+
+bool CreatureOn(CellPos cell) {
+  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+    if (cow->Cell() == cell) return true;
+  }
+  for (const OwnedEntity<Farmer>& farmer : game.farmers.Used(game.farmerCount)) {
+    if (farmer->Cell() == cell) return true;
+  }
+  return false;
+}
+
+// The first cell of the zone's rectangle that passes the test, starting
+// from the start-th cell and going round, so that repeated purchases spread.
+std::optional<CellPos> FindCell(Zone zone, uint32_t start, const std::function<bool(CellPos)>& fits) {
+  const ZoneRect& rect = world.Rect(zone);
+  if (rect.IsEmpty()) return std::nullopt;
+  const uint32_t width = static_cast<uint32_t>(rect.x1 - rect.x0 + 1);
+  const uint32_t cells = width * static_cast<uint32_t>(rect.y1 - rect.y0 + 1);
+  for (uint32_t i = 0; i < cells; ++i) {
+    const uint32_t n = (start + i) % cells;
+    const CellPos cell{rect.x0 + static_cast<int32_t>(n % width), rect.y0 + static_cast<int32_t>(n / width)};
+    if (fits(cell)) return cell;
+  }
+  return std::nullopt;
+}
+
+// A stride that walks the pasture in uneven steps, so that the cows bought
+// one after another do not stand in a row.
+constexpr uint32_t kSpreadStride = 37;
+// The market sells only while the herd and the calves on the way stay below
+// this, which keeps the herd table within its size.
+constexpr uint32_t kMarketHerdLimit = 60;
+
+}  // namespace
+
+bool Affords(float price, float reserve) { return game.cash - price >= reserve; }
+
+int32_t ItemCount(BuildingType type) {
+  int32_t count = 0;
+  for (const auto& item : world.items.all) count += item->type == type ? 1 : 0;
+  return count;
+}
+
+float ItemPrice(BuildingType type) { return PriceOf(type); }
+
+bool BuyItem(BuildingType type) {
+  const std::optional<int32_t> command = PlaceCommandOf(type);
+  if (!command || !CanAddBuilding(type)) return false;
+  // The footprint comes with the picture, as the placement preview has it.
+  const std::unique_ptr<Building> ghost = Building::Make(type, CellPos{});
+  const auto fits = [&](CellPos cell) { return BuildingPlaceAllowed(*command, *ghost, cell, CreatureOn); };
+  const std::optional<CellPos> cell = FindCell(GroundOf(type), 0, fits);
+  return cell && BuyBuilding(type, *cell, game) != nullptr;
+}
+
+float CowPrice(int32_t breed) { return gameParams.purchasePrice[breed]; }
+
+bool BuyCow(int32_t breed) {
+  if (game.cowCount + static_cast<uint32_t>(game.pregnantCount) >= kMarketHerdLimit) return false;
+  const auto fits = [](CellPos cell) { return world.ZoneAt(cell) == Zone::Property && CowPlaceAllowed(cell); };
+  const std::optional<CellPos> cell = FindCell(Zone::Property, game.cowCount * kSpreadStride, fits);
+  return cell && game.BuyCow(breed, CellToWorld(*cell));
+}
+
+int32_t AdultCows() { return static_cast<int32_t>(game.brunaCount + game.jerseyCount + game.frisonaCount); }
+
+bool HireFarmer() {
+  const uint32_t before = game.farmerCount;
+  const auto fits = [](CellPos cell) { return world.ZoneAt(cell) == Zone::Property && FarmerPlaceAllowed(cell); };
+  if (const std::optional<CellPos> cell = FindCell(Zone::Property, before * kSpreadStride, fits)) {
+    const WorldPoint at = CellToWorld(*cell);
+    game.AddFarmer(at.x, at.y);
+  }
+  return game.farmerCount > before;
+}
+
+bool HireDirector() {
+  if (!HireFarmer()) return false;
+  Farm farm = game.FarmView();
+  if (PromoteFarmer(farm, static_cast<int32_t>(game.farmerCount) - 1)) return true;
+  game.RemoveFarmer(static_cast<int32_t>(game.farmerCount) - 1);  // no room in the office: he is not needed
+  return false;
+}
+
+int32_t Directors() {
+  const Building* office = Office();
+  return office ? office->directors : 0;
+}
+
+int32_t OnJob(int32_t job) { return game.jobCounts[job - Farmer::kHandMilking]; }
+
+int32_t FreeManagedFarmers() { return game.freeFarmers; }
+
+bool FreeFarmerReady() {
+  if (FreeManagedFarmers() > 0) return true;
+  // Farmer 0 is the player's own and is never managed.
+  const bool officeFull = game.farmerCount >= game.managedFarmers + 1;
+  if (officeFull && !HireDirector()) return false;
+  return HireFarmer() && FreeManagedFarmers() > 0;
+}
+
+bool GiveJob(int32_t job) {
+  Farm farm = game.FarmView();
+  return ::GiveJob(farm, job);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// What a strategy may do on the farm, each as a menu command will do it:
+// purchases paid from cash at the parameters' prices, placed where the
+// placement rules allow; hiring, promoting and giving jobs.
+
+#include <cstdint>
+
+#include "game/farm/WorldItem.h"
+
+// Whether cash stays at least reserve after paying price.
+bool Affords(float price, float reserve);
+
+// How many items of the kind stand on the farm.
+int32_t ItemCount(BuildingType type);
+// Buys the kind on the first cell of its ground where it may stand. False,
+// with nothing paid, when no cell will do.
+bool BuyItem(BuildingType type);
+// The price of the kind.
+float ItemPrice(BuildingType type);
+
+// Buys a cow of the breed (1 Bruna, 2 Jersey, 3 Frisona) on the pasture.
+bool BuyCow(int32_t breed);
+float CowPrice(int32_t breed);
+// Cows old enough to give milk (bulls aside).
+int32_t AdultCows();
+
+// Hires a farmer onto the pasture.
+bool HireFarmer();
+// Hires a farmer and promotes him at once: the office gains a director.
+bool HireDirector();
+int32_t Directors();
+// The managed farmers on the job (2 .. 8) and those without one.
+int32_t OnJob(int32_t job);
+int32_t FreeManagedFarmers();
+// Makes sure a managed farmer is free for a job: one already free, else one
+// hired, under a new director when the directors manage no more. False when
+// neither can be had.
+bool FreeFarmerReady();
+// Gives the job to a free managed farmer.
+bool GiveJob(int32_t job);

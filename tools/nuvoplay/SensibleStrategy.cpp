@@ -1,0 +1,109 @@
+// The sensible strategy: a small farm run by the book. Stores and stall kept
+// stocked, a director with farmers on the daily work, and cows bought only
+// with a reserve left for the salaries.
+#include <array>
+
+#include "game/farm/Building.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/StoreFilling.h"
+#include "game/farm/World.h"
+#include "game/shell/Game.h"
+#include "tools/nuvoplay/FarmActions.h"
+#include "tools/nuvoplay/Strategy.h"
+
+namespace {
+
+using T = BuildingType;
+
+// Two months of a director and three farmers: the farm can pay its staff
+// through a bad spell without selling anything.
+constexpr float kReserve = 2 * (400.0f + 3 * 150.0f);
+// Frisona milk is worth the most and is what the prize asks for.
+constexpr int32_t kFrisona = 3;
+// Below the too-much-milk quota (about 30 producing cows) with room for the
+// calves that grow into it.
+constexpr int32_t kHerdTarget = 20;
+// Two farmers milking by hand keep up with this many cows; beyond it the
+// parlour's machine is worth its price.
+constexpr int32_t kParlourHerd = 12;
+// A cleaner is worth his salary once the stall floor fills fast.
+constexpr int32_t kCleaningHerd = 8;
+
+class SensibleStrategy : public Strategy {
+ public:
+  void ActEachHour() override {
+    KeepMilkStore();
+    KeepStores();
+    KeepStall();
+    KeepStaff();
+    BuyCows();
+  }
+
+ private:
+  // A freezer holds the hand-milked milk until the morning's vehicle: without
+  // it there is nothing to sell and the low-milk fine falls every night.
+  void KeepMilkStore() {
+    if (ItemCount(T::Freezer) == 0) BuyIfAffordable(T::Freezer);
+    if (AdultCows() >= kParlourHerd) {
+      if (ItemCount(T::MilkingMachine) == 0) BuyIfAffordable(T::MilkingMachine);
+      if (ItemCount(T::MilkSilo) == 0) BuyIfAffordable(T::MilkSilo);
+    }
+  }
+
+  // The hay barn and the straw stack, kept full: cheap hay is worth far less
+  // than the milk it makes, and dry beds give the cows their night's rest.
+  void KeepStores() {
+    if (!world.items.hayBarn) BuyIfAffordable(T::HayBarn);
+    if (!world.items.strawStack) BuyIfAffordable(T::StrawStack);
+    while (game.cash > kReserve && FillHayBarn(game, false) > 0.0f) {
+    }
+    while (game.cash > kReserve && FillStrawStack(game) > 0.0f) {
+    }
+    if (AdultCows() >= kCleaningHerd && !world.items.depot) BuyIfAffordable(T::FertilizerDepot);
+  }
+
+  // A bed for every cow and a hay trough for every two, so that none waits.
+  void KeepStall() {
+    if (ItemCount(T::Bed) < static_cast<int32_t>(game.cowCount)) BuyIfAffordable(T::Bed);
+    if (2 * ItemCount(T::FodderTrough) < static_cast<int32_t>(game.cowCount)) BuyIfAffordable(T::FodderTrough);
+  }
+
+  // Every job the farm's equipment allows has its farmer, most needed
+  // first; directors are added when the jobs outgrow the farmers they
+  // manage, and nobody is hired while the reserve is not there.
+  void KeepStaff() {
+    struct Need {
+      int32_t job;
+      bool wanted;
+    };
+    const std::array<Need, 6> needs = {{
+        {Farmer::kHandMilking, ItemCount(T::Freezer) > 0},  // milk into the freezer: the farm's income
+        {Farmer::kStabling, true},  // a night in the stall, not mooing on the pasture
+        {Farmer::kFeeding, world.items.hayBarn != nullptr},  // the stall's troughs from the barn
+        {Farmer::kBedding, world.items.strawStack != nullptr},  // the beds from the stack
+        {Farmer::kParlourService, ItemCount(T::MilkingMachine) > 0 && ItemCount(T::MilkSilo) > 0},
+        {Farmer::kCleaningJob, world.items.depot != nullptr},  // the stall floor into the depot
+    }};
+    for (const Need& need : needs) {
+      if (!need.wanted || OnJob(need.job) > 0) continue;
+      if (game.cash < kReserve || !FreeFarmerReady()) return;
+      GiveJob(need.job);
+    }
+  }
+
+  // Frisona heifers while the reserve allows: each one pays her way from her
+  // first calf on.
+  void BuyCows() {
+    while (static_cast<int32_t>(game.cowCount) < kHerdTarget && Affords(CowPrice(kFrisona), kReserve) &&
+           BuyCow(kFrisona)) {
+    }
+  }
+
+  static void BuyIfAffordable(BuildingType type) {
+    if (Affords(ItemPrice(type), kReserve)) BuyItem(type);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Strategy> MakeSensibleStrategy() { return std::make_unique<SensibleStrategy>(); }
