@@ -53,7 +53,8 @@ bool CreatureOn(CellPos cell) {
 }
 
 // The first cell of the zone's rectangle that passes the test, starting
-// from the start-th cell and going round, so that repeated purchases spread.
+// from the start-th cell and going round, so that creatures placed one
+// after another spread.
 std::optional<CellPos> FindCell(Zone zone, uint32_t start, const std::function<bool(CellPos)>& fits) {
   const ZoneRect& rect = world.Rect(zone);
   if (rect.IsEmpty()) return std::nullopt;
@@ -65,6 +66,27 @@ std::optional<CellPos> FindCell(Zone zone, uint32_t start, const std::function<b
     if (fits(cell)) return cell;
   }
   return std::nullopt;
+}
+
+// The cell of the zone's rectangle that passes the test nearest the middle
+// of the property, where the farmers work: their trips stay short and the
+// far corner they walk to faces the farm rather than the road.
+std::optional<CellPos> CellNearTheFarm(Zone zone, const std::function<bool(CellPos)>& fits) {
+  const ZoneRect& rect = world.Rect(zone);
+  const ZoneRect& property = world.Rect(Zone::Property);
+  const int32_t midX = (property.x0 + property.x1) / 2, midY = (property.y0 + property.y1) / 2;
+  std::optional<CellPos> best;
+  int64_t bestDistance = 0;
+  for (int32_t y = rect.y0; y <= rect.y1; ++y) {
+    for (int32_t x = rect.x0; x <= rect.x1; ++x) {
+      const int64_t distance = int64_t{x - midX} * (x - midX) + int64_t{y - midY} * (y - midY);
+      if ((!best || distance < bestDistance) && fits({x, y})) {
+        best = CellPos{x, y};
+        bestDistance = distance;
+      }
+    }
+  }
+  return best;
 }
 
 // A stride that walks the pasture in uneven steps, so that the cows bought
@@ -92,7 +114,7 @@ bool BuyItem(BuildingType type) {
   // The footprint comes with the picture, as the placement preview has it.
   const std::unique_ptr<Building> ghost = Building::Make(type, CellPos{});
   const auto fits = [&](CellPos cell) { return BuildingPlaceAllowed(*command, *ghost, cell, CreatureOn); };
-  const std::optional<CellPos> cell = FindCell(GroundOf(type), 0, fits);
+  const std::optional<CellPos> cell = CellNearTheFarm(GroundOf(type), fits);
   return cell && BuyBuilding(type, *cell, game) != nullptr;
 }
 

@@ -26,6 +26,9 @@ constexpr int32_t kHerdTarget = 20;
 // Two farmers milking by hand keep up with this many cows; beyond it the
 // parlour's machine is worth its price.
 constexpr int32_t kParlourHerd = 12;
+// A farmer for the beds alone is worth his salary (and a second director's)
+// only for a herd this big.
+constexpr int32_t kBeddingHerd = 8;
 // A cleaner is worth his salary once the stall floor fills fast.
 constexpr int32_t kCleaningHerd = 8;
 
@@ -80,7 +83,9 @@ class SensibleStrategy : public Strategy {
         {Farmer::kHandMilking, ItemCount(T::Freezer) > 0},  // milk into the freezer: the farm's income
         {Farmer::kStabling, true},  // a night in the stall, not mooing on the pasture
         {Farmer::kFeeding, world.items.hayBarn != nullptr},  // the stall's troughs from the barn
-        {Farmer::kBedding, world.items.strawStack != nullptr},  // the beds from the stack
+        // The beds' first straw lasts a while; a second director pays for
+        // a bedder only once the herd wears the straw down every night.
+        {Farmer::kBedding, world.items.strawStack != nullptr && AdultCows() >= kBeddingHerd},
         {Farmer::kParlourService, ItemCount(T::MilkingMachine) > 0 && ItemCount(T::MilkSilo) > 0},
         {Farmer::kCleaningJob, world.items.depot != nullptr},  // the stall floor into the depot
     }};
