@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int32_t kMaxDirectors = 3;  // the office has a picture for each
-
 // Turns the item into another picture set of the same place: name, texts
 // and picture change, stock and footprint stay.
 void Reshape(Building& b, BuildingType type, std::string_view pictureName) {

@@ -41,6 +41,9 @@ bool UpgradeDepot(FarmAccounts& accounts);
 // no such item.
 bool SellBuilding(int32_t index, FarmAccounts& accounts, const ItemRemovalHook& followRemoval);
 
+// The office has a picture for each number of directors up to this.
+constexpr int32_t kMaxDirectors = 3;
+
 // A farmer becomes a director: the office is built (free) on the offices'
 // (x0, y1) cell with one director, or the office gains one and its picture
 // grows. Null when the office already has its 3 directors or cannot be built.

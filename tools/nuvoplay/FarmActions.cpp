@@ -140,11 +140,9 @@ bool HireFarmer() {
 }
 
 bool HireDirector() {
-  if (!HireFarmer()) return false;
+  if (Directors() >= kMaxDirectors || !HireFarmer()) return false;
   Farm farm = game.FarmView();
-  if (PromoteFarmer(farm, static_cast<int32_t>(game.farmerCount) - 1)) return true;
-  game.RemoveFarmer(static_cast<int32_t>(game.farmerCount) - 1);  // no room in the office: he is not needed
-  return false;
+  return PromoteFarmer(farm, static_cast<int32_t>(game.farmerCount) - 1);
 }
 
 int32_t Directors() {

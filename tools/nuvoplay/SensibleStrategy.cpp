@@ -3,6 +3,7 @@
 // with a reserve left for the salaries.
 #include <array>
 
+#include "game/data/GameParams.h"
 #include "game/farm/Building.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/StoreFilling.h"
@@ -17,7 +18,7 @@ using T = BuildingType;
 
 // Two months of a director and three farmers: the farm can pay its staff
 // through a bad spell without selling anything.
-constexpr float kReserve = 2 * (400.0f + 3 * 150.0f);
+float Reserve() { return 2.0f * (gameParams.STIPENDIO_DIRIGENTE + 3.0f * gameParams.STIPENDIO_FATTORE); }
 // Frisona milk is worth the most and is what the prize asks for.
 constexpr int32_t kFrisona = 3;
 // Below the too-much-milk quota (about 30 producing cows) with room for the
@@ -58,9 +59,9 @@ class SensibleStrategy : public Strategy {
   void KeepStores() {
     if (!world.items.hayBarn) BuyIfAffordable(T::HayBarn);
     if (!world.items.strawStack) BuyIfAffordable(T::StrawStack);
-    while (game.cash > kReserve && FillHayBarn(game, false) > 0.0f) {
+    while (game.cash > Reserve() && FillHayBarn(game, false) > 0.0f) {
     }
-    while (game.cash > kReserve && FillStrawStack(game) > 0.0f) {
+    while (game.cash > Reserve() && FillStrawStack(game) > 0.0f) {
     }
     if (AdultCows() >= kCleaningHerd && !world.items.depot) BuyIfAffordable(T::FertilizerDepot);
   }
@@ -91,7 +92,7 @@ class SensibleStrategy : public Strategy {
     }};
     for (const Need& need : needs) {
       if (!need.wanted || OnJob(need.job) > 0) continue;
-      if (game.cash < kReserve || !FreeFarmerReady()) return;
+      if (game.cash < Reserve() || !FreeFarmerReady()) return;
       GiveJob(need.job);
     }
   }
@@ -99,13 +100,13 @@ class SensibleStrategy : public Strategy {
   // Frisona heifers while the reserve allows: each one pays her way from her
   // first calf on.
   void BuyCows() {
-    while (static_cast<int32_t>(game.cowCount) < kHerdTarget && Affords(CowPrice(kFrisona), kReserve) &&
+    while (static_cast<int32_t>(game.cowCount) < kHerdTarget && Affords(CowPrice(kFrisona), Reserve()) &&
            BuyCow(kFrisona)) {
     }
   }
 
   static void BuyIfAffordable(BuildingType type) {
-    if (Affords(ItemPrice(type), kReserve)) BuyItem(type);
+    if (Affords(ItemPrice(type), Reserve())) BuyItem(type);
   }
 };
 
