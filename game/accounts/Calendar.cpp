@@ -32,7 +32,7 @@ uint32_t Calendar::SecondsUntilMorning() const {
 }
 
 float Calendar::WorkingDayFraction() const {
-  if (hours < 7 || hours > 20) return 1.0f;
+  if (!IsDaytime()) return 1.0f;
   // One working day is the 46 800 seconds from 07:00 to 20:00.
   return static_cast<float>(3600 * hours + 60 * minutes + seconds - 25200) * 0.000021367521f;
 }

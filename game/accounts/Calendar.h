@@ -15,6 +15,8 @@ class Calendar {
   // Bytes of the saved block: the eight fields below, in this order.
   static constexpr size_t kRecordSize = 32;
   // Every speed divides 60, so stepping by any of them lands on each minute.
+  static constexpr uint32_t kFirstDayHour = 7;
+  static constexpr uint32_t kLastDayHour = 20;
   static constexpr std::array<uint32_t, 11> kSpeedSteps = {1, 2, 3, 4, 5, 6, 10, 15, 20, 30, 60};
   // A new match starts at 07:00 of March 2003 and may run at most 20 clock
   // seconds a step.
@@ -33,6 +35,11 @@ class Calendar {
   void Slower();
   bool CanGoFaster() const { return speed < topSpeed; }
   bool CanGoSlower() const { return speed > 1; }
+
+  // Clock hours 7 to 20 are the day; the rest is the night.
+  bool IsDaytime() const { return hours >= kFirstDayHour && hours <= kLastDayHour; }
+  // How many clock seconds one simulation step advances, as a rate factor.
+  float SpeedFactor() const { return static_cast<float>(speed); }
 
   // Clock seconds from now to the next 07:00 (60 at 06:59:00, 36000 at
   // 21:00:00); 0 within the hour from 07:00, the morning being there.

@@ -220,9 +220,6 @@ class Cow : public Creature {
   static constexpr int32_t kLeastWanderTime = 120;
   static constexpr int32_t kMostWanderTime = 240;
 
-  // Clock seconds one simulation step stands for.
-  static float SpeedFactor();
-  static bool IsDaytime();
   // At a full clock hour: digestion, and perhaps a dirtier floor.
   void HourlyStep(Farm &farm);
   // One more level of dirt on a stall or nursery floor, up to the dirtiest.

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Clock hours 7 to 20 are the day.
-constexpr uint32_t kFirstDayHour = 7;
-constexpr uint32_t kLastDayHour = 20;
 // A led cow keeps up with its farmer.
 constexpr float kLedSpeed = 0.8f;
 // It follows once the farmer is more than one cell (32 units) away.
@@ -42,10 +39,6 @@ constexpr float kCalfFull = 4.0f;
 constexpr float kMilkForCalf = 1.0f;
 
 }  // namespace
-
-float Cow::SpeedFactor() { return static_cast<float>(calendar.speed); }
-
-bool Cow::IsDaytime() { return calendar.hours >= kFirstDayHour && calendar.hours <= kLastDayHour; }
 
 void Cow::Update(Farm &farm) {
   if (calendar.seconds == 0 && calendar.minutes == 0) HourlyStep(farm);
@@ -250,7 +243,7 @@ void Cow::Wander() {
 void Cow::CalfStep(Farm &farm) {
   Cow *cow = farm.CowAt(mother);
   if (!cow) return;
-  const float s = SpeedFactor();
+  const float s = calendar.SpeedFactor();
   switch (activity) {
     case kLying:
       stomach -= kCalfHunger * s;

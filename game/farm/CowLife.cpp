@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "game/accounts/Calendar.h"
 #include "game/data/GameParams.h"
 #include "game/engine/Random.h"
 #include "game/farm/Building.h"
@@ -56,7 +57,7 @@ void Cow::HourlyDigest(Farm &farm) {
 
 void Cow::StepMood(Farm &farm) {
   if (IsDead()) return;
-  const float s = SpeedFactor();
+  const float s = calendar.SpeedFactor();
   if (disease != kHealthy && monthsIll > kHiddenMonths) {
     health -= kIllnessWear * s;
     if (health <= 0.0f) {
@@ -247,13 +248,13 @@ void Cow::PutDownRespiratoryDraw(const Farm &farm) {
 
 void Cow::TakeMedicine() {
   if (disease == kHealthy || !diseaseKnown) return;
-  const float dose = gameParams.QUANT_FARMACO_SOMMINISTRATA * SpeedFactor();
+  const float dose = gameParams.QUANT_FARMACO_SOMMINISTRATA * calendar.SpeedFactor();
   const auto kind = static_cast<size_t>(disease - 1);
   for (WorldItem *item : world.items.medicineCupboards) {
     auto *cupboard = dynamic_cast<Building *>(item);
     if (!cupboard || kind >= cupboard->medicine.size() || cupboard->medicine[kind] < dose) continue;
     cupboard->medicine[kind] -= dose;
-    health = std::min(kFullHealth, health + kMedicineHealing * SpeedFactor());
+    health = std::min(kFullHealth, health + kMedicineHealing * calendar.SpeedFactor());
     if (health >= kFullHealth) {
       SetDisease(kHealthy);
       // The next illness has to be found again.

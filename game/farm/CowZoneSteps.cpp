@@ -37,7 +37,7 @@ WorldItem *SiloWithRoom() {
 }  // namespace
 
 void Cow::EnclosureStep(Farm &farm, Zone zone) {
-  if (IsDaytime()) {
+  if (calendar.IsDaytime()) {
     if (activity == kLying) {
       // Only the stall's floor gets dirty when a cow gets up.
       if (zone == Zone::Stall) SoilCell();
@@ -48,7 +48,7 @@ void Cow::EnclosureStep(Farm &farm, Zone zone) {
   }
   switch (activity) {
     case kLying:
-      if (WorldItem *bed = world.Item(targetItem)) bed->straw = std::max(0.0f, bed->straw - kStrawWear * SpeedFactor());
+      if (WorldItem *bed = world.Item(targetItem)) bed->straw = std::max(0.0f, bed->straw - kStrawWear * calendar.SpeedFactor());
       break;
     case kEating:
       EatAtTrough(farm, zone);
@@ -89,7 +89,7 @@ void Cow::EatAtTrough(Farm &farm, Zone zone) {
     DecideActivity(farm);
     return;
   }
-  const float bite = kTroughBite * SpeedFactor();
+  const float bite = kTroughBite * calendar.SpeedFactor();
   stomach += bite;
   trough->food -= bite;
   if (zone == Zone::Nursery) {
@@ -111,7 +111,7 @@ void Cow::EatAtTrough(Farm &farm, Zone zone) {
 }
 
 bool Cow::Drink() {
-  water += kSip * SpeedFactor();
+  water += kSip * calendar.SpeedFactor();
   drinkTimer -= static_cast<int32_t>(calendar.speed);
   return drinkTimer <= 0;
 }
@@ -138,7 +138,7 @@ void Cow::ParlourStep(Farm &farm) {
 
 void Cow::MachineMilkingStep(Farm &farm) {
   ShowFirstFrame(kWalk);
-  const float d = std::min(kMachineDraw * SpeedFactor(), udder);
+  const float d = std::min(kMachineDraw * calendar.SpeedFactor(), udder);
   if (d > 0.0f) {
     udder -= d;
     // Milk with no silo to run into is lost.
@@ -154,7 +154,7 @@ void Cow::MachineMilkingStep(Farm &farm) {
 }
 
 void Cow::OpenGroundStep(Farm &farm, bool pasture) {
-  if (!IsDaytime()) {
+  if (!calendar.IsDaytime()) {
     // Out in the open at night a cow moos until morning.
     if (activity == kMooing) {
       MooStep(farm);
@@ -199,7 +199,7 @@ void Cow::GrazeStep(Farm &farm) {
   SetPicture(kGraze, directionIndex);
   MapCell *cell = world.MutableCell(Cell());
   if (!cell) return;
-  const float bite = kGrassBite * SpeedFactor();
+  const float bite = kGrassBite * calendar.SpeedFactor();
   if (cell->grass >= bite) {
     stomach += bite;
     cell->grass -= bite;
@@ -230,7 +230,7 @@ void Cow::MoveOnFromGrazing(Farm &farm) {
 }
 
 void Cow::WanderStep(bool pasture) {
-  const float s = SpeedFactor();
+  const float s = calendar.SpeedFactor();
   const float fromX = x;
   const float fromY = y;
   x += velX * s;

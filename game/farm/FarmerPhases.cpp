@@ -30,8 +30,6 @@ constexpr int32_t kTurnAbout = 128;
 // begun.
 constexpr float kDirtLevelRounding = 0.999f;
 
-float SpeedFactor() { return static_cast<float>(calendar.speed); }
-
 float SquaredDistance(const Creature &a, const Creature &b) {
   const float dx = b.x - a.x;
   const float dy = b.y - a.y;
@@ -169,7 +167,7 @@ float Farmer::LoadFrom(WorldItem *store, float &stock, float &carried, float cap
   float l = 0.0f;
   if (store && stock > 0.0f && carried < capacity) {
     store->inUse = 1;
-    l = std::min(capacity * kLoadPerSecond * SpeedFactor(), stock);
+    l = std::min(capacity * kLoadPerSecond * calendar.SpeedFactor(), stock);
     // The last load tops him up exactly.
     l = std::min(l, capacity - carried);
     carried += l;
@@ -203,7 +201,7 @@ void Farmer::LoadStrawStep(Farm &farm) {
 void Farmer::MilkStep(Farm &farm) {
   Cow *cow = farm.CowAt(cowMilked);
   if (cow && cow->udder > 0.0f && milkCarried < milkCapacity) {
-    const float m = std::min({milkingSpeed * SpeedFactor(), cow->udder, milkCapacity - milkCarried});
+    const float m = std::min({milkingSpeed * calendar.SpeedFactor(), cow->udder, milkCapacity - milkCarried});
     milkCarried += m;
     cow->udder -= m;
   }
@@ -227,7 +225,7 @@ void Farmer::CleanStep(Farm &farm) {
   const Animation *before = picture;
   SetPicture(kBroom, directionIndex);
   if (picture != before) PlaySound(farm, kSweeps);
-  const float swept = cleaningSpeed * SpeedFactor();
+  const float swept = cleaningSpeed * calendar.SpeedFactor();
   cell->dirt -= swept;
   depot->manure += swept;
   if (depot->manure > depot->manureCapacity) {

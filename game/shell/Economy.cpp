@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "game/accounts/Calendar.h"
@@ -14,6 +13,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/Flower.h"
+#include "game/farm/InfoText.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 
@@ -30,14 +30,6 @@ constexpr int64_t kScorePerGain = 50;
 
 Building* TheOffice() { return world.items.office ? AsBuilding(world.items.office) : nullptr; }
 
-
-// "<text> <amount>" as the message panel and the money lines write it.
-std::u16string Amount(const char* key, const char* format, double amount) {
-  char digits[48];
-  std::snprintf(digits, sizeof digits, format, amount);
-  const std::string ascii(digits);
-  return std::u16string(TextTable::Get(key)) + u" " + std::u16string(ascii.begin(), ascii.end());
-}
 
 float TaxOf(const Cow& cow) {
   if (cow.age < static_cast<uint32_t>(Cow::kAdultAge)) return 0.0f;
@@ -105,9 +97,9 @@ void Game::CountItems() {
 }
 
 void Game::RefreshMoneyTexts() {
-  moneyText = Amount("MONEY=", "%.2f", cash) + u" + " + Amount("GOODS=", "%.2f", goodsValue);
-  totalText = Amount("TOTAL=", "%.2f", double{cash} + goodsValue) + u" - " +
-              Amount("SCORE=", "%.0f", static_cast<double>(kScorePerGain * bestDailyGain));
+  moneyText = Figure("MONEY=", "%.2f", cash) + u" + " + Figure("GOODS=", "%.2f", goodsValue);
+  totalText = Figure("TOTAL=", "%.2f", double{cash} + goodsValue) + u" - " +
+              Figure("SCORE=", "%.0f", static_cast<double>(kScorePerGain * bestDailyGain));
 }
 
 void Game::EndOfDay() {
@@ -177,17 +169,17 @@ void Game::PrizeTaxOrFine() {
     float tax = 0.0f;
     for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) tax += TaxOf(*cow);
     cash -= tax;
-    ShowMessage(Amount("TAX_PAYMENT=", "%.02f", tax));
+    ShowMessage(Figure("TAX_PAYMENT=", "%.02f", tax));
     lastNight = NightVerdict::kTax;
     lastNightCharge = tax;
   } else if (storedMilk < gameParams.PRODUZIONE_LATTE_MINIMA) {
     cash -= gameParams.MULTA_POCO_LATTE;
-    ShowMessage(Amount("LOW_MILK_PENALTY=", "%.02f", gameParams.MULTA_POCO_LATTE));
+    ShowMessage(Figure("LOW_MILK_PENALTY=", "%.02f", gameParams.MULTA_POCO_LATTE));
     lastNight = NightVerdict::kLowMilkFine;
     lastNightCharge = gameParams.MULTA_POCO_LATTE;
   } else if (storedMilk > gameParams.PRODUZIONE_LATTE_MASSIMA) {
     cash -= gameParams.MULTA_TROPPO_LATTE;
-    ShowMessage(Amount("HIGH_MILK_PENALTY=", "%.02f", gameParams.MULTA_TROPPO_LATTE));
+    ShowMessage(Figure("HIGH_MILK_PENALTY=", "%.02f", gameParams.MULTA_TROPPO_LATTE));
     lastNight = NightVerdict::kHighMilkFine;
     lastNightCharge = gameParams.MULTA_TROPPO_LATTE;
   }

@@ -58,9 +58,6 @@ MatchPictures pictures;
 
 // Where the first farmer starts, and so where the view opens.
 constexpr CellPos kFirstFarmerCell{25, 6};
-// Clock hours 7 to 20 are the day.
-constexpr uint32_t kFirstDayHour = 7;
-constexpr uint32_t kLastDayHour = 20;
 // The first herd: a bull and this many pregnant Bruna cows.
 constexpr int32_t kFirstHerdCows = 3;
 // Where the milk vehicle waits, off the map at the road's end, for its
@@ -199,7 +196,7 @@ void Game::RemoveCow(int32_t index) {
 }
 
 void Game::ServeNight() {
-  if (calendar.hours >= kFirstDayHour && calendar.hours <= kLastDayHour) return;
+  if (calendar.IsDaytime()) return;
   if (IsEndOfDay()) {
     EndOfDay();
     return;
