@@ -79,6 +79,40 @@ TEST_F(PlacementTest, OccupiedDirtyOrStoodOnGroundIsRefused) {
   EXPECT_FALSE(BuildingPlaceAllowed(4, *ghost, kStall, creatureAt));
 }
 
+TEST_F(PlacementTest, NothingShutsADoorwayOrACorridor) {
+  // A stall wall along y 12 with its door at (30, 12), and a one-cell
+  // corridor of walls at x 40 and 42 on the pasture.
+  for (int32_t x = 25; x <= 35; ++x) {
+    if (x != 30) world.MarkBlocked({x, 12}, 1, 1, true);
+  }
+  for (int32_t y = 5; y <= 9; ++y) {
+    world.MarkBlocked({40, y}, 1, 1, true);
+    world.MarkBlocked({42, y}, 1, 1, true);
+  }
+  // The fence beside the building ground, with its gate at (24, 5) and (24, 6).
+  for (int32_t y = -2; y <= 8; ++y) {
+    if (y != 5 && y != 6) world.MarkBlocked({24, y}, 1, 1, true);
+  }
+  const RuleCase cases[] = {
+      {14, {22, 6}, false},  // a 2 x 2 stack right in front of the gate
+      {14, {22, 3}, true},   // along the fence beside it
+      {14, {18, 2}, true},   // the open yard
+      {3, {30, 12}, false},  // the door
+      {4, {30, 13}, false},  // just inside it
+      {3, {30, 11}, false},  // just outside it
+      {4, {29, 13}, true},   // along the wall beside the door
+      {4, {26, 13}, true},   // in the corner
+      {4, kStall, true},     // the open floor
+      {3, {41, 7}, false},   // inside the corridor
+      {3, {41, 4}, false},   // its mouth
+  };
+  for (const RuleCase& c : cases) {
+    const int32_t size = c.command == 14 ? 2 : 1;
+    EXPECT_EQ(BuildingPlaceAllowed(c.command, *Ghost(c.command, size), c.cell, creatureAt), c.allowed)
+        << "command " << c.command << " at " << c.cell.x << "," << c.cell.y;
+  }
+}
+
 TEST_F(PlacementTest, FeedTroughNeedsAFodderSiloWithinOneCell) {
   const auto ghost = Ghost(5);
   ASSERT_NE(BuyBuilding(BuildingType::FodderSilo, {37, 14}, accounts), nullptr);
