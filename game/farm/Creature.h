@@ -136,6 +136,9 @@ class Creature {
   // One search for a walk to (px, py) with the target cell searched as if
   // free; the path is kept only when one is found.
   bool PlanTo(float px, float py, CellPos target);
+  // A step that would enter a blocked cell goes by the centre of the
+  // creature's own cell first; false when that is no way round.
+  bool DetourByCellCentre();
   // Takes over a found path as the walk to (px, py).
   void FollowPath(float px, float py, CellPos target, Path& found);
   // The walk ends on the last free point.

@@ -99,7 +99,7 @@ CellPos Creature::Step(int32_t speedFactor) {
     // A waypoint inside the blocked target cell, or a step overshooting
     // into one, would leave the creature standing on what it walks to.
     if (IsBlocked(WorldToCell(WorldPoint{nextX, nextY})) && !IsBlocked(Cell())) {
-      StopShort();
+      if (!DetourByCellCentre()) StopShort();
     } else {
       x = nextX;
       y = nextY;
@@ -108,6 +108,20 @@ CellPos Creature::Step(int32_t speedFactor) {
   }
   UpdateCell();
   return Cell();
+}
+
+bool Creature::DetourByCellCentre() {
+  // The smoothed line runs from the creature's own point, which may lie off
+  // its cell's centre, and can graze a blocked corner that the line from the
+  // centre clears; the centre is a waypoint of the route the search found.
+  const WorldPoint centre = CellToWorld(Cell());
+  const bool towardsTarget = WorldToCell(WorldPoint{waypointX, waypointY}) == CellPos{targetCellX, targetCellY};
+  if ((x == centre.x && y == centre.y) || (towardsTarget && IsBlocked({targetCellX, targetCellY}))) return false;
+  path.push_front(ToPathGrid(WorldToCell(WorldPoint{waypointX, waypointY})));
+  waypointX = centre.x;
+  waypointY = centre.y;
+  FaceTowards(waypointX, waypointY);
+  return true;
 }
 
 void Creature::NextWaypoint() {
