@@ -83,6 +83,21 @@ bool GiveJob(Farm& farm, int32_t job) {
   return false;
 }
 
+bool TakeFromJob(Farm& farm, int32_t job) {
+  if (job < Farmer::kHandMilking || job > Farmer::kPasturing) return false;
+  int32_t& count = farm.accounts.jobCounts[job - Farmer::kHandMilking];
+  if (count <= 0) return false;
+  for (const OwnedEntity<Farmer>& farmer : farm.Farmers()) {
+    if (farmer->assignedJob != job) continue;
+    count -= 1;
+    farm.accounts.freeFarmers += 1;
+    // He finishes what he is doing and then strolls, free for the next job.
+    farmer->assignedJob = Farmer::kFree;
+    return true;
+  }
+  return false;
+}
+
 bool PromoteFarmer(Farm& farm, int32_t index) {
   if (!farm.FarmerAt(index)) return false;
   const Building* office = AddDirector(farm.accounts);

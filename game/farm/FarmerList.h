@@ -26,6 +26,11 @@ void RemoveFarmer(Farm& farm, int32_t index);
 // no managed farmer is free or the job is none of the seven.
 bool GiveJob(Farm& farm, int32_t job);
 
+// The management's "fewer on this job": the first farmer (list order) on
+// the job (2 .. 8) becomes a free managed farmer. False when nobody has the
+// job or it is none of the seven.
+bool TakeFromJob(Farm& farm, int32_t job);
+
 // The farmer at index becomes a director: the office gains one (or is built
 // with the first), the directors manage three farmers each, and he leaves
 // the list. False, with nothing changed, when there is no such farmer or the

@@ -134,6 +134,23 @@ TEST_F(FarmerTest, AJobGoesToTheFirstFreeManagedFarmerWhoTakesItUpAtOnce) {
   EXPECT_EQ(farm.FarmerAt(0)->assignedJob, F::kNoJob) << "farmer 0 works for no director";
 }
 
+TEST_F(FarmerTest, TakingAFarmerOffAJobFreesTheFirstOnIt) {
+  accounts.managedFarmers = 3;
+  for (int32_t i = 0; i < 3; ++i) Hire({50 + i, 1});
+  ASSERT_TRUE(GiveJob(farm, F::kFeeding));
+  ASSERT_TRUE(GiveJob(farm, F::kFeeding));
+  EXPECT_FALSE(TakeFromJob(farm, F::kBedding)) << "nobody beds";
+  EXPECT_FALSE(TakeFromJob(farm, F::kNoJob));
+  ASSERT_TRUE(TakeFromJob(farm, F::kFeeding));
+  EXPECT_EQ(farm.FarmerAt(1)->assignedJob, F::kFree);
+  EXPECT_EQ(farm.FarmerAt(2)->assignedJob, F::kFeeding);
+  EXPECT_EQ(accounts.jobCounts[F::kFeeding - F::kHandMilking], 1);
+  EXPECT_EQ(accounts.freeFarmers, 1);
+  // The freed farmer is the one the next job goes to.
+  ASSERT_TRUE(GiveJob(farm, F::kBedding));
+  EXPECT_EQ(farm.FarmerAt(1)->assignedJob, F::kBedding);
+}
+
 TEST_F(FarmerTest, DismissingAFarmerLoadingInTheBarnFreesTheBarn) {
   Building &barn = PlaceStore(BuildingType::HayBarn, {30, 8}, 1, 1);
   barn.food = 100.0f;
