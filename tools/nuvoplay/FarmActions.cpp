@@ -129,6 +129,16 @@ bool BuyCow(int32_t breed) {
 
 int32_t AdultCows() { return static_cast<int32_t>(game.brunaCount + game.jerseyCount + game.frisonaCount); }
 
+int32_t CowsOutside() {
+  int32_t outside = 0;
+  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+    const Zone zone = world.ZoneAt(cow->Cell());
+    const bool inside = zone == Zone::Stall || zone == Zone::Nursery;
+    outside += !inside && !cow->IsDead() && !cow->FollowsMother() ? 1 : 0;
+  }
+  return outside;
+}
+
 bool HireFarmer() {
   const uint32_t before = game.farmerCount;
   const auto fits = [](CellPos cell) { return world.ZoneAt(cell) == Zone::Property && FarmerPlaceAllowed(cell); };
@@ -165,4 +175,9 @@ bool FreeFarmerReady() {
 bool GiveJob(int32_t job) {
   Farm farm = game.FarmView();
   return ::GiveJob(farm, job);
+}
+
+bool TakeFromJob(int32_t job) {
+  Farm farm = game.FarmView();
+  return ::TakeFromJob(farm, job);
 }

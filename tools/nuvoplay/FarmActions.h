@@ -24,6 +24,9 @@ bool BuyCow(int32_t breed);
 float CowPrice(int32_t breed);
 // Cows old enough to give milk (bulls aside).
 int32_t AdultCows();
+// Living animals that stand neither in the stall nor in the nursery, calves
+// that follow their mothers aside.
+int32_t CowsOutside();
 
 // Hires a farmer onto the pasture.
 bool HireFarmer();
@@ -39,3 +42,5 @@ int32_t FreeManagedFarmers();
 bool FreeFarmerReady();
 // Gives the job to a free managed farmer.
 bool GiveJob(int32_t job);
+// Takes a managed farmer off the job: he is free for another.
+bool TakeFromJob(int32_t job);

@@ -19,6 +19,10 @@ using T = BuildingType;
 // Two months of a director and three farmers: the farm can pay its staff
 // through a bad spell without selling anything.
 float Reserve() { return 2.0f * (gameParams.STIPENDIO_DIRIGENTE + 3.0f * gameParams.STIPENDIO_FATTORE); }
+// A bought heifer eats for a fortnight before her first milk: the staff and
+// the hay of those days stay in the bank.
+constexpr float kDaysBeforeMilk = 13.0f;
+float HeiferReserve() { return kDaysBeforeMilk * (gameParams.STIPENDIO_DIRIGENTE + 4.0f * gameParams.STIPENDIO_FATTORE); }
 // Frisona milk is worth the most and is what the prize asks for.
 constexpr int32_t kFrisona = 3;
 // Below the too-much-milk quota (about 30 producing cows) with room for the
@@ -27,9 +31,6 @@ constexpr int32_t kHerdTarget = 20;
 // Two farmers milking by hand keep up with this many cows; beyond it the
 // parlour's machine is worth its price.
 constexpr int32_t kParlourHerd = 12;
-// A farmer for the beds alone is worth his salary (and a second director's)
-// only for a herd this big.
-constexpr int32_t kBeddingHerd = 8;
 // A cleaner is worth his salary once the stall floor fills fast.
 constexpr int32_t kCleaningHerd = 8;
 
@@ -47,7 +48,10 @@ class SensibleStrategy : public Strategy {
   // A freezer holds the hand-milked milk until the morning's vehicle: without
   // it there is nothing to sell and the low-milk fine falls every night.
   void KeepMilkStore() {
-    if (ItemCount(T::Freezer) == 0) BuyIfAffordable(T::Freezer);
+    // Another freezer once the day's milk fills two thirds of them: a full
+    // freezer takes no more and the cows go unmilked.
+    const float capacity = static_cast<float>(ItemCount(T::Freezer)) * gameParams.MAX_LATTE_FREEZER;
+    if (game.storedMilk >= capacity * 2.0f / 3.0f) BuyIfAffordable(T::Freezer);
     if (AdultCows() >= kParlourHerd) {
       if (ItemCount(T::MilkingMachine) == 0) BuyIfAffordable(T::MilkingMachine);
       if (ItemCount(T::MilkSilo) == 0) BuyIfAffordable(T::MilkSilo);
@@ -59,34 +63,40 @@ class SensibleStrategy : public Strategy {
   void KeepStores() {
     if (!world.items.hayBarn) BuyIfAffordable(T::HayBarn);
     if (!world.items.strawStack) BuyIfAffordable(T::StrawStack);
-    while (game.cash > Reserve() && FillHayBarn(game, false) > 0.0f) {
+    // Hay and straw are bought even on credit: unfed cows give no milk, and
+    // nights on bare beds wear their mood down; either loses the herd's
+    // worth faster than the debt grows.
+    while (game.cash + game.goodsValue > 0.0f && FillHayBarn(game, false) > 0.0f) {
     }
-    while (game.cash > Reserve() && FillStrawStack(game) > 0.0f) {
+    while (game.cash + game.goodsValue > 0.0f && FillStrawStack(game) > 0.0f) {
     }
     if (AdultCows() >= kCleaningHerd && !world.items.depot) BuyIfAffordable(T::FertilizerDepot);
   }
 
-  // A bed for every cow and a hay trough for every two, so that none waits.
+  // A bed and a hay trough for every animal: a cow that waits for either
+  // moos and loses mood, and a night without straw costs more.
   void KeepStall() {
     if (ItemCount(T::Bed) < static_cast<int32_t>(game.cowCount)) BuyIfAffordable(T::Bed);
-    if (2 * ItemCount(T::FodderTrough) < static_cast<int32_t>(game.cowCount)) BuyIfAffordable(T::FodderTrough);
+    if (ItemCount(T::FodderTrough) < static_cast<int32_t>(game.cowCount)) BuyIfAffordable(T::FodderTrough);
   }
 
   // Every job the farm's equipment allows has its farmer, most needed
   // first; directors are added when the jobs outgrow the farmers they
   // manage, and nobody is hired while the reserve is not there.
   void KeepStaff() {
+    // Cows led into the stall stay there, so one farmer first brings the
+    // herd in and then keeps the beds in straw.
+    const bool herdOutside = CowsOutside() > 0;
+    MoveFarmer(herdOutside ? Farmer::kBedding : Farmer::kStabling, herdOutside ? Farmer::kStabling : Farmer::kBedding);
     struct Need {
       int32_t job;
       bool wanted;
     };
     const std::array<Need, 6> needs = {{
         {Farmer::kHandMilking, ItemCount(T::Freezer) > 0},  // milk into the freezer: the farm's income
-        {Farmer::kStabling, true},  // a night in the stall, not mooing on the pasture
         {Farmer::kFeeding, world.items.hayBarn != nullptr},  // the stall's troughs from the barn
-        // The beds' first straw lasts a while; a second director pays for
-        // a bedder only once the herd wears the straw down every night.
-        {Farmer::kBedding, world.items.strawStack != nullptr && AdultCows() >= kBeddingHerd},
+        {Farmer::kStabling, herdOutside},  // a night in the stall, not mooing on the pasture
+        {Farmer::kBedding, !herdOutside && world.items.strawStack != nullptr},
         {Farmer::kParlourService, ItemCount(T::MilkingMachine) > 0 && ItemCount(T::MilkSilo) > 0},
         {Farmer::kCleaningJob, world.items.depot != nullptr},  // the stall floor into the depot
     }};
@@ -97,10 +107,15 @@ class SensibleStrategy : public Strategy {
     }
   }
 
+  // The farmer on one job, if any, takes up the other instead.
+  static void MoveFarmer(int32_t from, int32_t to) {
+    if (OnJob(from) > 0 && OnJob(to) == 0 && TakeFromJob(from)) GiveJob(to);
+  }
+
   // Frisona heifers while the reserve allows: each one pays her way from her
   // first calf on.
   void BuyCows() {
-    while (static_cast<int32_t>(game.cowCount) < kHerdTarget && Affords(CowPrice(kFrisona), Reserve()) &&
+    while (static_cast<int32_t>(game.cowCount) < kHerdTarget && Affords(CowPrice(kFrisona), HeiferReserve()) &&
            BuyCow(kFrisona)) {
     }
   }
