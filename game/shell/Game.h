@@ -106,6 +106,11 @@ class Game : public FarmAccounts, public EntityTables {
   void RenderFrame();
   void ReleaseMatch();
 
+  // Replaces the match with the one saved in "Nuvo.sav"; a file that is
+  // missing, not a saved game or saved on another computer leaves the match
+  // as it is. Always ends unpaused.
+  void LoadSavedGame();
+
   void QuitMatch();
   void TogglePause();
   void ToggleAudio();
@@ -127,6 +132,7 @@ class Game : public FarmAccounts, public EntityTables {
   bool audioOn = false;
   bool windowRequest = false;
   bool minimiseRequest = false;
+  bool loadRequest = false;  // load "Nuvo.sav" at the next pass
   uint32_t lastTime = 0;
   bool saveExists = false;
   uint32_t volumeSerial = 0;

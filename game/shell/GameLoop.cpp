@@ -109,6 +109,10 @@ void Game::DispatchOneMessage() {
 bool Game::Suspended() const { return !display.windowed && !appActive; }
 
 void Game::ServeRequests() {
+  if (loadRequest) {
+    LoadSavedGame();
+    loadRequest = false;
+  }
   if (windowRequest) {
     ToWindow();
     windowRequest = false;

@@ -155,6 +155,7 @@ bool Game::StartMatch() {
   milkUnitValue = gameParams.VALORE_LATTE_INIZIALE;
   matchOver = false;
   quitRequested = false;
+  loadRequest = false;
   paused = false;
   prizeWon = 0;
   overlay.Unload();

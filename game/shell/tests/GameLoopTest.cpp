@@ -151,6 +151,15 @@ TEST_F(GameLoopTest, MaximiseGoesFullScreenAndTheWindowComesBackOnRequest) {
   EXPECT_FALSE(game.windowRequest);
 }
 
+TEST_F(GameLoopTest, ALoadRequestIsServedOnceAtTheNextPassAndEndsThePause) {
+  game.TogglePause();
+  game.loadRequest = true;
+  backend->AdvanceTicks(20);
+  game.PlayPass(accumulator);
+  EXPECT_FALSE(game.loadRequest);
+  EXPECT_FALSE(game.paused);
+}
+
 TEST_F(GameLoopTest, MovesAreTrackedOnlyInAWindow) {
   WindowProc(Message{MessageType::Move, 0, 40, 30});
   WindowProc(Message{MessageType::Move, 0, 60, 70});
