@@ -76,6 +76,8 @@ class Game : public FarmAccounts, public EntityTables {
   bool BuyCow(int32_t breed, WorldPoint at);
   // Takes a cow off the herd list with every reference following.
   void RemoveCow(int32_t index);
+  // A market sale: the cow leaves the herd and its market value is paid in.
+  void SellCow(int32_t index);
   // A farmer with the next list index at the world point; nothing when ten
   // work here already.
   void AddFarmer(float x, float y);

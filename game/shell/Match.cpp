@@ -196,6 +196,14 @@ void Game::RemoveCow(int32_t index) {
   ::RemoveCow(farm, index);
 }
 
+void Game::SellCow(int32_t index) {
+  const Cow* cow = herd[index];
+  if (!cow) return;
+  cash += cow->value;
+  RemoveCow(index);
+  RefreshMoneyTexts();
+}
+
 void Game::ServeNight() {
   if (calendar.IsDaytime()) return;
   if (IsEndOfDay()) {

@@ -5,6 +5,7 @@
 
 #include "game/data/GameParams.h"
 #include "game/farm/Building.h"
+#include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
@@ -19,10 +20,6 @@ using T = BuildingType;
 // Two months of a director and three farmers: the farm can pay its staff
 // through a bad spell without selling anything.
 float Reserve() { return 2.0f * (gameParams.STIPENDIO_DIRIGENTE + 3.0f * gameParams.STIPENDIO_FATTORE); }
-// A bought heifer eats for a fortnight before her first milk: the staff and
-// the hay of those days stay in the bank.
-constexpr float kDaysBeforeMilk = 13.0f;
-float HeiferReserve() { return kDaysBeforeMilk * (gameParams.STIPENDIO_DIRIGENTE + 4.0f * gameParams.STIPENDIO_FATTORE); }
 // Frisona milk is worth the most and is what the prize asks for.
 constexpr int32_t kFrisona = 3;
 // Below the too-much-milk quota (about 30 producing cows) with room for the
@@ -37,6 +34,7 @@ constexpr int32_t kCleaningHerd = 8;
 class SensibleStrategy : public Strategy {
  public:
   void ActEachHour() override {
+    SellUnproductive();
     KeepMilkStore();
     KeepStores();
     KeepStall();
@@ -51,7 +49,10 @@ class SensibleStrategy : public Strategy {
     // Another freezer once the day's milk fills two thirds of them: a full
     // freezer takes no more and the cows go unmilked.
     const float capacity = static_cast<float>(ItemCount(T::Freezer)) * gameParams.MAX_LATTE_FREEZER;
-    if (game.storedMilk >= capacity * 2.0f / 3.0f) BuyIfAffordable(T::Freezer);
+    // It pays for itself within days, so it is bought on credit if need be.
+    if (game.storedMilk >= capacity * 2.0f / 3.0f && game.cash + game.goodsValue > ItemPrice(T::Freezer)) {
+      BuyItem(T::Freezer);
+    }
     if (AdultCows() >= kParlourHerd) {
       if (ItemCount(T::MilkingMachine) == 0) BuyIfAffordable(T::MilkingMachine);
       if (ItemCount(T::MilkSilo) == 0) BuyIfAffordable(T::MilkSilo);
@@ -112,10 +113,29 @@ class SensibleStrategy : public Strategy {
     if (OnJob(from) > 0 && OnJob(to) == 0 && TakeFromJob(from)) GiveJob(to);
   }
 
+  // A dairy keeps one bull: bull calves are sold at birth, which also leaves
+  // their mothers' milk for the freezer. A cow whose illness shows gives
+  // milk at the ill price and loses worth until she dies, so she goes too.
+  static void SellUnproductive() {
+    bool bullKept = false;
+    for (uint32_t i = 0; i < game.cowCount;) {
+      const Cow& animal = *game.herd[i];
+      const bool male = animal.status <= Cow::kDeadBull;
+      const bool keptBull = male && !bullKept && animal.status == Cow::kBull;
+      bullKept = bullKept || keptBull;
+      const bool sell = !animal.IsDead() && (male ? !keptBull : animal.IllnessShows());
+      if (sell) {
+        game.SellCow(static_cast<int32_t>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+
   // Frisona heifers while the reserve allows: each one pays her way from her
   // first calf on.
   void BuyCows() {
-    while (static_cast<int32_t>(game.cowCount) < kHerdTarget && Affords(CowPrice(kFrisona), HeiferReserve()) &&
+    while (static_cast<int32_t>(game.cowCount) < kHerdTarget && Affords(CowPrice(kFrisona), Reserve()) &&
            BuyCow(kFrisona)) {
     }
   }

@@ -6,6 +6,7 @@
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
 #include "game/farm/BuildingPurchase.h"
+#include "game/farm/Cow.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
@@ -158,6 +159,21 @@ TEST_F(GameLoopTest, ALoadRequestIsServedOnceAtTheNextPassAndEndsThePause) {
   game.PlayPass(accumulator);
   EXPECT_FALSE(game.loadRequest);
   EXPECT_FALSE(game.paused);
+}
+
+TEST_F(GameLoopTest, ASoldCowLeavesTheHerdForItsMarketValue) {
+  const Cow* sold = game.herd[1];
+  const Cow* next = game.herd[2];
+  const float cash = game.cash;
+  const float value = sold->value;
+  ASSERT_GT(value, 0.0f);
+  game.SellCow(1);
+  EXPECT_EQ(game.cowCount, 3u);
+  EXPECT_FLOAT_EQ(game.cash, cash + value);
+  EXPECT_EQ(game.herd[1], next) << "the cows behind it move up";
+  game.SellCow(7);
+  EXPECT_EQ(game.cowCount, 3u) << "an empty place sells nothing";
+  EXPECT_FLOAT_EQ(game.cash, cash + value);
 }
 
 TEST_F(GameLoopTest, MovesAreTrackedOnlyInAWindow) {
