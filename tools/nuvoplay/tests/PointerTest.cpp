@@ -87,6 +87,22 @@ TEST(PointerTest, ADragSelectsOneThingTheLastAddedFarmerInTheBoxFirstThenTheOthe
   EXPECT_EQ(played.summaries[3].at("selectedFarmer"), "0") << "the selected one is passed over";
 }
 
+TEST(PointerTest, APauseDuringADragLetsThePointerGo) {
+  // The options menu that resumes the game lies outside the map view.
+  const Played played = Play(kPastureView + "press 120 110\nmove 240 215\nticks 1\nkey p\nticks 1\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.summaries.at(0).at("paused"), "true");
+  EXPECT_EQ(played.summaries.at(0).at("pointerConfined"), "false");
+}
+
+TEST(PointerTest, TheMilkVehicleParkedAtTheFarmIsSelectedByAClick) {
+  const Played played =
+      Play("move 300 280\nticks 1\nspeed 20\nuntil 2003-03 08:10\nview 19 -3\n" + Click("310 262") + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.summaries.at(0).at("vehicleState"), "0") << "parked";
+  EXPECT_EQ(played.summaries.at(0).at("vehicleSelected"), "true");
+}
+
 TEST(PointerTest, AClickOnTheSidePanelStartsNoOrderButClearsTheHoverMarks) {
   // The walk order waits for its click; the pointer shows the trough he
   // could walk to.
