@@ -53,6 +53,10 @@ class Backend {
   virtual void ShowSystemCursor(bool shown) = 0;
   virtual bool PointerInWindow() = 0;
   virtual void WarpPointer(int x, int y) = 0;
+  // Keeps the system pointer inside the client rectangle from (left, top) to
+  // (right, bottom), both corners included, until FreePointer.
+  virtual void ConfinePointer(int left, int top, int right, int bottom) = 0;
+  virtual void FreePointer() = 0;
 
   // Keyboard state by virtual-key code, true while the key is held.
   virtual bool KeyHeld(int32_t key) = 0;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -33,6 +34,10 @@ class HeadlessBackend : public Backend {
   void ShowSystemCursor(bool shown) override { cursorShown_ = shown; }
   bool PointerInWindow() override { return pointerInWindow_; }
   void WarpPointer(int x, int y) override;
+  void ConfinePointer(int left, int top, int right, int bottom) override {
+    pointerArea_ = PointerArea{left, top, right, bottom};
+  }
+  void FreePointer() override { pointerArea_.reset(); }
   bool KeyHeld(int32_t key) override { return heldKeys_.count(key) != 0; }
   bool OpenJoystick() override { return joystickAttached_; }
   void CloseJoystick() override {}
@@ -70,6 +75,11 @@ class HeadlessBackend : public Backend {
   int FrameWidth() const { return frameWidth_; }
   int FrameHeight() const { return frameHeight_; }
   const std::vector<uint32_t>& LastFrame() const { return frame_; }
+  // Where the pointer is held, both corners included; none while it is free.
+  struct PointerArea {
+    int left, top, right, bottom;
+  };
+  const std::optional<PointerArea>& ConfinedTo() const { return pointerArea_; }
 
  private:
   std::deque<Message> messages_;
@@ -77,6 +87,7 @@ class HeadlessBackend : public Backend {
   std::vector<uint32_t> frame_;
   std::function<void(uint32_t)> idle_;
   JoystickState joystick_;
+  std::optional<PointerArea> pointerArea_;
   DesktopFormat desktop_{32, 0xFF0000};
   uint32_t ticks_ = 0;
   int frameWidth_ = 0;

@@ -65,6 +65,8 @@ class Building : public WorldItem {
   // Once per simulation step: fill-level frame, fodder silos refilling
   // nearby feed troughs, the screen rectangle and whether it is seen.
   void Update();
+  // Marks it selected (the game keeps which item that is).
+  void Select() { sprite.selected = 1; }
   // Whether the screen point lies on the item's picture (beds: on its
   // rectangle).
   bool HitTest(int32_t screenX, int32_t screenY) const;

@@ -37,10 +37,14 @@ bool CreatureGhost::AllowedOn(CellPos cell) const {
   return placeCommand == PlaceCommand::kFarmer ? FarmerPlaceAllowed(cell) : CowPlaceAllowed(cell);
 }
 
-void CreatureGhost::Follow(WorldPoint at) {
+void CreatureGhost::MoveTo(WorldPoint at) {
   const MapPoint anchor = CreatureAnchor(at);
   sprite.x = anchor.x;
   sprite.y = anchor.y;
+  cell_ = WorldToCell(at);
+}
+
+void CreatureGhost::Update() {
   sprite.PlaceOnScreen();
-  if (!AllowedOn(WorldToCell(at))) Hide();
+  if (!AllowedOn(cell_)) Hide();
 }

@@ -19,9 +19,11 @@ class CreatureGhost {
 
   // Whether the command's animal or farmer may be dropped on the cell.
   bool AllowedOn(CellPos cell) const;
-  // Stands at the world point: shown there where allowed, hidden elsewhere.
-  void Follow(WorldPoint at);
-  // Hidden until it follows the pointer again (the pointer left the map).
+  // Stands at the world point, as it showed before until the next Update.
+  void MoveTo(WorldPoint at);
+  // Shown where it stands when the rule allows it there, hidden elsewhere.
+  void Update();
+  // Hidden until the next Update (the pointer left the map).
   void Hide() { sprite.visible = 0; }
   bool Shown() const { return sprite.visible != 0; }
 
@@ -31,4 +33,6 @@ class CreatureGhost {
 
  private:
   explicit CreatureGhost(int32_t command) : placeCommand(command) {}
+
+  CellPos cell_{};
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/farm/BuildingPurchase.h"
+#include "game/farm/BuildingTypes.h"
 #include "game/farm/World.h"
 
 namespace {
@@ -132,6 +133,13 @@ std::unique_ptr<Building> StartPlacing(BuildingType type, std::string_view name,
   ghost->LoadPicture();
   ghost->LoadNotAllowedPicture();
   ghost->ShowPlacementPicture(false);
+  return ghost;
+}
+
+std::unique_ptr<Building> StartPlacing(BuildingType type) {
+  const BuildingKind& kind = KindOf(type);
+  std::unique_ptr<Building> ghost = StartPlacing(type, kind.name, {}, {}, PriceOf(type));
+  ghost->SetTexts(kind.displayKey, kind.descriptionKey);
   return ghost;
 }
 

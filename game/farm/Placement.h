@@ -15,10 +15,13 @@
 
 struct FarmAccounts;
 
-// placeCommand values: 3 .. 15 buildings and equipment, 16 .. 19 a Bruna,
-// Jersey, Frisona or a bull, 20 a farmer.
+// placeCommand values: 1 and 2 the selected farmer's destination and the
+// cow he fetches, 3 .. 15 buildings and equipment, 16 .. 19 a Bruna, Jersey,
+// Frisona or a bull, 20 a farmer.
 namespace PlaceCommand {
 constexpr int32_t kNone = 0;
+constexpr int32_t kWalk = 1;
+constexpr int32_t kFetchCow = 2;
 constexpr int32_t kFirstBuilding = 3;
 constexpr int32_t kLastBuilding = 15;
 constexpr int32_t kFirstCow = 16;
@@ -46,6 +49,10 @@ bool FarmerPlaceAllowed(CellPos cell);
 // the information panel shows and, as its resale value, the price.
 std::unique_ptr<Building> StartPlacing(BuildingType type, std::string_view name, std::u16string_view displayText,
                                        std::span<const std::u16string_view> descriptions, float price);
+
+// The ghost of the kind as the store's and yard's buttons start it: the
+// kind's picture folder, texts and price.
+std::unique_ptr<Building> StartPlacing(BuildingType type);
 
 // One tick of a building ghost over the cell: it stands there and shows the
 // allowed or the not-allowed picture. Returns whether it is allowed.

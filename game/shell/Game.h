@@ -10,6 +10,7 @@
 #include "game/accounts/EntityTables.h"
 #include "game/accounts/FarmAccounts.h"
 #include "game/engine/Animation.h"
+#include "game/farm/Building.h"
 #include "game/farm/CreatureGhost.h"
 #include "game/farm/Farm.h"
 
@@ -100,11 +101,34 @@ class Game : public FarmAccounts, public EntityTables {
   // 06:59:00, when the night ends the day.
   bool IsEndOfDay() const;
 
-  // Begins placing a bought cow (16 .. 19) or a hired farmer (20): its
-  // preview follows the pointer until a click on the map or a right click.
+  // Sets what the next click on the map does (see PlaceCommand): 1 and 2
+  // pick the selected farmer's destination or the cow he fetches; 3 .. 20
+  // place a building, a cow or a hired farmer, whose preview follows the
+  // pointer until a click on the map or a right click. Any other command
+  // places nothing.
   void StartPlacing(int32_t command);
   void DeleteGhost();
+
+  // What the player has selected: the cow, farmer and building whose
+  // sprites carry the selected mark (null for none), and the vehicle's mark.
+  Cow* SelectedCow() const;
+  Farmer* SelectedFarmer() const;
+  Building* SelectedBuilding() const;
+  bool VehicleSelected() const;
+  // Nothing stays selected, the preview goes and the credits stop.
+  void ClearSelection();
+
   void Tick();
+  // The steps of a tick that the pointer drives, in the order the tick runs
+  // them. The preview stands under the pointer while it is over the map.
+  void FollowPointerWithGhost();
+  // Every placed item's step, and the preview shown where the pointer is,
+  // as allowed or not.
+  void UpdateGhosts();
+  // The click, drag, right click or hover of this step: selection, orders,
+  // purchases and the hover marks.
+  void ServePointer();
+
   void RenderFrame();
   void ReleaseMatch();
 
@@ -154,10 +178,13 @@ class Game : public FarmAccounts, public EntityTables {
   float lastNightCharge = 0.0f;
   // Times manure was spread on the pasture this match.
   int32_t fertilizerSpread = 0;
-  // What the next click on the map means (see PlaceCommand), and the preview
-  // of the cow or farmer it places.
+  // What the next click on the map means (see PlaceCommand), and the
+  // preview of what it places: a cow or farmer, or a building; never both.
   int32_t placeCommand = 0;
   std::unique_ptr<CreatureGhost> creatureGhost;
+  std::unique_ptr<Building> buildingGhost;
+  // The name of what is under the pointer, emptied every step.
+  std::u16string hoverText;
   // The two money lines of the status bar.
   std::u16string moneyText;
   std::u16string totalText;
@@ -200,15 +227,29 @@ class Game : public FarmAccounts, public EntityTables {
   // once every cow lies or is dead.
   void ServeNight();
 
-  // The preview stands under the pointer while it is over the map.
-  void FollowPointerWithGhost();
-  // The click on the map or the right click of this step.
-  void ServePointer();
+  // Whether a cow or a farmer stands on the cell, which keeps buildings off it.
+  bool CreatureStandsOn(CellPos cell) const;
+  // The preview is not drawn while the pointer is off the map.
+  void HideGhost();
   // A click at the world point while something is being placed.
   void PlaceOnClick(WorldPoint at);
+  // The cases of the pointer's step.
+  void ServeClick();
+  void ServeDrag();
+  void ServeRightClick();
+  void ServeHover();
+  // A click with placeCommand 0, 1 or 2: the hovered things become the
+  // selection, or the selected farmer walks or fetches a cow.
+  void SelectHovered();
+  void OrderSelectedFarmer();
+  // No button or panel of the play screen takes the pointer yet.
+  bool InterfaceHasPointer() const { return false; }
 };
 
 extern Game game;
+
+// The world point under a screen point of the map view.
+WorldPoint MapPointUnder(int32_t screenX, int32_t screenY);
 
 // Back to the zeroed state of program start, for the game object and the
 // shell state only (ResetGameState resets every global).

@@ -106,7 +106,7 @@ void UpdateSystemCursor(bool inside) {
 void DrawPointer(const Game& match) {
   MouseState& mouse = shell.mouse;
   PointerState pointer{mouse.x, mouse.y, mouse.pressX, mouse.pressY, mouse.leftDown != 0};
-  mouseCursor.Draw(pointer, DragRules{match.paused, 0, false});
+  mouseCursor.Draw(pointer, DragRules{match.paused, match.placeCommand, false});
   mouse.x = pointer.x;
   mouse.y = pointer.y;
 }
@@ -246,8 +246,9 @@ void Game::Tick() {
   platform::Backend& backend = platform::CurrentBackend();
   const uint32_t started = backend.Ticks();
   ++ticksRun;
-  mouseCursor.Update(0);
+  mouseCursor.Update(placeCommand);
   FollowPointerWithGhost();
+  hoverText.clear();
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
@@ -255,7 +256,7 @@ void Game::Tick() {
     milkSold += CollectMilk(farm);
     ServeNight();
     UpdateEntities();
-    UpdateAllBuildings();
+    UpdateGhosts();
     ServePointer();
   }
   Revalue();
@@ -278,6 +279,8 @@ void Game::RenderFrame() {
 }
 
 void Game::ReleaseMatch() {
+  // A drag cut short by the end of the match must not keep the pointer in.
+  platform::CurrentBackend().FreePointer();
   DeleteGhost();
   placeCommand = 0;
   herd.Clear(cowCount);
@@ -310,6 +313,9 @@ void Game::TogglePause() {
   if (matchOver) return;
   paused = !paused;
   if (paused) {
+    // No step serves the drag's release while paused: the pointer goes free
+    // now, for the options menu.
+    platform::CurrentBackend().FreePointer();
     ShowOverlay("Extra\\Pausa", "Pausa_");
   } else {
     overlay.Unload();

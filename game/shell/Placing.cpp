@@ -1,50 +1,69 @@
 // Placing what the player has bought: the preview that follows the pointer
-// over the map, and the click that drops it there and pays for it, or the
-// right click that gives it up.
+// over the map and shows whether it may stand there, and the click that
+// drops it there and pays for it.
+
+#include <optional>
 
 #include "game/data/GameParams.h"
 #include "game/engine/MapView.h"
 #include "game/farm/Cow.h"
 #include "game/farm/CreatureGhost.h"
+#include "game/farm/Farmer.h"
 #include "game/farm/Placement.h"
 #include "game/shell/Game.h"
 
-namespace {
-
-// The world point under a screen point of the map view.
 WorldPoint MapPointUnder(int32_t screenX, int32_t screenY) {
   return ScreenToWorld(screenX, screenY, mapView.viewX, mapView.viewY);
 }
 
-}  // namespace
-
 void Game::StartPlacing(int32_t command) {
   DeleteGhost();
-  creatureGhost = CreatureGhost::ForCommand(command);
-  placeCommand = creatureGhost ? command : PlaceCommand::kNone;
+  if (const std::optional<BuildingType> kind = PlacedKind(command)) {
+    buildingGhost = ::StartPlacing(*kind);
+  } else {
+    creatureGhost = CreatureGhost::ForCommand(command);
+  }
+  const bool order = command == PlaceCommand::kWalk || command == PlaceCommand::kFetchCow;
+  placeCommand = order || buildingGhost || creatureGhost ? command : PlaceCommand::kNone;
 }
 
-void Game::DeleteGhost() { creatureGhost.reset(); }
+void Game::DeleteGhost() {
+  creatureGhost.reset();
+  buildingGhost.reset();
+}
 
 void Game::FollowPointerWithGhost() {
-  if (!creatureGhost) return;
   const MouseState& mouse = shell.mouse;
-  if (MapView::IsInView(mouse.x, mouse.y)) {
-    creatureGhost->Follow(MapPointUnder(mouse.x, mouse.y));
-  } else {
-    creatureGhost->Hide();
-  }
+  if (!MapView::IsInView(mouse.x, mouse.y)) return;
+  const WorldPoint at = MapPointUnder(mouse.x, mouse.y);
+  if (creatureGhost) creatureGhost->MoveTo(at);
+  if (buildingGhost) buildingGhost->MoveTo(WorldToCell(at));
 }
 
-void Game::ServePointer() {
-  MouseState& mouse = shell.mouse;
-  if (mouse.leftReleased) {
-    if (MapView::IsInView(mouse.pressX, mouse.pressY)) PlaceOnClick(MapPointUnder(mouse.releaseX, mouse.releaseY));
-  } else if (mouse.rightDown) {
-    mouse.rightDown = 0;
-    DeleteGhost();
-    placeCommand = PlaceCommand::kNone;
+bool Game::CreatureStandsOn(CellPos cell) const {
+  for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) {
+    if (cow->Cell() == cell) return true;
   }
+  for (const OwnedEntity<Farmer>& farmer : farmers.Used(farmerCount)) {
+    if (farmer->Cell() == cell) return true;
+  }
+  return false;
+}
+
+void Game::UpdateGhosts() {
+  UpdateAllBuildings();
+  const MouseState& mouse = shell.mouse;
+  if (!MapView::IsInView(mouse.x, mouse.y)) return;
+  if (buildingGhost) {
+    UpdateBuildingGhost(*buildingGhost, placeCommand, buildingGhost->Anchor(),
+                        [this](CellPos cell) { return CreatureStandsOn(cell); });
+  }
+  if (creatureGhost) creatureGhost->Update();
+}
+
+void Game::HideGhost() {
+  if (creatureGhost) creatureGhost->Hide();
+  if (buildingGhost) buildingGhost->sprite.visible = 0;
 }
 
 bool Game::BuyCow(int32_t breed, WorldPoint at) {
@@ -57,9 +76,12 @@ bool Game::BuyCow(int32_t breed, WorldPoint at) {
 }
 
 void Game::PlaceOnClick(WorldPoint at) {
+  // Only what lands where its rule allows is built, bought or hired; the
+  // rest is dropped unpaid.
+  if (buildingGhost) {
+    PlaceBuilding(*buildingGhost, placeCommand, *this, [this](CellPos cell) { return CreatureStandsOn(cell); });
+  }
   const bool cow = placeCommand >= PlaceCommand::kFirstCow && placeCommand <= PlaceCommand::kLastCow;
-  // Only what lands where its rule allows is bought or hired; the rest is
-  // dropped unpaid.
   const bool allowed = creatureGhost && creatureGhost->AllowedOn(WorldToCell(at));
   if (allowed && placeCommand == PlaceCommand::kFarmer) AddFarmer(at.x, at.y);
   if (allowed && cow) {
@@ -67,5 +89,4 @@ void Game::PlaceOnClick(WorldPoint at) {
     BuyCow(placeCommand == PlaceCommand::kLastCow ? 0 : placeCommand - PlaceCommand::kFirstCow + 1, at);
   }
   DeleteGhost();
-  placeCommand = PlaceCommand::kNone;
 }

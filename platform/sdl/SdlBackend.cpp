@@ -172,6 +172,21 @@ class SdlBackend : public Backend {
     if (window_) SDL_WarpMouseInWindow(window_, x, y);
   }
 
+  void ConfinePointer(int left, int top, int right, int bottom) override {
+    if (!window_ || !renderer_) return;
+    // The game's rectangle is in its 800 x 600 picture, which the window may
+    // show scaled.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(left), static_cast<float>(top), &x0, &y0);
+    SDL_RenderLogicalToWindow(renderer_, static_cast<float>(right + 1), static_cast<float>(bottom + 1), &x1, &y1);
+    const SDL_Rect area{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_SetWindowMouseRect(window_, &area);
+  }
+
+  void FreePointer() override {
+    if (window_) SDL_SetWindowMouseRect(window_, nullptr);
+  }
+
   bool KeyHeld(int32_t key) override {
     const SDL_Scancode code = ScancodeOf(key);
     if (code == SDL_SCANCODE_UNKNOWN) return false;

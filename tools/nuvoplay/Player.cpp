@@ -141,7 +141,7 @@ class ScenarioDriver {
         Screenshot(step.file);
         break;
       case Kind::Summary:
-        out_ << SummaryLine(backend_.LastFrame()) << '\n';
+        out_ << SummaryLine(backend_) << '\n';
         break;
       case Kind::View: {
         const MapPoint anchor = CreatureAnchor(CellToWorld(CellPos{step.cellX, step.cellY}));

@@ -147,7 +147,7 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
   }
   if (command == "place" && words.size() == 2) {
     step.kind = Kind::Place;
-    return ParseNumber(words[1], step.count) && step.count >= 16 && step.count <= 20;
+    return ParseNumber(words[1], step.count) && step.count >= 1 && step.count <= 20;
   }
   if (command == "speed" && words.size() == 2) {
     step.kind = Kind::Speed;
@@ -186,8 +186,10 @@ const char* const kScenarioHelp =
     "  speed N               N clock seconds per step (at most the match's top speed)\n"
     "  cow B AGE X Y         a cow of breed B (0 bull, 1 Bruna, 2 Jersey, 3 Frisona) and AGE months\n"
     "                        joins the herd on map cell (X, Y), as a birth would: nothing is paid\n"
-    "  place N               begins placing a purchase as its button does: 16 Bruna, 17 Jersey,\n"
-    "                        18 Frisona, 19 bull, 20 a hired farmer; the next click on the map drops it\n"
+    "  place N               what the next click on the map does, as its button sets it: 1 the\n"
+    "                        selected farmer walks there, 2 he fetches the cow clicked; 3 .. 15 a\n"
+    "                        building or piece of equipment, 16 Bruna, 17 Jersey, 18 Frisona, 19 bull,\n"
+    "                        20 a hired farmer: its preview follows the pointer until the click drops it\n"
     "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
     "  date YYYY-MM [HH:MM]  sets the game clock to that moment (07:00 unless given)\n"
     "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"

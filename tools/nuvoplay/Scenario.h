@@ -37,7 +37,7 @@ struct ScenarioStep {
     View,        // cellX, cellY: the map view centred on that cell
     Speed,       // count: clock seconds per step, as the speed buttons set it
     AddCow,      // key (breed), count (age), cellX, cellY: a cow joins the herd there
-    Place,       // count: begins placing what that place command buys, as its button would
+    Place,       // count: the place command its button sets; what it buys follows the pointer
     Order,       // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
     Cash,        // amount: the farm's cash from now on, to set up a scenario
     SetDate,     // until: the clock set to that moment, to set up a scenario

@@ -3,6 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <span>
+#include <string_view>
 
 #include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
@@ -13,6 +14,7 @@
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "platform/HeadlessBackend.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
   uint64_t hash = 0xCBF29CE484222325ull;
@@ -53,9 +55,7 @@ std::string CreaturesLine() {
   const Vehicle* vehicle = game.vehicle.get();
   char line[200];
   std::snprintf(line, sizeof line,
-                ",\"udders\":%.2f,\"placing\":%d,\"ghostShown\":%s,\"vehicleState\":%d,\"vehicleKind\":%d,"
-                "\"vehicleLoad\":%.2f",
-                udders, game.placeCommand, game.creatureGhost && game.creatureGhost->Shown() ? "true" : "false",
+                ",\"udders\":%.2f,\"vehicleState\":%d,\"vehicleKind\":%d,\"vehicleLoad\":%.2f", udders,
                 vehicle ? vehicle->state : -1, vehicle ? vehicle->kind : -1, vehicle ? vehicle->load : 0.0f);
   const auto farmers = game.farmers.Used(game.farmerCount);
   return ",\"activities\":" +
@@ -66,9 +66,54 @@ std::string CreaturesLine() {
          ",\"farmerJobs\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.job; }) + line;
 }
 
+// A JSON string of a wide text: ASCII as it is, the rest escaped.
+std::string JsonText(std::u16string_view text) {
+  std::string json = "\"";
+  for (const char16_t c : text) {
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      json += static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+      json += escaped;
+    }
+  }
+  return json + "\"";
+}
+
+// What is being placed and whether its preview shows (and, for a building,
+// whether where it stands will do), what is selected (list and registry
+// indices, -1 for none), how many things the pointer marks and the name
+// it shows, the items on the map, and whether the pointer is held in the
+// map view.
+std::string PointerLine(const platform::HeadlessBackend& backend) {
+  const auto flag = [](bool on) { return on ? "true" : "false"; };
+  const bool ghostShown = (game.creatureGhost && game.creatureGhost->Shown()) ||
+                          (game.buildingGhost && game.buildingGhost->sprite.visible);
+  const bool ghostAllowed = game.buildingGhost && game.buildingGhost->ShowsAllowedPicture();
+  const Cow* cow = game.SelectedCow();
+  const Farmer* farmer = game.SelectedFarmer();
+  const Building* building = game.SelectedBuilding();
+  int hovered = 0;
+  for (const OwnedEntity<Cow>& c : game.herd.Used(game.cowCount)) hovered += c->sprite.highlighted;
+  for (const OwnedEntity<Farmer>& f : game.farmers.Used(game.farmerCount)) hovered += f->sprite.highlighted;
+  for (int32_t i = 0; i < world.ItemCount(); ++i) hovered += AsBuilding(world.Item(i))->sprite.highlighted;
+  if (game.vehicle) hovered += game.vehicle->sprite.highlighted;
+  char line[400];
+  std::snprintf(line, sizeof line,
+                ",\"placing\":%d,\"ghostShown\":%s,\"ghostAllowed\":%s,\"selectedCow\":%d,"
+                "\"selectedFarmer\":%d,\"selectedBuilding\":%d,\"vehicleSelected\":%s,\"hovered\":%d,"
+                "\"items\":%d,\"pointerConfined\":%s,\"hoverText\":",
+                game.placeCommand, flag(ghostShown), flag(ghostAllowed), cow ? cow->listIndex : -1,
+                farmer ? farmer->listIndex : -1, building ? building->index : -1, flag(game.VehicleSelected()),
+                hovered, world.ItemCount(), flag(backend.ConfinedTo().has_value()));
+  return line + JsonText(game.hoverText);
+}
+
 }  // namespace
 
-std::string SummaryLine(const std::vector<uint32_t>& frame) {
+std::string SummaryLine(const platform::HeadlessBackend& backend) {
+  const std::vector<uint32_t>& frame = backend.LastFrame();
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   char line[1024];
   std::snprintf(line, sizeof line,
@@ -84,5 +129,5 @@ std::string SummaryLine(const std::vector<uint32_t>& frame) {
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
                 game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain, game.startWorth,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
-  return line + CreaturesLine() + "}";
+  return line + CreaturesLine() + PointerLine(backend) + "}";
 }
