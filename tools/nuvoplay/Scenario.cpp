@@ -149,6 +149,10 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::Place;
     return ParseNumber(words[1], step.count) && step.count >= 16 && step.count <= 20;
   }
+  if (command == "credits" && words.size() == 1) {
+    step.kind = Kind::Credits;
+    return true;
+  }
   if (command == "speed" && words.size() == 2) {
     step.kind = Kind::Speed;
     return ParseNumber(words[1], step.count) && step.count >= 1;
@@ -188,6 +192,7 @@ const char* const kScenarioHelp =
     "                        joins the herd on map cell (X, Y), as a birth would: nothing is paid\n"
     "  place N               begins placing a purchase as its button does: 16 Bruna, 17 Jersey,\n"
     "                        18 Frisona, 19 bull, 20 a hired farmer; the next click on the map drops it\n"
+    "  credits               starts the credits rolling up the side panel, as their button does\n"
     "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
     "  date YYYY-MM [HH:MM]  sets the game clock to that moment (07:00 unless given)\n"
     "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"
