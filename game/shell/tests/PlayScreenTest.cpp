@@ -2,9 +2,11 @@
 // marker, the status texts and the overlay of the end frames.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/accounts/Calendar.h"
+#include "game/engine/PictureTable.h"
 #include "game/engine/TextDraw.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
@@ -47,6 +49,14 @@ class PlayScreenTest : public AnimationTestBase {
     ASSERT_TRUE(CreateGameFont()) << "no bold sans face found through fontconfig";
     WriteMatchFiles(files, RowNumberedCredits());
     WriteAnimation("Extra/Segnatempo", "SegnaTempo_", OneFrame(), {SolidBmp(kMarkerWidth, 8, kMarkerColour)});
+    // Two frames of a medal, three steps each.
+    TestOffsets medal;
+    medal.frames = {{0, 0}, {0, 0}};
+    medal.duration = 1;
+    for (const char* n : {"1", "2", "3", "4"}) {
+      WriteAnimation(std::string("Extra/Medaglia") + n, std::string("Medaglia") + n + "_", medal,
+                     {SolidBmp(12, 18, kMarkerColour), SolidBmp(12, 18, kOverlayColour)});
+    }
     ASSERT_TRUE(game.StartMatch());
     game.appActive = true;
   }
@@ -150,6 +160,20 @@ TEST_F(PlayScreenTest, TheTimeMarkerCrossesTheTrackWithTheWorkingDayAndWaitsAtIt
     EXPECT_EQ(At(left, 11), ScreenValue(kMarkerColour));
     EXPECT_NE(At(left, 10), ScreenValue(kMarkerColour));
   }
+}
+
+TEST_F(PlayScreenTest, TheMedalsPlayWhileTheClockRunsAndGoWithTheMatch) {
+  for (const Animation& medal : game.medals) ASSERT_EQ(medal.frameCount, 2);
+  for (int i = 0; i < 3; ++i) game.Tick();
+  for (const Animation& medal : game.medals) EXPECT_EQ(medal.currentFrame, 1);
+  game.TogglePause();
+  for (int i = 0; i < 3; ++i) game.Tick();
+  EXPECT_EQ(game.medals[0].currentFrame, 1) << "paused";
+
+  game.ReleaseMatch();
+  EXPECT_EQ(game.timeMarker.frameCount, 0);
+  for (const Animation& medal : game.medals) EXPECT_EQ(medal.frameCount, 0);
+  EXPECT_EQ(pictureTable.count, 0);
 }
 
 TEST_F(PlayScreenTest, TheTotalLineTurnsRedOnceTheFarmIsWorthNothing) {
