@@ -15,16 +15,17 @@ namespace benchfarm {
 
 namespace {
 
-// The first cell of the rectangle where the item may stand, on every other
-// column and every other row, or for trees two rows of three, so that
-// walkers find their way between the items.
-void PlaceFirstFit(FarmAccounts& accounts, BuildingType type, const ZoneRect& r) {
+// The first cell of the rectangle where the item may stand. Spaced: on every
+// other column and every other row, or for trees two rows of three, so that
+// walkers find their way between the items; else on any cell whose item
+// leaves the free ground in one piece.
+void PlaceFirstFit(FarmAccounts& accounts, BuildingType type, const ZoneRect& r, bool spaced = true) {
   const auto probe = Building::Make(type, CellPos{0, 0});
   const bool store = probe->footprintWidth > 1 || probe->footprintHeight > 1;
   const bool tree = type == BuildingType::Tree;
   for (int32_t y = r.y0 + 1; y < r.y1; ++y) {
-    if ((y - r.y0) % (tree ? 3 : 2) == 0) continue;
-    for (int32_t x = r.x0 + 1; x < r.x1; x += 2) {
+    if (spaced && (y - r.y0) % (tree ? 3 : 2) == 0) continue;
+    for (int32_t x = r.x0 + 1; x < r.x1; x += spaced ? 2 : 1) {
       const CellPos c{x, y};
       const bool fits =
           store ? world.CanPlace(c, probe->footprintWidth, probe->footprintHeight) : world.IsFreeGround(c);
@@ -67,6 +68,10 @@ void FillFarm(Farm& farm) {
     for (const auto& [zone, type] : kinds) {
       if (world.ItemCount() < kFullRegistry) PlaceFirstFit(accounts, type, world.Rect(zone));
     }
+  }
+  // The last few go closer together on the pasture.
+  for (int32_t left = kFullRegistry - world.ItemCount(); left > 0; --left) {
+    PlaceFirstFit(accounts, BuildingType::DrinkingTrough, world.Rect(Zone::Property), false);
   }
   const WorldPoint start = CellToWorld(StallCell(0));
   while (accounts.farmerCount < kFarmers) {
