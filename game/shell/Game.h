@@ -194,6 +194,7 @@ class Game : public FarmAccounts, public EntityTables {
   void UpdateEntities();
   void ShowOverlay(const char* folder, const char* prefix);
   void LoadHudAnimations();
+  void ReleaseHudAnimations();
   void StepHudAnimations();
   // One row further while the credits run and the clock does; they stop
   // once the picture has gone by.

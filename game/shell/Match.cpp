@@ -207,11 +207,17 @@ void Game::Tick() {
 }
 
 void Game::LoadHudAnimations() {
+  ReleaseHudAnimations();
   timeMarker.LoadAnimation("Extra\\Segnatempo", "SegnaTempo_", false);
   for (size_t skill = 0; skill < medals.size(); ++skill) {
     const std::string n = std::to_string(skill + 1);
     medals[skill].LoadAnimation(("Extra\\Medaglia" + n).c_str(), ("Medaglia" + n + "_").c_str(), false);
   }
+}
+
+void Game::ReleaseHudAnimations() {
+  timeMarker.Unload();
+  for (Animation& medal : medals) medal.Unload();
 }
 
 void Game::StepHudAnimations() {
@@ -241,8 +247,7 @@ void Game::ReleaseMatch() {
   vehicle.reset();
   flowers.Clear(flowerCount);
   overlay.Unload();
-  timeMarker.Unload();
-  for (Animation& medal : medals) medal.Unload();
+  ReleaseHudAnimations();
   mouseCursor.Reset();
   world.ReleaseItems();
   pictureTable.FreeAll();
