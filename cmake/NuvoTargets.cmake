@@ -60,15 +60,20 @@ if(NUVO_FUZZ)
   cmake_language(DEFER CALL nuvo_write_fuzz_list)
 endif()
 
-# nuvo_benchmark(<name> SOURCES <files...> LIBS <targets...>)
+# nuvo_benchmark(<name> [ON_LOOSE_GAME_FOLDER] SOURCES <files...> LIBS <targets...>)
 #
 # A Google Benchmark program, built by default and run by hand; never a test.
+# ON_LOOSE_GAME_FOLDER gives it NUVO_GAME_FOLDER, the generated game folder
+# of loose files (target game_folder_loose).
 find_package(benchmark QUIET)
 function(nuvo_benchmark name)
-  cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(B "ON_LOOSE_GAME_FOLDER" "" "SOURCES;LIBS" ${ARGN})
   if(NOT NUVO_BENCHMARKS OR NUVO_FUZZ)
     return()
   endif()
   add_executable(${name} ${B_SOURCES})
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  if(B_ON_LOOSE_GAME_FOLDER)
+    target_compile_definitions(${name} PRIVATE NUVO_GAME_FOLDER="${CMAKE_BINARY_DIR}/NuvoLoose")
+  endif()
 endfunction()

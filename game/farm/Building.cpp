@@ -50,8 +50,6 @@ int32_t FillFrame(float amount, float capacity, int32_t frameCount) {
   return static_cast<int32_t>(std::min(frame, static_cast<float>(frameCount - 1)));
 }
 
-constexpr int32_t kFirstDescriptionY = 404;
-constexpr int32_t kLineStep = 12;
 constexpr float kFeedTroughCapacity = 10.0f;
 
 }  // namespace
@@ -216,7 +214,7 @@ std::vector<InfoLine> Building::InfoLines(const FarmAccounts& accounts) const {
   std::vector<InfoLine> lines;
   lines.push_back({kInfoNameY, std::u16string(DisplayName())});
   for (size_t i = 0; i < kDescriptionLines; ++i) {
-    lines.push_back({kFirstDescriptionY + static_cast<int32_t>(i) * kLineStep, std::u16string(Description(i))});
+    lines.push_back({kInfoDescriptionY + static_cast<int32_t>(i) * kInfoLineStep, std::u16string(Description(i))});
   }
   const auto stock = [&](int32_t lineY, const char* key, double amount, double capacity) {
     lines.push_back({lineY, Figure(key, "%.01f/%.01f", amount, capacity)});

@@ -12,6 +12,9 @@
 
 constexpr int32_t kInfoX = 606;
 constexpr int32_t kInfoNameY = 300;
+// The five description lines of a thing to buy, one below the other.
+constexpr int32_t kInfoDescriptionY = 404;
+constexpr int32_t kInfoLineStep = 12;
 constexpr TextColour kInfoColour{0, 0, 0};
 
 inline std::u16string Widen(const char* ascii) {

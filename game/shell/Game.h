@@ -3,6 +3,8 @@
 // The game's one top-level object: the main loop's control flags, the match's
 // accounts and creature tables, and the steps of the loop and of a match.
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +51,11 @@ class Game : public FarmAccounts, public EntityTables {
   static constexpr int32_t kEndFrames = 210;
   // Bought cows come a year old.
   static constexpr uint32_t kBoughtCowAge = 12;
+  // The side panel's window onto the credits picture is this many rows high.
+  static constexpr int32_t kCreditsWindowHeight = 226;
+  // One medal for each skill at its top level: transport, milking, cleaning,
+  // affinity.
+  static constexpr size_t kMedals = 4;
 
   // The main loop: front end, then one match, again and again until the
   // player quits.
@@ -129,7 +136,14 @@ class Game : public FarmAccounts, public EntityTables {
   // purchases and the hover marks.
   void ServePointer();
 
+  // The play screen in its layers: frame, terrain, sprites, markers, side
+  // panel pictures, credits, overlay, texts and the pointer.
   void RenderFrame();
+  // The credits roll up through the side panel from below; nothing stays
+  // selected and whatever was being placed is given up.
+  void StartCredits();
+  // The speed line, after the clock's speed changed.
+  void RefreshSpeedText();
   void ReleaseMatch();
 
   // Replaces the match with the one saved in "Nuvo.sav"; a file that is
@@ -165,6 +179,10 @@ class Game : public FarmAccounts, public EntityTables {
 
   // The pause or game-over picture, drawn centred while it has frames.
   Animation overlay;
+  // The sun that slides along the clock track as the working day goes by,
+  // and the farmer panel's medals; both play on while the clock runs.
+  Animation timeMarker;
+  std::array<Animation, kMedals> medals;
   // Simulation steps since the match started; the headless player and the
   // tests measure play by them. Not saved.
   uint64_t ticksRun = 0;
@@ -183,11 +201,12 @@ class Game : public FarmAccounts, public EntityTables {
   int32_t placeCommand = 0;
   std::unique_ptr<CreatureGhost> creatureGhost;
   std::unique_ptr<Building> buildingGhost;
-  // The name of what is under the pointer, emptied every step.
-  std::u16string hoverText;
-  // The two money lines of the status bar.
+  // The status lines: money, total and the clock's speed.
   std::u16string moneyText;
   std::u16string totalText;
+  std::u16string speedText;
+  // The name of what is under the pointer, in the status strip.
+  std::u16string hoverText;
   // The message panel's text, and whether it shows.
   std::u16string messageText;
   bool messageShown = false;
@@ -207,6 +226,12 @@ class Game : public FarmAccounts, public EntityTables {
   // Every creature's step: the lists from the last entry to the first.
   void UpdateEntities();
   void ShowOverlay(const char* folder, const char* prefix);
+  void LoadHudAnimations();
+  void ReleaseHudAnimations();
+  void StepHudAnimations();
+  // One row further while the credits run and the clock does; they stop
+  // once the picture has gone by.
+  void ScrollCredits();
   // The four animals a match starts with, on walkable pasture cells.
   void AddFirstHerd();
   void CountStaff();

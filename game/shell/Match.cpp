@@ -1,12 +1,11 @@
-// A match: its start from the farm layout, one simulation step, one frame of
-// the play screen, and its release.
+// A match: its start from the farm layout, one simulation step and its
+// release.
 
 #include <algorithm>
+#include <string>
 
 #include "game/data/GameParams.h"
 #include "game/engine/BMPSurf.h"
-#include "game/engine/DrawList.h"
-#include "game/engine/DrawPicture.h"
 #include "game/engine/Display.h"
 #include "game/engine/InputDevices.h"
 #include "game/engine/MapView.h"
@@ -27,34 +26,12 @@
 #include "game/farm/WorldCoords.h"
 #include "game/accounts/Calendar.h"
 #include "game/shell/Game.h"
+#include "game/shell/MatchPictures.h"
 #include "platform/Backend.h"
 
+MatchPictures matchPictures;
+
 namespace {
-
-// The play screen's own pictures, loaded into the picture table at the start
-// of every match; their slots are remembered because the table may already
-// hold pictures of the front end.
-struct MatchPictures {
-  int32_t tiles = -1;
-  int32_t gameScreen = -1;
-  int32_t credits = -1;
-
-  bool Load() {
-    return Add("Levels\\Tiles", tiles) && Add("Screens\\GameScr", gameScreen) &&
-           Add("Screens\\Credits", credits);
-  }
-  static bool Add(const char* name, int32_t& slot) {
-    slot = pictureTable.count;
-    return pictureTable.AddPicture(name);
-  }
-  // The picture in slot; null once the table has been freed.
-  static const BMPSurf* Get(int32_t slot) {
-    if (slot < 0 || slot >= pictureTable.count) return nullptr;
-    return pictureTable.slots[slot].get();
-  }
-};
-
-MatchPictures pictures;
 
 // Where the first farmer starts, and so where the view opens.
 constexpr CellPos kFirstFarmerCell{25, 6};
@@ -65,8 +42,6 @@ constexpr int32_t kFirstHerdCows = 3;
 constexpr WorldPoint kVehicleStart{-26.5f, -105.0f};
 // The flowers a match starts with, scattered over the pasture.
 constexpr int32_t kStartingFlowers = 20;
-// The strips of the play-screen picture around the map view.
-constexpr Rect kScreenFrame[] = {{0, 0, 800, 10}, {0, 553, 800, 600}, {0, 10, 11, 553}, {586, 10, 800, 553}};
 
 void StartCalendar() {
   calendar.minutes = 0;
@@ -94,41 +69,10 @@ void ClearStocks(Game& match) {
   for (int32_t& count : match.jobCounts) count = 0;
 }
 
-// Shows the system pointer only where the game draws its own.
-void UpdateSystemCursor(bool inside) {
-  if (inside == !shell.systemCursorShown) return;
-  shell.systemCursorShown = !inside;
-  platform::CurrentBackend().ShowSystemCursor(!inside);
-}
-
-// The rubber band keeps the pointer inside the map view: the clamped place
-// becomes the pointer's stored position too.
-void DrawPointer(const Game& match) {
-  MouseState& mouse = shell.mouse;
-  PointerState pointer{mouse.x, mouse.y, mouse.pressX, mouse.pressY, mouse.leftDown != 0};
-  mouseCursor.Draw(pointer, DragRules{match.paused, match.placeCommand, false});
-  mouse.x = pointer.x;
-  mouse.y = pointer.y;
-}
-
-void DrawScreenFrame(Surface& screen) {
-  const BMPSurf* frame = MatchPictures::Get(pictures.gameScreen);
-  if (!frame) return;
-  for (const Rect& strip : kScreenFrame) {
-    BlitOpaque(screen, strip.left, strip.top, frame->Pixels(), strip, screen.Bounds());
-  }
-}
-
-void DrawOverlay(const Animation& overlay) {
-  if (overlay.frameCount <= 0) return;
-  overlay.DrawOnScreen((Display::kWidth - overlay.maxWidth) >> 1, (Display::kHeight - overlay.maxHeight) >> 1,
-                       false);
-}
-
 }  // namespace
 
 bool Game::StartMatch() {
-  if (!pictures.Load()) return false;
+  if (!matchPictures.Load()) return false;
   // In 8-bit colour the pictures just loaded made the palette.
   display.ApplyPalette();
   FarmLayoutBuilder builder(*this);
@@ -147,6 +91,7 @@ bool Game::StartMatch() {
   StartCalendar();
   mouseCursor.Load();
   mapView.step = 20;
+  LoadHudAnimations();
   GameSound().LoadRandomSet(gameParams.MIN_RITARDO_RANDOM_FX, gameParams.MAX_RITARDO_RANDOM_FX);
   mode = 1;
   const MapPoint anchor = CreatureAnchor(firstFarmer);
@@ -158,10 +103,13 @@ bool Game::StartMatch() {
   loadRequest = false;
   paused = false;
   prizeWon = 0;
+  creditsRunning = 0;
   overlay.Unload();
   Revalue();
   startWorth = goodsValue + cash;
   bestDailyGain = 0;
+  RefreshMoneyTexts();
+  RefreshSpeedText();
   ticksRun = 0;
   milkSold = 0.0f;
   lastNight = NightVerdict::kNone;
@@ -247,6 +195,7 @@ void Game::Tick() {
   const uint32_t started = backend.Ticks();
   ++ticksRun;
   mouseCursor.Update(placeCommand);
+  ScrollCredits();
   FollowPointerWithGhost();
   hoverText.clear();
   if (!paused) {
@@ -257,6 +206,7 @@ void Game::Tick() {
     ServeNight();
     UpdateEntities();
     UpdateGhosts();
+    StepHudAnimations();
     ServePointer();
   }
   Revalue();
@@ -266,16 +216,37 @@ void Game::Tick() {
   lastTime += backend.Ticks() - started;
 }
 
-void Game::RenderFrame() {
-  Surface& screen = display.DrawTarget();
-  DrawScreenFrame(screen);
-  if (const BMPSurf* tiles = MatchPictures::Get(pictures.tiles)) mapView.DrawTerrain(*tiles, world);
-  drawList.DrawAll();
-  DrawOverlay(overlay);
+void Game::LoadHudAnimations() {
+  ReleaseHudAnimations();
+  timeMarker.LoadAnimation("Extra\\Segnatempo", "SegnaTempo_", false);
+  for (size_t skill = 0; skill < medals.size(); ++skill) {
+    const std::string n = std::to_string(skill + 1);
+    medals[skill].LoadAnimation(("Extra\\Medaglia" + n).c_str(), ("Medaglia" + n + "_").c_str(), false);
+  }
+}
 
-  const bool inside = platform::CurrentBackend().PointerInWindow();
-  if (inside) DrawPointer(*this);
-  UpdateSystemCursor(inside);
+void Game::ReleaseHudAnimations() {
+  timeMarker.Unload();
+  for (Animation& medal : medals) medal.Unload();
+}
+
+void Game::StepHudAnimations() {
+  timeMarker.Step(1, false, false, true);
+  for (Animation& medal : medals) medal.Step(1, false, false, true);
+}
+
+void Game::StartCredits() {
+  ClearSelection();
+  placeCommand = 0;
+  creditsRunning = 1;
+  creditsOffset = -kCreditsWindowHeight;  // they come in from below
+}
+
+void Game::ScrollCredits() {
+  if (paused || matchOver || !creditsRunning) return;
+  ++creditsOffset;
+  const BMPSurf* credits = MatchPictures::Get(matchPictures.credits);
+  if (!credits || creditsOffset > credits->Height()) creditsRunning = 0;
 }
 
 void Game::ReleaseMatch() {
@@ -288,10 +259,11 @@ void Game::ReleaseMatch() {
   vehicle.reset();
   flowers.Clear(flowerCount);
   overlay.Unload();
+  ReleaseHudAnimations();
   mouseCursor.Reset();
   world.ReleaseItems();
   pictureTable.FreeAll();
-  pictures = MatchPictures{};
+  matchPictures = MatchPictures{};
   GameSound().FreeRandomSet();
   GameSound().FreeSounds();
 }

@@ -171,8 +171,12 @@ class ScenarioDriver {
       case Kind::Place:
         game.StartPlacing(static_cast<int32_t>(step.count));
         break;
+      case Kind::Credits:
+        game.StartCredits();
+        break;
       case Kind::Speed:
         calendar.speed = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
+        game.RefreshSpeedText();
         break;
     }
     return true;

@@ -149,6 +149,10 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::Place;
     return ParseNumber(words[1], step.count) && step.count >= 1 && step.count <= 20;
   }
+  if (command == "credits" && words.size() == 1) {
+    step.kind = Kind::Credits;
+    return true;
+  }
   if (command == "speed" && words.size() == 2) {
     step.kind = Kind::Speed;
     return ParseNumber(words[1], step.count) && step.count >= 1;
@@ -190,6 +194,7 @@ const char* const kScenarioHelp =
     "                        selected farmer walks there, 2 he fetches the cow clicked; 3 .. 15 a\n"
     "                        building or piece of equipment, 16 Bruna, 17 Jersey, 18 Frisona, 19 bull,\n"
     "                        20 a hired farmer: its preview follows the pointer until the click drops it\n"
+    "  credits               starts the credits rolling up the side panel, as their button does\n"
     "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
     "  date YYYY-MM [HH:MM]  sets the game clock to that moment (07:00 unless given)\n"
     "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"

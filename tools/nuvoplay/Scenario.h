@@ -41,6 +41,7 @@ struct ScenarioStep {
     Order,       // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
     Cash,        // amount: the farm's cash from now on, to set up a scenario
     SetDate,     // until: the clock set to that moment, to set up a scenario
+    Credits,     // the credits start rolling, as their button starts them
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages

@@ -11,6 +11,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
 #include "game/shell/WindowProc.h"
+#include "game/shell/tests/MatchFiles.h"
 #include "tests/kit/BmpBytes.h"
 #include "tests/kit/DisplayFixture.h"
 #include "tests/kit/ErrorCapture.h"
@@ -21,20 +22,6 @@ namespace {
 
 using platform::Message;
 using platform::MessageType;
-
-// What a match loads: three pictures and a farm of one fenced property, as
-// small loose files in a working folder.
-void WriteMatchFiles(const TempFolder& folder) {
-  folder.Write("Levels/Buildings.txt", "PROPRIETA(24,-2,46,21)\r\n");
-  TestBmp picture;
-  picture.width = picture.height = 4;
-  picture.pixels.assign(4 * 4 * 3, 0x40);
-  const std::vector<uint8_t> bytes = MakeBmp(picture);
-  const std::string file(bytes.begin(), bytes.end());
-  for (const char* name : {"Levels/Tiles.bmp", "Screens/GameScr.bmp", "Screens/Credits.bmp"}) {
-    folder.Write(name, file);
-  }
-}
 
 class GameLoopTest : public testing::Test {
  protected:

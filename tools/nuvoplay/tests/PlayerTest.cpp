@@ -259,7 +259,8 @@ TEST_F(PlayerTest, TheFirstFrameShowsTheFarmInBothColourModes) {
       for (int x = 11; x < 586; x += 7, ++total) lit += BmpPixel(bmp, x, y) != 0 ? 1 : 0;
     }
     EXPECT_GT(lit, total * 9 / 10) << set << ": the map view is mostly black";
-    EXPECT_NE(BmpPixel(bmp, 700, 580), 0u) << set << ": the screen frame is missing";
+    // Left of the map view: no text is ever written there.
+    EXPECT_NE(BmpPixel(bmp, 5, 300), 0u) << set << ": the screen frame is missing";
   }
 }
 

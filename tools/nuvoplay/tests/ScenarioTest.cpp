@@ -64,8 +64,9 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
       "order 1 getcow 4\n"
       "order 0 dropstraw\n"
       "cash -250.5\n"
-      "date 2003-12 21:00\n");
-  ASSERT_EQ(steps.size(), 15u);
+      "date 2003-12 21:00\n"
+      "credits\n");
+  ASSERT_EQ(steps.size(), 16u);
   EXPECT_EQ(steps[0].kind, Kind::RunTicks);
   EXPECT_EQ(steps[0].count, 600u);
   EXPECT_EQ(steps[0].line, 2);
@@ -102,11 +103,12 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
   EXPECT_EQ(steps[14].kind, Kind::SetDate);
   EXPECT_EQ(steps[14].until.month, 12u);
   EXPECT_EQ(steps[14].until.hours, 21u);
+  EXPECT_EQ(steps[15].kind, Kind::Credits);
 }
 
 TEST(ScenarioTest, AWrongLineIsNamedAndNothingIsTaken) {
   for (const char* line : {"jump 3", "move 1", "move a b", "ticks -4", "ticks", "key ctrl", "until 2003-13",
-                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed", "cow 4 30 1 1", "cow 1 30 1", "place 0", "place 21", "order 0 fly", "order 0 get", "order 0 getcow", "order 0 move 3", "cash lots", "date 2003-13"}) {
+                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed", "cow 4 30 1 1", "cow 1 30 1", "place 0", "place 21", "order 0 fly", "order 0 get", "order 0 getcow", "order 0 move 3", "cash lots", "date 2003-13", "credits now"}) {
     std::istringstream in(std::string("ticks 1\n") + line + "\n");
     std::vector<ScenarioStep> steps;
     std::string error;
