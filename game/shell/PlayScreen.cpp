@@ -15,8 +15,12 @@
 #include "game/engine/MapView.h"
 #include "game/engine/MouseCursor.h"
 #include "game/engine/TextDraw.h"
+#include "game/farm/Building.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
 #include "game/farm/InfoText.h"
 #include "game/farm/Placement.h"
+#include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/shell/MatchPictures.h"
@@ -149,6 +153,23 @@ void DrawOverlay(const Animation& overlay) {
                        false);
 }
 
+// The information panel of the selected farmer, cow, building or vehicle,
+// the first of them that is selected. False when nothing is.
+bool DrawSelectedPanel(Game& match) {
+  if (const Farmer* farmer = match.SelectedFarmer()) {
+    farmer->DrawInfo(match.FarmView());
+  } else if (const Cow* cow = match.SelectedCow()) {
+    cow->DrawInfo();
+  } else if (const Building* building = match.SelectedBuilding()) {
+    building->DrawInfo(match);
+  } else if (match.VehicleSelected() && match.vehicle) {
+    match.vehicle->DrawInfo();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void DrawStatusTexts(const Game& match) {
   DrawText(kPanelCentreX, kCalendarY, calendar.text, kBlack, TextAlign::Centre);
   DrawText(kPanelCentreX, kMoneyY, match.moneyText, kBlack, TextAlign::Centre);
@@ -175,13 +196,16 @@ void Game::RenderFrame() {
   selectionMarkers.Draw();
 
   DrawTimeMarker(timeMarker);
-  if (creatureGhost) DrawGhostPicture(*creatureGhost);
+  // The side panel tells of what is selected, else of what is being placed.
+  const bool selectionShown = DrawSelectedPanel(*this);
+  if (!selectionShown && creatureGhost) DrawGhostPicture(*creatureGhost);
+  if (!selectionShown && buildingGhost) buildingGhost->DrawInfo(*this);
   if (creditsRunning) DrawCredits(screen, creditsOffset);
   // The pause and game-over signs cover all but the texts and the pointer.
   DrawOverlay(overlay);
 
   DrawStatusTexts(*this);
-  if (creatureGhost) DrawGhostText(*creatureGhost);
+  if (!selectionShown && creatureGhost) DrawGhostText(*creatureGhost);
 
   const bool inside = platform::CurrentBackend().PointerInWindow();
   if (inside) DrawPointer(*this);

@@ -8,6 +8,8 @@
 #include "game/accounts/Calendar.h"
 #include "game/engine/PictureTable.h"
 #include "game/engine/TextDraw.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Placement.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
 #include "game/shell/tests/MatchFiles.h"
@@ -202,6 +204,24 @@ TEST_F(PlayScreenTest, StoredMilkIsShownFromAHundredthOfAUnit) {
     const int32_t untouched = CountOf(kBackground, milkFigure);
     EXPECT_EQ(untouched < milkFigure.Width() * milkFigure.Height(), milk >= 0.01f) << milk;
   }
+}
+
+TEST_F(PlayScreenTest, TheSidePanelTellsOfTheSelectionRatherThanOfThePreview) {
+  const Rect nameRow{606, 300, 786, 312};
+  const Rect figureRow{606, 512, 786, 524};
+  const auto inked = [this](const Rect& area) { return CountOf(kBackground, area) < area.Width() * area.Height(); };
+  Render();
+  EXPECT_FALSE(inked(nameRow));
+  EXPECT_FALSE(inked(figureRow));
+
+  game.StartPlacing(PlaceCommand::kFarmer);
+  Render();
+  EXPECT_FALSE(inked(nameRow)) << "a farmer to hire has no name yet";
+  EXPECT_TRUE(inked(figureRow)) << "the salary of a farmer to hire";
+
+  game.herd[1]->Select();
+  Render();
+  EXPECT_TRUE(inked(nameRow)) << "the selected cow's panel";
 }
 
 TEST_F(PlayScreenTest, TheEndFramesShowTheGameOverSignAboveAllButTheTexts) {
