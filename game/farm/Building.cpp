@@ -9,7 +9,6 @@
 #include "game/accounts/FarmAccounts.h"
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
-#include "game/engine/ShowError.h"
 #include "game/engine/TextDraw.h"
 #include "game/farm/BuildingTypes.h"
 #include "game/farm/InfoPicture.h"
@@ -325,19 +324,14 @@ void Building::ReadBlockB(RecordReader& r) {
   resaleValue = r.F32();
 }
 
-std::unique_ptr<Building> Building::Read(RecordReader& r) {
+std::unique_ptr<Building> Building::Parse(RecordReader& r) {
   auto b = std::make_unique<Building>(BuildingType::StallPiece, CellPos{});
   b->ReadBlockA(r);
   b->ReadBlockB(r);
-  if (!r.ok() || !IsBuildingType(static_cast<uint32_t>(b->type)) || !IsPictureName(b->Name())) {
-    ShowError(kErrorFileInvalid, "Invalid building record");
-    return nullptr;
-  }
+  if (!r.ok() || !IsBuildingType(static_cast<uint32_t>(b->type)) || !IsPictureName(b->Name())) return nullptr;
   b->sprite.highlighted = 0;
   b->sprite.selected = 0;
   b->ghost = false;
-  b->LoadPicture();
-  b->MoveTo(b->Anchor());
   return b;
 }
 

@@ -81,10 +81,10 @@ class Building : public WorldItem {
 
   // The saved record: block A (116 bytes) then block B (1380 bytes).
   void Write(RecordWriter& w) const;
-  // A building from a saved record with its picture loaded, not yet on the
-  // map (ReadSavedBuilding places it); null when the record is cut short or
-  // damaged (unknown type, name that is no picture folder).
-  static std::unique_ptr<Building> Read(RecordReader& r);
+  // A building from a saved record, its picture not yet loaded and not yet
+  // on the map (PlaceSavedBuilding does both); null when the record is cut
+  // short or damaged (unknown type, name that is no picture folder).
+  static std::unique_ptr<Building> Parse(RecordReader& r);
 
   // Saved block B beyond the World's own fields.
   float foodCapacity = 0.0f;

@@ -4,7 +4,6 @@
 
 #include "game/accounts/FarmAccounts.h"
 #include "game/data/GameParams.h"
-#include "game/engine/ShowError.h"
 #include "game/farm/BuildingTypes.h"
 #include "game/farm/World.h"
 
@@ -54,17 +53,15 @@ Building* BuyBuilding(BuildingType type, CellPos anchor, FarmAccounts& accounts)
   return bought;
 }
 
-Building* ReadSavedBuilding(RecordReader& r) {
-  std::unique_ptr<Building> b = Building::Read(r);
-  if (!b) return nullptr;
-  Building* read = b.get();
+Building* PlaceSavedBuilding(std::unique_ptr<Building> b) {
+  if (!b || !world.HasRoomFor(b->type)) return nullptr;
+  b->LoadPicture();
+  b->MoveTo(b->Anchor());
+  Building* placed = b.get();
   // Marked only once registered: a refused item must leave no footprint.
-  if (world.AddItem(std::move(b)) < 0) {
-    ShowError(kErrorFileInvalid, "Too many items in the saved game");
-    return nullptr;
-  }
-  read->MarkFootprint(true);
-  return read;
+  if (world.AddItem(std::move(b)) < 0) return nullptr;
+  placed->MarkFootprint(true);
+  return placed;
 }
 
 bool UpgradeHayBarn(FarmAccounts& accounts) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "game/farm/Building.h"
 
@@ -24,10 +25,10 @@ bool CanAddBuilding(BuildingType type);
 // nothing paid or marked, when the farm has no room for it.
 Building* BuyBuilding(BuildingType type, CellPos anchor, FarmAccounts& accounts);
 
-// Reads one item of a saved game into the registry, its footprint marked.
-// Null, with the map and the registry as they were, when the record is
-// damaged or the registry has no room for it.
-Building* ReadSavedBuilding(RecordReader& r);
+// Puts one item of a saved game (Building::Parse) into the registry with its
+// picture loaded and its footprint marked. Null, with the map and the
+// registry as they were, when the registry has no room for it.
+Building* PlaceSavedBuilding(std::unique_ptr<Building> b);
 
 // The hay barn becomes the enlarged one (stock and footprint stay) for
 // COSTO_MIGLIORA_FIENILE. False, with nothing paid, when there is no small

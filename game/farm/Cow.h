@@ -79,6 +79,12 @@ class Cow : public Creature {
   // its pictures and moo sound loaded again. Null, with nothing made, when the
   // record is cut short or names no breed.
   static std::unique_ptr<Cow> Load(RecordReader &r);
+  // The record alone, checked as Load checks it; no picture or sound is
+  // loaded yet (a saved game reads every record before the match it
+  // replaces is let go).
+  static std::unique_ptr<Cow> Parse(RecordReader &r);
+  // What Load adds to Parse: pictures and moo sound.
+  void LoadAssets();
   // The whole saved record: block A, block B, then the cow's own block.
   void Save(RecordWriter &w) const;
 

@@ -4,6 +4,12 @@
 #include "game/farm/Cow.h"
 
 std::unique_ptr<Cow> Cow::Load(RecordReader &r) {
+  std::unique_ptr<Cow> cow = Parse(r);
+  if (cow) cow->LoadAssets();
+  return cow;
+}
+
+std::unique_ptr<Cow> Cow::Parse(RecordReader &r) {
   std::unique_ptr<Cow> cow(new Cow(0.0f, 0.0f));
   if (!cow->Read(r)) return nullptr;
   cow->ReadOwnBlock(r);
@@ -12,10 +18,13 @@ std::unique_ptr<Cow> Cow::Load(RecordReader &r) {
   cow->sprite.highlighted = 0;
   cow->sprite.selected = 0;
   cow->milkValue = MilkValueOf(cow->breed);
-  cow->LoadPictures();
-  // A cow saved while mooing starts its moo picture over.
-  cow->ShowActivityPicture();
   return cow;
+}
+
+void Cow::LoadAssets() {
+  LoadPictures();
+  // A cow saved while mooing starts its moo picture over.
+  ShowActivityPicture();
 }
 
 void Cow::Save(RecordWriter &w) const {

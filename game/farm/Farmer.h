@@ -89,6 +89,10 @@ class Farmer : public Creature {
   // his pictures and sounds loaded again. Null, with nothing made, when the
   // record is cut short or damaged (phase, job or a bar out of range).
   static std::unique_ptr<Farmer> Load(RecordReader& r);
+  // The record alone, checked as Load checks it, without pictures or sounds.
+  static std::unique_ptr<Farmer> Parse(RecordReader& r);
+  // What Load adds to Parse: pictures and sounds, the saved phase's picture.
+  void LoadAssets();
   // Block A, block B, then the farmer's own block.
   void Save(RecordWriter& w) const;
 

@@ -21,13 +21,12 @@ void MakeFree(Farmer& farmer, FarmAccounts& accounts) {
   accounts.freeFarmers += 1;
 }
 
-// Farmer 0 is the player's own and takes no job from the directors.
+}  // namespace
+
 void KeepFirstUnmanaged(Farm& farm) {
   Farmer* first = farm.FarmerAt(0);
   if (first && first->job != Farmer::kNoJob) first->Unassign(farm.accounts);
 }
-
-}  // namespace
 
 Farmer* AddFarmer(Farm& farm, float x, float y) {
   const auto index = static_cast<int32_t>(farm.accounts.farmerCount);

@@ -14,6 +14,10 @@ class Farmer;
 // nothing made, when the list is full.
 Farmer* AddFarmer(Farm& farm, float x, float y);
 
+// Farmer 0 is the player's own and takes no job from the directors: one
+// who has a job gives it up.
+void KeepFirstUnmanaged(Farm& farm);
+
 // Takes farmer index off the list: the cow he leads or milks goes its own
 // way, the store he is loading in is free again, his job's counter goes
 // down, and every later farmer moves down one place with the cows that

@@ -20,16 +20,25 @@ bool BarValid(const SkillBar &bar, int32_t maximum) {
 }  // namespace
 
 std::unique_ptr<Farmer> Farmer::Load(RecordReader &r) {
+  std::unique_ptr<Farmer> farmer = Parse(r);
+  if (farmer) farmer->LoadAssets();
+  return farmer;
+}
+
+std::unique_ptr<Farmer> Farmer::Parse(RecordReader &r) {
   auto farmer = std::make_unique<Farmer>(0.0f, 0.0f);
   if (!farmer->Read(r)) return nullptr;
   farmer->ReadOwnBlock(r);
   if (!r.ok() || !farmer->OwnBlockValid()) return nullptr;
   farmer->sprite.highlighted = 0;
   farmer->sprite.selected = 0;
-  farmer->LoadPictures();
-  farmer->LoadSounds();
-  farmer->ShowSavedPicture();
   return farmer;
+}
+
+void Farmer::LoadAssets() {
+  LoadPictures();
+  LoadSounds();
+  ShowSavedPicture();
 }
 
 void Farmer::Save(RecordWriter &w) const {

@@ -35,11 +35,16 @@ std::unique_ptr<Flower> Flower::Create(int32_t index, float x, float y) {
 }
 
 std::unique_ptr<Flower> Flower::Load(RecordReader& r) {
+  std::unique_ptr<Flower> flower = Parse(r);
+  if (flower) flower->LoadAssets();
+  return flower;
+}
+
+std::unique_ptr<Flower> Flower::Parse(RecordReader& r) {
   std::unique_ptr<Flower> flower(new Flower(0.0f, 0.0f));
   if (!flower->Read(r)) return nullptr;
   flower->sprite.highlighted = 0;
   flower->sprite.selected = 0;
-  flower->LoadPicture();
   return flower;
 }
 

@@ -20,6 +20,10 @@ class Flower : public Creature {
   // A flower from its saved record, its picture loaded from the saved index;
   // null when the record is cut short.
   static std::unique_ptr<Flower> Load(RecordReader& r);
+  // The record alone, without the picture.
+  static std::unique_ptr<Flower> Parse(RecordReader& r);
+  // What Load adds to Parse: the picture of the saved index.
+  void LoadAssets() { LoadPicture(); }
   // The saved record: the creature's two blocks.
   void Save(RecordWriter& w) const { Write(w); }
 

@@ -46,6 +46,10 @@ class Vehicle : public Creature {
   // Null, with nothing made, when the record is cut short or names no known
   // kind or state.
   static std::unique_ptr<Vehicle> Load(RecordReader& r);
+  // The record alone, checked as Load checks it, without pictures or sounds.
+  static std::unique_ptr<Vehicle> Parse(RecordReader& r);
+  // What Load adds to Parse.
+  void LoadAssets();
   // The whole saved record: block A, block B, then the vehicle's own block.
   void Save(RecordWriter& w) const;
 

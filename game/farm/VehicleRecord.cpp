@@ -22,15 +22,24 @@ bool KnownState(int32_t state) {
 }  // namespace
 
 std::unique_ptr<Vehicle> Vehicle::Load(RecordReader& r) {
+  std::unique_ptr<Vehicle> vehicle = Parse(r);
+  if (vehicle) vehicle->LoadAssets();
+  return vehicle;
+}
+
+std::unique_ptr<Vehicle> Vehicle::Parse(RecordReader& r) {
   std::unique_ptr<Vehicle> vehicle(new Vehicle(0.0f, 0.0f));
   if (!vehicle->Read(r)) return nullptr;
   vehicle->ReadOwnBlock(r);
   // The kind chooses pictures and sounds; a state off the round would leave
   // the vehicle standing for good.
   if (!r.ok() || !IsKnownKind(vehicle->kind) || !KnownState(vehicle->state)) return nullptr;
-  vehicle->LoadPictures();
-  vehicle->LoadSounds();
   return vehicle;
+}
+
+void Vehicle::LoadAssets() {
+  LoadPictures();
+  LoadSounds();
 }
 
 void Vehicle::Save(RecordWriter& w) const {

@@ -90,13 +90,6 @@ std::optional<std::array<int32_t, 4>> ParseArguments(std::string_view arguments,
   return values;
 }
 
-// A rectangle whose corners lie on the map has every cell on it: rows and
-// columns change steadily between the corners.
-bool IsRectOnMap(const ZoneRect& r) {
-  return !r.IsEmpty() && IsOnMap({r.x0, r.y0}) && IsOnMap({r.x1, r.y0}) && IsOnMap({r.x0, r.y1}) &&
-         IsOnMap({r.x1, r.y1});
-}
-
 // Scroll limits keep the view on the map as far as the property reaches.
 int32_t ScrollLimit(const ZoneRect& property, int64_t pixelsPerCell, int64_t margin) {
   const int64_t limit = (int64_t{property.x1} + property.y1) * pixelsPerCell - margin;
@@ -129,7 +122,7 @@ void World::ApplyLayoutLine(std::string_view text, bool tooLong, LayoutBuilder& 
   bool valid = !tooLong && values.has_value();
   if (valid && isZone) {
     const ZoneRect r{(*values)[0], (*values)[1], (*values)[2], (*values)[3]};
-    valid = IsRectOnMap(r);
+    valid = r.LiesOnMap();
     if (valid) {
       Rect(keyword->zone) = r;
       BuildZoneGround(keyword->zone, builder);

@@ -34,6 +34,11 @@ struct ZoneRect {
 
   bool IsEmpty() const { return x1 < x0 || y1 < y0; }
   bool Contains(CellPos c) const { return c.x >= x0 && c.x <= x1 && c.y >= y0 && c.y <= y1; }
+  // A rectangle whose corners lie on the map has every cell on it: rows and
+  // columns change steadily between the corners.
+  bool LiesOnMap() const {
+    return !IsEmpty() && IsOnMap({x0, y0}) && IsOnMap({x1, y0}) && IsOnMap({x0, y1}) && IsOnMap({x1, y1});
+  }
 
   void Write(RecordWriter& w) const {
     for (const int32_t v : {x0, y0, x1, y1}) w.I32(v);

@@ -16,6 +16,8 @@
 #include "game/farm/CreatureGhost.h"
 #include "game/farm/Farm.h"
 
+struct SavedMatch;
+
 // The pointer as the window reports it, read by the tick and the front end.
 struct MouseState {
   int32_t x = 0, y = 0;
@@ -146,9 +148,13 @@ class Game : public FarmAccounts, public EntityTables {
   void RefreshSpeedText();
   void ReleaseMatch();
 
-  // Replaces the match with the one saved in "Nuvo.sav"; a file that is
-  // missing, not a saved game or saved on another computer leaves the match
-  // as it is. Always ends unpaused.
+  // Saved games: "Nuvo.sav" in the current folder. A save that cannot be
+  // written is reported and leaves the match and any earlier file as they
+  // were; false then. A load replaces the match with the saved one; a file
+  // that is missing (silently), not a saved game, saved on another computer,
+  // cut short or damaged (reported) leaves the match exactly as it was.
+  // Always ends unpaused.
+  bool SaveGame();
   void LoadSavedGame();
 
   void QuitMatch();
@@ -226,6 +232,13 @@ class Game : public FarmAccounts, public EntityTables {
   // Every creature's step: the lists from the last entry to the first.
   void UpdateEntities();
   void ShowOverlay(const char* folder, const char* prefix);
+  // What a match shows besides the farm, loaded by a match start and by a
+  // saved game: the play screen's pictures, then the pointer, map scrolling
+  // step, HUD animations and random sounds.
+  bool LoadMatchPictures();
+  void LoadMatchHud();
+  // Puts a checked saved match in place of the released one.
+  void TakeSavedMatch(SavedMatch& staged);
   void LoadHudAnimations();
   void ReleaseHudAnimations();
   void StepHudAnimations();

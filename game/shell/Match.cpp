@@ -71,10 +71,23 @@ void ClearStocks(Game& match) {
 
 }  // namespace
 
-bool Game::StartMatch() {
+bool Game::LoadMatchPictures() {
   if (!matchPictures.Load()) return false;
   // In 8-bit colour the pictures just loaded made the palette.
   display.ApplyPalette();
+  return true;
+}
+
+void Game::LoadMatchHud() {
+  shell.mouse = MouseState{};
+  mouseCursor.Load();
+  mapView.step = 20;
+  LoadHudAnimations();
+  GameSound().LoadRandomSet(gameParams.MIN_RITARDO_RANDOM_FX, gameParams.MAX_RITARDO_RANDOM_FX);
+}
+
+bool Game::StartMatch() {
+  if (!LoadMatchPictures()) return false;
   FarmLayoutBuilder builder(*this);
   if (!world.ResetWorld() || !world.LoadLayout(builder)) return false;
   ClearStocks(*this);
@@ -87,12 +100,8 @@ bool Game::StartMatch() {
   const WorldPoint firstFarmer = CellToWorld(kFirstFarmerCell);
   AddFarmer(firstFarmer.x, firstFarmer.y);
   vehicle = OwnEntity(Vehicle::Create(0, Vehicle::kApe, kVehicleStart.x, kVehicleStart.y));
-  shell.mouse = MouseState{};
   StartCalendar();
-  mouseCursor.Load();
-  mapView.step = 20;
-  LoadHudAnimations();
-  GameSound().LoadRandomSet(gameParams.MIN_RITARDO_RANDOM_FX, gameParams.MAX_RITARDO_RANDOM_FX);
+  LoadMatchHud();
   mode = 1;
   const MapPoint anchor = CreatureAnchor(firstFarmer);
   mapView.CentreOn(anchor.x, anchor.y);

@@ -174,6 +174,12 @@ class ScenarioDriver {
       case Kind::Credits:
         game.StartCredits();
         break;
+      case Kind::Save:
+        if (!game.SaveGame()) return Fail("the match was not saved (the reason is above)");
+        break;
+      case Kind::Load:
+        game.loadRequest = true;
+        return false;  // the loop serves it before the next step
       case Kind::Speed:
         calendar.speed = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
         game.RefreshSpeedText();

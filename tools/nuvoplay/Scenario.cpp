@@ -149,9 +149,15 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::Place;
     return ParseNumber(words[1], step.count) && step.count >= 1 && step.count <= 20;
   }
-  if (command == "credits" && words.size() == 1) {
-    step.kind = Kind::Credits;
-    return true;
+  const struct {
+    const char* word;
+    Kind kind;
+  } plain[] = {{"credits", Kind::Credits}, {"save", Kind::Save}, {"load", Kind::Load}};
+  for (const auto& p : plain) {
+    if (command == p.word && words.size() == 1) {
+      step.kind = p.kind;
+      return true;
+    }
   }
   if (command == "speed" && words.size() == 2) {
     step.kind = Kind::Speed;
@@ -195,6 +201,8 @@ const char* const kScenarioHelp =
     "                        building or piece of equipment, 16 Bruna, 17 Jersey, 18 Frisona, 19 bull,\n"
     "                        20 a hired farmer: its preview follows the pointer until the click drops it\n"
     "  credits               starts the credits rolling up the side panel, as their button does\n"
+    "  save                  saves the match to Nuvo.sav in the game's folder, as the options menu does\n"
+    "  load                  loads Nuvo.sav at the next pass of the game's loop, as the options menu asks\n"
     "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
     "  date YYYY-MM [HH:MM]  sets the game clock to that moment (07:00 unless given)\n"
     "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"

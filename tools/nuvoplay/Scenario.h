@@ -42,6 +42,8 @@ struct ScenarioStep {
     Cash,        // amount: the farm's cash from now on, to set up a scenario
     SetDate,     // until: the clock set to that moment, to set up a scenario
     Credits,     // the credits start rolling, as their button starts them
+    Save,        // the match saved to "Nuvo.sav", as the options menu saves it
+    Load,        // "Nuvo.sav" loaded at the loop's next pass, as the options menu asks
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages

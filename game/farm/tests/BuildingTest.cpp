@@ -38,7 +38,7 @@ TEST_F(BuildingTest, SavedRecordReadsBackByteIdenticalAndIsPlacedWithItsFootprin
 
   ClearWorld();
   RecordReader r(saved);
-  const Building* read = ReadSavedBuilding(r);
+  const Building* read = PlaceSavedBuilding(Building::Parse(r));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(r.Consumed(), Building::kRecordSize);
   EXPECT_EQ(Record(*read), saved);
@@ -76,10 +76,8 @@ TEST_F(BuildingTest, RefusedRecordsLeaveTheMapAndTheRegistryAsTheyWere) {
   world.mapChanged = 0;
   const std::vector<uint8_t> before = MapImage();
   for (const auto& c : cases) {
-    errors.reports.clear();
     RecordReader r(c.bytes);
-    EXPECT_EQ(ReadSavedBuilding(r), nullptr) << c.why;
-    EXPECT_FALSE(errors.reports.empty()) << c.why;
+    EXPECT_EQ(PlaceSavedBuilding(Building::Parse(r)), nullptr) << c.why;
     EXPECT_EQ(world.ItemCount(), 24) << c.why;
     EXPECT_TRUE(MapImage() == before) << c.why << ": the refused item left its footprint on the map";
   }
