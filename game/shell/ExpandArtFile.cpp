@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/engine/ShowError.h"
-#include "game/shell/FileBytes.h"
+#include "game/shell/GameFiles.h"
 #include "game/shell/SzddExpand.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +24,7 @@ constexpr const char* kTemporaryName = "Campolux.dat.tmp";
 // Writes beside the target and renames into place, so a crash mid-write
 // leaves at worst a stray temporary file, never a half "Campolux.dat".
 bool ReplaceDatFile(const fs::path& folder, const std::vector<uint8_t>& bytes) {
-  const std::string failure = ReplaceFileBytes(folder / kDatName, folder / kTemporaryName, bytes);
+  const std::string failure = ReplaceGameFile(folder / kDatName, folder / kTemporaryName, bytes);
   if (failure.empty()) return true;
   return ShowError(kErrorGeneral, "Can't write %s: %s", kDatName, failure.c_str());
 }
@@ -35,7 +35,7 @@ bool ExpandArtFile(const fs::path& folder) {
   const fs::path art = folder / kArtName;
   std::error_code error;
   if (!fs::is_regular_file(art, error)) return true;  // nothing delivered
-  const std::optional<std::vector<uint8_t>> compressed = ReadFileBytes(art);
+  const std::optional<std::vector<uint8_t>> compressed = ReadGameFile(art);
   if (!compressed) {
     return ShowError(kErrorFileInvalid, "Can't read %s: %s", kArtName, std::strerror(errno));
   }

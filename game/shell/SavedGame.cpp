@@ -18,7 +18,7 @@
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/farm/pathfind/PathFind.h"
-#include "game/shell/FileBytes.h"
+#include "game/shell/GameFiles.h"
 #include "game/shell/Game.h"
 #include "game/shell/SavedMatch.h"
 
@@ -42,7 +42,7 @@ void FillTable(std::vector<std::unique_ptr<Entity>>& staged, Table& table, uint3
 
 bool Game::SaveGame() {
   if (!vehicle) return false;  // no match to save
-  const std::string failure = ReplaceFileBytes(kSaveName, kTemporaryName, WriteSavedMatch(*this, volumeSerial));
+  const std::string failure = ReplaceGameFile(kSaveName, kTemporaryName, WriteSavedMatch(*this, volumeSerial));
   if (!failure.empty()) {
     return ShowError(kErrorGeneral, "ERRORE DI I/O DURANTE IL SALVATAGGIO\n%s: %s", kSaveName, failure.c_str());
   }
@@ -54,7 +54,7 @@ void Game::LoadSavedGame() {
   if (paused) TogglePause();
   // The load command is offered only while a file exists: one gone since
   // is nothing to report.
-  const std::optional<std::vector<uint8_t>> bytes = ReadFileBytes(kSaveName);
+  const std::optional<std::vector<uint8_t>> bytes = ReadGameFile(kSaveName);
   if (!bytes) {
     if (errno != ENOENT) ShowError(kErrorFileNotFound, "%s: %s", kSaveName, std::strerror(errno));
     return;

@@ -1,4 +1,4 @@
-#include "game/shell/FileBytes.h"
+#include "game/shell/GameFiles.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -7,7 +7,7 @@
 
 namespace fs = std::filesystem;
 
-std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path) {
+std::optional<std::vector<uint8_t>> ReadGameFile(const fs::path& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
   std::vector<uint8_t> bytes;
@@ -24,24 +24,20 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const fs::path& path) {
   return std::nullopt;
 }
 
-namespace {
-
-// errno says why when it fails. The close is checked too: a full disk may
-// only show when the last buffer goes out.
-bool WriteWholeFile(const fs::path& path, const std::vector<uint8_t>& bytes) {
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (!file) return false;
+std::string ReplaceGameFile(const fs::path& target, const fs::path& temporary, const std::vector<uint8_t>& bytes) {
+  // A temporary that cannot be made is not ours to remove: the name may
+  // belong to something else.
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (!file) return std::strerror(errno);
   const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  return std::fclose(file) == 0 && written;
-}
-
-}  // namespace
-
-std::string ReplaceFileBytes(const fs::path& target, const fs::path& temporary, const std::vector<uint8_t>& bytes) {
+  const int writeErrno = errno;
+  // The close is checked too: a full disk may only show when the last
+  // buffer goes out.
+  const bool closed = std::fclose(file) == 0;
   std::string failure;
   std::error_code error;
-  if (!WriteWholeFile(temporary, bytes)) {
-    failure = std::strerror(errno);
+  if (!written || !closed) {
+    failure = std::strerror(written ? errno : writeErrno);
   } else if (fs::rename(temporary, target, error); error) {
     failure = error.message();
   }

@@ -1,0 +1,217 @@
+// "Nuvo.sav": the file a match writes, the files a load refuses without
+// touching the match, and saves that fail without losing the last good file.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/farm/BuildingPurchase.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/Flower.h"
+#include "game/farm/Vehicle.h"
+#include "game/farm/World.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameState.h"
+#include "game/shell/SavedMatch.h"
+#include "game/shell/tests/MatchFiles.h"
+#include "game/shell/tests/SzddTestFiles.h"
+#include "tests/kit/DisplayFixture.h"
+#include "tests/kit/ErrorCapture.h"
+#include "tests/kit/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr uint32_t kSerial = 0x1234ABCDu;
+constexpr const char* kSave = "Nuvo.sav";
+
+using Bytes = std::vector<uint8_t>;
+
+void PutU32(Bytes& bytes, size_t at, uint32_t value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+class SavedGameTest : public testing::Test {
+ protected:
+  void SetUp() override { StartFreshMatch(); }
+  void TearDown() override { ResetGameState(); }
+
+  // A match of the test farm: its four animals, one farmer, twenty flowers,
+  // and three items bought on the property.
+  void StartFreshMatch() {
+    ResetGameState();
+    StartDisplay(24);
+    WriteMatchFiles(folder);
+    ASSERT_TRUE(game.StartMatch());
+    game.volumeSerial = kSerial;
+  }
+  void BuyItems() {
+    for (const auto& [type, cell] : {std::pair{BuildingType::DrinkingTrough, CellPos{30, 5}},
+                                     std::pair{BuildingType::HayBarn, CellPos{34, 8}},
+                                     std::pair{BuildingType::Tree, CellPos{40, 12}}}) {
+      ASSERT_NE(BuyBuilding(type, cell, game), nullptr);
+    }
+    AsBuilding(world.Item(1))->food = 55.5f;
+  }
+  // Saves and hands back the file.
+  Bytes Saved() {
+    EXPECT_TRUE(game.SaveGame());
+    return ReadFileBytes(kSave);
+  }
+
+  WorkingFolder folder;
+  ErrorCapture errors;
+};
+
+TEST_F(SavedGameTest, TheFileHoldsEverySectionInOrderAndSizeForItsCounts) {
+  game.RemoveCow(0);
+  for (int i = 0; i < 40; ++i) ASSERT_NE(BuyBuilding(BuildingType::Tree, {25 + i % 20, 1 + i / 20}, game), nullptr);
+  const Bytes file = Saved();
+  // 3 cows, 1 farmer, 20 flowers, 40 items.
+  ASSERT_EQ(file.size(), 265'480u);
+  EXPECT_EQ(std::memcmp(file.data(), "GSAV", 4), 0);
+  EXPECT_EQ(file[4] | file[5] << 8 | file[6] << 16 | static_cast<uint32_t>(file[7]) << 24, kSerial);
+  // The property's rectangle leads the zones, x0 first.
+  EXPECT_EQ(file[SaveLayout::kRects], 24);
+  EXPECT_EQ(file[SaveLayout::kAccounts + 84], 3) << "cowCount inside the accounts";
+  EXPECT_EQ(file[SaveLayout::kItemCount], 40);
+  EXPECT_EQ(file[SaveLayout::kRecords + Building::kBlockASize], static_cast<uint8_t>(BuildingType::Tree));
+  EXPECT_TRUE(game.saveExists);
+}
+
+TEST_F(SavedGameTest, ALoadedMatchIsTheSavedOneAndSavesAgainByteForByte) {
+  BuyItems();
+  game.cash = 1234.5f;
+  game.farmers[0]->milkCarried = 3.25f;
+  const Bytes saved = Saved();
+
+  StartFreshMatch();  // another farm, another seed
+  game.paused = true;
+  game.LoadSavedGame();
+  EXPECT_FALSE(game.paused) << "a load always ends in a running game";
+  EXPECT_EQ(game.cash, 1234.5f);
+  EXPECT_EQ(world.ItemCount(), 3);
+  EXPECT_EQ(world.items.hayBarn, world.Item(1)) << "the kind lists are rebuilt";
+  EXPECT_EQ(world.CellAt({30, 5}).occupied, MapCell::kCovered);
+  EXPECT_EQ(game.cowCount, 4u);
+  EXPECT_EQ(game.flowerCount, 20u);
+  EXPECT_NE(game.herd[3], nullptr);
+  EXPECT_NE(game.vehicle, nullptr);
+  EXPECT_EQ(Saved(), saved);
+  for (const ErrorReport& report : errors.reports) {
+    EXPECT_EQ(std::string(report.text).find("Nuvo.sav"), std::string::npos) << report.text;
+  }
+}
+
+TEST_F(SavedGameTest, ADamagedForeignOrOtherComputersFileIsRefusedAndTheMatchStaysAsItWas) {
+  BuyItems();
+  const Bytes good = Saved();
+  const uint32_t items = 3, cows = 4, farmers = 1, flowers = 20;
+  const size_t cowsAt = SaveLayout::kRecords + items * Building::kRecordSize;
+  const size_t farmersAt = cowsAt + cows * Cow::kRecordSize;
+  const size_t flowersAt = farmersAt + farmers * Farmer::kRecordSize;
+  const size_t vehicleAt = flowersAt + flowers * Flower::kRecordSize;
+  ASSERT_EQ(vehicleAt + Vehicle::kRecordSize, good.size());
+  const size_t creatureBlocks = Creature::kBlockASize + Creature::kBlockBSize;
+
+  const auto changed = [&](size_t at, uint32_t value) {
+    Bytes bytes = good;
+    PutU32(bytes, at, value);
+    return bytes;
+  };
+  const auto cut = [&](size_t size) { return Bytes(good.begin(), good.begin() + static_cast<long>(size)); };
+  Bytes longer = good;
+  longer.push_back(0);
+
+  const struct {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"empty", cut(0)},
+      {"half a signature", cut(2)},
+      {"signature only", cut(4)},
+      {"header only", cut(SaveLayout::kRects)},
+      {"cut after the zones", cut(SaveLayout::kCells)},
+      {"cut after the grid", cut(SaveLayout::kClock)},
+      {"cut after the clock", cut(SaveLayout::kAccounts)},
+      {"cut after the accounts", cut(SaveLayout::kItemCount)},
+      {"cut after the item count", cut(SaveLayout::kRecords)},
+      {"cut inside the items", cut(SaveLayout::kRecords + Building::kRecordSize)},
+      {"cut after the items", cut(cowsAt)},
+      {"cut after the cows", cut(farmersAt)},
+      {"cut after the farmers", cut(flowersAt)},
+      {"cut after the flowers", cut(vehicleAt)},
+      {"one byte short", cut(good.size() - 1)},
+      {"one byte too many", longer},
+      {"a foreign signature", changed(0, 0x58415347)},  // "GSAX"
+      {"another computer", changed(4, kSerial + 1)},
+      {"more cows than the herd holds", changed(SaveLayout::kAccounts + 84, 61)},
+      {"more farmers than the list holds", changed(SaveLayout::kAccounts + 88, 11)},
+      {"more flowers than the table holds", changed(SaveLayout::kAccounts + 96, 21)},
+      {"more items than the registry holds", changed(SaveLayout::kItemCount, 257)},
+      {"an item count that wraps a size", changed(SaveLayout::kItemCount, 0xFFFFFFFFu)},
+      {"a cow count that wraps a size", changed(SaveLayout::kAccounts + 84, 0x80000000u)},
+      {"a zone off the map", changed(SaveLayout::kRects + 8, 5000)},
+      {"an item of no kind", changed(SaveLayout::kRecords + Building::kBlockASize, 99)},
+      {"a wall piece among the items", changed(SaveLayout::kRecords + Building::kBlockASize, 1)},
+      {"a second hay barn", changed(SaveLayout::kRecords + Building::kBlockASize, 10)},
+      {"a cow of no breed", changed(cowsAt + creatureBlocks + 12, 9)},
+      {"a farmer in no phase", changed(farmersAt + Farmer::kRecordSize - 16, 77)},
+      {"a vehicle of no kind", changed(vehicleAt + creatureBlocks + 4, 7)},
+  };
+  for (const auto& c : cases) {
+    WriteFileBytes(kSave, c.bytes);
+    errors.reports.clear();
+    game.paused = true;
+    game.LoadSavedGame();
+    EXPECT_FALSE(game.paused) << c.what;
+    ASSERT_EQ(errors.reports.size(), 1u) << c.what;
+    EXPECT_EQ(errors.reports[0].code, 1001) << c.what;
+    EXPECT_NE(errors.reports[0].text.find("Nuvo.sav"), std::string::npos) << c.what;
+    EXPECT_EQ(Saved(), good) << c.what << ": the running match changed";
+  }
+}
+
+TEST_F(SavedGameTest, AMissingFileIsNoLoadAndNoMessage) {
+  const Bytes before = Saved();
+  fs::remove(kSave);
+  errors.reports.clear();
+  game.LoadSavedGame();
+  EXPECT_TRUE(errors.reports.empty());
+  EXPECT_EQ(Saved(), before);
+}
+
+TEST_F(SavedGameTest, ASaveThatFailsIsReportedAndKeepsTheLastGoodFile) {
+  BuyItems();
+  const Bytes old = Saved();
+  game.cash += 500.0f;
+  const bool root = geteuid() == 0;
+  const struct {
+    const char* what;
+    void (*arrange)();
+    void (*undo)();
+  } cases[] = {
+      {"a full disk", [] { fs::create_symlink("/dev/full", "Nuvo.sav.tmp"); }, [] {}},
+      {"a folder where the new file goes", [] { fs::create_directory("Nuvo.sav.tmp"); },
+       [] { fs::remove("Nuvo.sav.tmp"); }},
+      {"a read-only folder", [] { fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove); },
+       [] { fs::permissions(".", fs::perms::owner_write, fs::perm_options::add); }},
+  };
+  for (const auto& c : cases) {
+    if (root && std::string(c.what) == "a read-only folder") continue;  // root writes anyway
+    errors.reports.clear();
+    c.arrange();
+    EXPECT_FALSE(game.SaveGame()) << c.what;
+    c.undo();
+    ASSERT_EQ(errors.reports.size(), 1u) << c.what;
+    EXPECT_EQ(ReadFileBytes(kSave), old) << c.what;
+    EXPECT_FALSE(fs::is_symlink("Nuvo.sav.tmp")) << c.what << ": the half-written file is left behind";
+  }
+}
+
+}  // namespace
