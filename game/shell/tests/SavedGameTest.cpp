@@ -1,9 +1,9 @@
 // "Nuvo.sav": the file a match writes, the files a load refuses without
 // touching the match, and saves that fail without losing the last good file.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -31,6 +31,17 @@ constexpr uint32_t kSerial = 0x1234ABCDu;
 constexpr const char* kSave = "Nuvo.sav";
 
 using Bytes = std::vector<uint8_t>;
+
+// Whether a read-only folder still takes new files, as it does for root.
+bool PermissionsIgnored() {
+  const fs::path locked = "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::remove);
+  const bool written = static_cast<bool>(std::ofstream(locked / "probe"));
+  fs::permissions(locked, fs::perms::owner_write, fs::perm_options::add);
+  fs::remove_all(locked);
+  return written;
+}
 
 void PutU32(Bytes& bytes, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -190,7 +201,7 @@ TEST_F(SavedGameTest, ASaveThatFailsIsReportedAndKeepsTheLastGoodFile) {
   BuyItems();
   const Bytes old = Saved();
   game.cash += 500.0f;
-  const bool root = geteuid() == 0;
+  const bool permissionsIgnored = PermissionsIgnored();
   const struct {
     const char* what;
     void (*arrange)();
@@ -203,7 +214,7 @@ TEST_F(SavedGameTest, ASaveThatFailsIsReportedAndKeepsTheLastGoodFile) {
        [] { fs::permissions(".", fs::perms::owner_write, fs::perm_options::add); }},
   };
   for (const auto& c : cases) {
-    if (root && std::string(c.what) == "a read-only folder") continue;  // root writes anyway
+    if (permissionsIgnored && std::string(c.what) == "a read-only folder") continue;  // root writes anyway
     errors.reports.clear();
     c.arrange();
     EXPECT_FALSE(game.SaveGame()) << c.what;
