@@ -27,6 +27,8 @@
 #include "game/accounts/Calendar.h"
 #include "game/shell/Game.h"
 #include "game/shell/MatchPictures.h"
+#include "game/ui/ControlPanel.h"
+#include "game/ui/MessagePanel.h"
 #include "platform/Backend.h"
 
 MatchPictures matchPictures;
@@ -78,6 +80,7 @@ bool Game::StartMatch() {
   FarmLayoutBuilder builder(*this);
   if (!world.ResetWorld() || !world.LoadLayout(builder)) return false;
   ClearStocks(*this);
+  controlPanel.Build();
   AddFirstHerd();
   for (int32_t i = 0; i < kStartingFlowers; ++i) {
     const WorldPoint spot = RandomFreeSpot();
@@ -103,6 +106,7 @@ bool Game::StartMatch() {
   loadRequest = false;
   paused = false;
   prizeWon = 0;
+  messagePanel.Hide();
   creditsRunning = 0;
   overlay.Unload();
   Revalue();
@@ -198,6 +202,7 @@ void Game::Tick() {
   ScrollCredits();
   FollowPointerWithGhost();
   hoverText.clear();
+  controlPanel.Update();
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
@@ -262,6 +267,7 @@ void Game::ReleaseMatch() {
   ReleaseHudAnimations();
   mouseCursor.Reset();
   world.ReleaseItems();
+  controlPanel.Free();
   pictureTable.FreeAll();
   matchPictures = MatchPictures{};
   GameSound().FreeRandomSet();
@@ -276,6 +282,7 @@ void Game::ShowOverlay(const char* folder, const char* prefix) {
 void Game::QuitMatch() {
   matchOver = true;
   paused = false;
+  messagePanel.Hide();
   ShowOverlay("Extra\\GameOver", "GameOver_");
   endFrames = kEndFrames;
   quitRequested = true;

@@ -24,6 +24,7 @@
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/shell/MatchPictures.h"
+#include "game/ui/ControlPanel.h"
 #include "platform/Backend.h"
 
 namespace {
@@ -194,6 +195,8 @@ void Game::RenderFrame() {
   if (const BMPSurf* tiles = MatchPictures::Get(matchPictures.tiles)) mapView.DrawTerrain(*tiles, world);
   drawList.DrawAll();
   selectionMarkers.Draw();
+  // The message panel, then the buttons this step showed.
+  controlPanel.Draw();
 
   DrawTimeMarker(timeMarker);
   // The side panel tells of what is selected, else of what is being placed.
@@ -205,6 +208,7 @@ void Game::RenderFrame() {
   DrawOverlay(overlay);
 
   DrawStatusTexts(*this);
+  controlPanel.DrawTexts();
   if (!selectionShown && creatureGhost) DrawGhostText(*creatureGhost);
 
   const bool inside = platform::CurrentBackend().PointerInWindow();
