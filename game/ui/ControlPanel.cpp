@@ -112,6 +112,7 @@ void ControlPanel::Free() {
     for (auto& row : rows) row.reset();
   }
   for (auto& row : farmerRows) row.reset();
+  drawn.clear();
   pointerCaptured = false;
   listOffset = 0;
 }
@@ -426,8 +427,11 @@ void ControlPanel::CloseAll() {
 
 void ControlPanel::Draw() {
   if (game.messageShown) messagePanel.Draw();
+  drawn.clear();
   for (Button* button : ButtonRegistry()) {
-    if (button->shown) button->Draw();
+    if (!button->shown) continue;
+    drawn.push_back(button);
+    button->Draw();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "game/ui/Button.h"
 #include "game/ui/ButtonTable.h"
@@ -58,6 +59,8 @@ class ControlPanel {
   // By herd slot: the happy and the angry row; by farmer slot: one row.
   std::array<std::array<std::unique_ptr<Button>, 2>, kCowSlots> cowRows;
   std::array<std::unique_ptr<Button>, kFarmerSlots> farmerRows;
+  // The buttons the last frame showed, in drawing order.
+  std::vector<const Button*> drawn;
 
  private:
   // Updates the button with its own availability; a missing one (a window
