@@ -87,6 +87,11 @@ void DrawUtf8(int32_t x, int32_t y, const std::string& text, TextColour colour, 
 
 }  // namespace
 
+uint32_t PixelOf(TextColour colour) {
+  if (display.DrawTarget().Layout() == PixelLayout::Indexed8) return NearestIndex(display.GamePalette(), colour);
+  return uint32_t{colour.red} << 16 | uint32_t{colour.green} << 8 | colour.blue;
+}
+
 bool CreateGameFont() {
   Cache().clear();
   return GameFont().Open("Verdana:bold", kCellHeight);

@@ -14,6 +14,10 @@ struct TextColour {
 
 enum class TextAlign { Left, Centre };
 
+// The raw pixel value of the colour on the draw target: in 8-bit colour
+// the nearest entry of the game palette.
+uint32_t PixelOf(TextColour colour);
+
 // Opens the game's font; false when no face can be found (start-up reports
 // "Can't find FONT Verdana 12").
 bool CreateGameFont();

@@ -25,6 +25,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/MatchPictures.h"
 #include "game/ui/ControlPanel.h"
+#include "game/ui/InfoBars.h"
 #include "platform/Backend.h"
 
 namespace {
@@ -159,8 +160,10 @@ void DrawOverlay(const Animation& overlay) {
 bool DrawSelectedPanel(Game& match) {
   if (const Farmer* farmer = match.SelectedFarmer()) {
     farmer->DrawInfo(match.FarmView());
+    DrawInfoBars(farmer->InfoBars());
   } else if (const Cow* cow = match.SelectedCow()) {
     cow->DrawInfo();
+    DrawInfoBars(cow->InfoBars());
   } else if (const Building* building = match.SelectedBuilding()) {
     building->DrawInfo(match);
   } else if (match.VehicleSelected() && match.vehicle) {
