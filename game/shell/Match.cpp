@@ -296,6 +296,8 @@ void Game::TogglePause() {
     // now, for the options menu.
     platform::CurrentBackend().FreePointer();
     ShowOverlay("Extra\\Pausa", "Pausa_");
+    // The options menu holds the resume command.
+    controlPanel.OpenOptions();
   } else {
     overlay.Unload();
   }

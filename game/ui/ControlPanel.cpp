@@ -425,6 +425,11 @@ void ControlPanel::CloseAll() {
   Release(Menu::kTab);
 }
 
+void ControlPanel::OpenOptions() {
+  CloseAll();
+  if (Button* options = Get(B::kOptionsTab)) options->latched = true;
+}
+
 void ControlPanel::Draw() {
   if (game.messageShown) messagePanel.Draw();
   drawn.clear();

@@ -39,6 +39,8 @@ class ControlPanel {
   void CloseItems();
   void CloseSubmenus();
   void CloseAll();
+  // Every menu closes and the options tab opens.
+  void OpenOptions();
 
   // Rows listOffset .. listOffset + 4 of the list, the offset kept within
   // the list; the scroll buttons usable where there is more.

@@ -21,7 +21,7 @@ constexpr Spot kCredits{780, 579}, kNewDay{696, 52}, kCloseMessage{420, 223};
 constexpr Spot kStore{619, 162}, kMarket{723, 162}, kCowsMenu{627, 162};
 constexpr Spot kBuyBruna{642, 200}, kBuyFeedTrough{764, 200};
 constexpr Spot kListUp{776, 193}, kListDown{776, 277}, kFirstRow{680, 193};
-constexpr Spot kSellBovine{764, 225};
+constexpr Spot kSellBovine{764, 225}, kResume{622, 162};
 // Nothing of the interface lies here.
 constexpr Spot kMap{300, 280};
 
@@ -97,6 +97,21 @@ TEST(InterfaceTest, TheToolTipGoesIntoTheHoverTextWithThePriceAndWhatIsMissing) 
     EXPECT_EQ(StateOf(played.summaries.at(0), c.folder), c.state) << c.what;
     EXPECT_EQ(played.summaries.at(0).at("hoverText"), c.hoverText) << c.what;
   }
+}
+
+TEST(InterfaceTest, APauseOpensTheOptionsWhoseButtonsAloneWorkUntilTheResumeButton) {
+  const Played played = Play(kStart + Click(kTownTab) + Click(kMarket) + "key p\nticks 1\n" + Move(kMap) +
+                             "summary\n" + Click(kResume) + Move(kMap) + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const Summary &paused = played.summaries.at(0), &resumed = played.summaries.at(1);
+  EXPECT_EQ(paused.at("paused"), "true");
+  EXPECT_EQ(StateOf(paused, "Opzioni"), "D+") << "open, though it does not work while paused";
+  EXPECT_EQ(StateOf(paused, "Mercato"), "") << "the town's menus closed";
+  EXPECT_EQ(StateOf(paused, "Riprendi"), "E");
+  EXPECT_EQ(StateOf(paused, "Fattoria"), "D");
+  EXPECT_EQ(resumed.at("paused"), "false");
+  EXPECT_EQ(StateOf(resumed, "Pausa"), "E");
+  EXPECT_EQ(StateOf(resumed, "Opzioni"), "P+");
 }
 
 TEST(InterfaceTest, TheSpeedButtonsStepTheClockWithinItsLimits) {
