@@ -1,5 +1,7 @@
 #include "game/ui/ButtonCommands.h"
 
+#include <span>
+
 #include "game/accounts/Calendar.h"
 #include "game/engine/MapView.h"
 #include "game/farm/Cow.h"
@@ -65,38 +67,31 @@ void OpenProductionSheet(Button&) {
   controlPanel.Get(B::kSheetProduction)->latched = true;
 }
 
-}  // namespace
-
-void SelectCowInList(int32_t slot) {
+// The entry in the slot of the chosen list becomes the only selection of
+// both lists and the buildings, and the view centres on it.
+template <class Chosen, class Other>
+void SelectInList(std::span<const OwnedEntity<Chosen>> chosen, std::span<const OwnedEntity<Other>> other,
+                  int32_t slot) {
   controlPanel.CloseItems();
-  for (uint32_t i = 0; i < game.cowCount; ++i) {
-    Cow& cow = *game.herd[i];
+  for (size_t i = 0; i < chosen.size(); ++i) {
     if (static_cast<int32_t>(i) == slot) {
-      cow.Select();
-      CentreOnCreature(cow);
+      chosen[i]->Select();
+      CentreOnCreature(*chosen[i]);
     } else {
-      cow.sprite.selected = 0;
+      chosen[i]->sprite.selected = 0;
     }
   }
-  for (uint32_t i = 0; i < game.farmerCount; ++i) game.farmers[i]->sprite.selected = 0;
+  for (const OwnedEntity<Other>& entry : other) entry->sprite.selected = 0;
   ClearBuildingMarks();
   game.placeCommand = PlaceCommand::kNone;
 }
 
+}  // namespace
+
+void SelectCowInList(int32_t slot) { SelectInList(game.herd.Used(game.cowCount), game.farmers.Used(game.farmerCount), slot); }
+
 void SelectFarmerInList(int32_t slot) {
-  controlPanel.CloseItems();
-  for (uint32_t i = 0; i < game.farmerCount; ++i) {
-    Farmer& farmer = *game.farmers[i];
-    if (static_cast<int32_t>(i) == slot) {
-      farmer.Select();
-      CentreOnCreature(farmer);
-    } else {
-      farmer.sprite.selected = 0;
-    }
-  }
-  for (uint32_t i = 0; i < game.cowCount; ++i) game.herd[i]->sprite.selected = 0;
-  ClearBuildingMarks();
-  game.placeCommand = PlaceCommand::kNone;
+  SelectInList(game.farmers.Used(game.farmerCount), game.herd.Used(game.cowCount), slot);
 }
 
 Button::Command CommandFor(const ButtonRow& row) {

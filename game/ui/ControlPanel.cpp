@@ -191,9 +191,9 @@ void ControlPanel::UpdateFarmMenu() {
     Show(B::kJobAdd);
     Show(B::kJobRemove);
   } else if (Latched(B::kCows)) {
-    UpdateCowList();
+    UpdateList(true);
   } else if (Latched(B::kFarmers)) {
-    UpdateFarmerList();
+    UpdateList(false);
   } else if (Latched(B::kBalances)) {
     UpdateMenu(Menu::kBalances);
   }
@@ -296,50 +296,46 @@ void ControlPanel::UpdateOptions() {
   Show(B::kExit, false, true);
 }
 
-void ControlPanel::LayoutCowList() {
-  const int32_t count = static_cast<int32_t>(game.cowCount);
+int32_t ControlPanel::ListCount(bool cows) { return static_cast<int32_t>(cows ? game.cowCount : game.farmerCount); }
+
+const Creature* ControlPanel::ListEntry(bool cows, int32_t slot) {
+  if (cows) return game.herd[static_cast<uint32_t>(slot)];
+  return game.farmers[static_cast<uint32_t>(slot)];
+}
+
+std::vector<Button*> ControlPanel::SlotRows(bool cows, int32_t slot) const {
+  if (cows) return {cowRows[slot][0].get(), cowRows[slot][1].get()};
+  return {farmerRows[slot].get()};
+}
+
+void ControlPanel::LayoutList(bool cows) {
+  const int32_t count = ListCount(cows);
   listOffset = std::max(0, std::min(listOffset, count - kListRows));
-  for (auto& rows : cowRows) {
-    for (auto& row : rows) row->shown = false;
+  for (int32_t slot = 0; slot < (cows ? kCowSlots : kFarmerSlots); ++slot) {
+    for (Button* row : SlotRows(cows, slot)) row->shown = false;
   }
   for (int32_t i = 0; i < kListRows && listOffset + i < count; ++i) {
-    for (auto& row : cowRows[listOffset + i]) row->MoveTo(kRowX, kFirstRowY + kRowStep * i);
+    for (Button* row : SlotRows(cows, listOffset + i)) row->MoveTo(kRowX, kFirstRowY + kRowStep * i);
   }
   Get(B::kListUp)->available = listOffset > 0;
   Get(B::kListDown)->available = listOffset < count - kListRows;
 }
 
-void ControlPanel::LayoutFarmerList() {
-  const int32_t count = static_cast<int32_t>(game.farmerCount);
-  listOffset = std::max(0, std::min(listOffset, count - kListRows));
-  for (auto& row : farmerRows) row->shown = false;
-  for (int32_t i = 0; i < kListRows && listOffset + i < count; ++i) {
-    farmerRows[listOffset + i]->MoveTo(kRowX, kFirstRowY + kRowStep * i);
-  }
-  Get(B::kListUp)->available = listOffset > 0;
-  Get(B::kListDown)->available = listOffset < count - kListRows;
-}
+void ControlPanel::LayoutCowList() { LayoutList(true); }
 
-// The rows follow the herd as it changes: laid out anew every frame, each
-// latched while its cow is the selected one.
-void ControlPanel::UpdateCowList() {
-  LayoutCowList();
-  for (int32_t i = 0; i < kListRows && listOffset + i < static_cast<int32_t>(game.cowCount); ++i) {
-    const Cow* cow = game.herd[listOffset + i];
-    const bool happy = std::string_view(cow->HerdListPicture()) == "MuccaFelice";
-    Button& row = *cowRows[listOffset + i][happy ? 0 : 1];
-    row.latched = cow->sprite.selected != 0;
-    row.Update(false, false);
-  }
-  Show(B::kListUp);
-  Show(B::kListDown);
-}
+void ControlPanel::LayoutFarmerList() { LayoutList(false); }
 
-void ControlPanel::UpdateFarmerList() {
-  LayoutFarmerList();
-  for (int32_t i = 0; i < kListRows && listOffset + i < static_cast<int32_t>(game.farmerCount); ++i) {
-    Button& row = *farmerRows[listOffset + i];
-    row.latched = game.farmers[listOffset + i]->sprite.selected != 0;
+// The rows follow the list as it changes: laid out anew every frame, each
+// latched while its cow or farmer is the selected one. A cow's row shows
+// her mood.
+void ControlPanel::UpdateList(bool cows) {
+  LayoutList(cows);
+  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(cows); ++i) {
+    const int32_t slot = listOffset + i;
+    const Creature* entry = ListEntry(cows, slot);
+    const bool angry = cows && std::string_view(static_cast<const Cow*>(entry)->HerdListPicture()) != "MuccaFelice";
+    Button& row = *SlotRows(cows, slot)[angry ? 1 : 0];
+    row.latched = entry->sprite.selected != 0;
     row.Update(false, false);
   }
   Show(B::kListUp);
@@ -348,15 +344,10 @@ void ControlPanel::UpdateFarmerList() {
 
 void ControlPanel::ScrollList(int32_t by) {
   const bool cows = Latched(B::kCows);
-  const int32_t count = static_cast<int32_t>(cows ? game.cowCount : game.farmerCount);
   if (by < 0 && listOffset <= 0) return;
-  if (by > 0 && listOffset + kListRows >= count) return;
+  if (by > 0 && listOffset + kListRows >= ListCount(cows)) return;
   listOffset += by;
-  if (cows) {
-    LayoutCowList();
-  } else {
-    LayoutFarmerList();
-  }
+  LayoutList(cows);
 }
 
 void ControlPanel::UpdateSelectedFarmer() {
@@ -443,11 +434,9 @@ void ControlPanel::Draw() {
 void ControlPanel::DrawTexts() {
   if (!Latched(B::kFarmTab) || !(Latched(B::kCows) || Latched(B::kFarmers))) return;
   const bool cows = Latched(B::kCows);
-  const int32_t count = static_cast<int32_t>(cows ? game.cowCount : game.farmerCount);
-  for (int32_t i = 0; i < kListRows && listOffset + i < count; ++i) {
-    const Creature* creature = cows ? static_cast<const Creature*>(game.herd[listOffset + i])
-                                    : static_cast<const Creature*>(game.farmers[listOffset + i]);
-    const Button& row = cows ? *cowRows[listOffset + i][0] : *farmerRows[listOffset + i];
+  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(cows); ++i) {
+    const Creature* creature = ListEntry(cows, listOffset + i);
+    const Button& row = *SlotRows(cows, listOffset + i)[0];
     DrawText(row.x + kRowTextX, row.y + kRowTextY, creature->displayName.data(),
              creature->sprite.selected ? kSelectedGreen : kBlack);
   }

@@ -13,6 +13,8 @@
 #include "game/ui/Button.h"
 #include "game/ui/ButtonTable.h"
 
+class Creature;
+
 class ControlPanel {
  public:
   // A list shows this many rows from listOffset on.
@@ -79,8 +81,13 @@ class ControlPanel {
   void UpdateMarket();
   void UpdateEmployment();
   void UpdateOptions();
-  void UpdateCowList();
-  void UpdateFarmerList();
+  // The herd list (cows) or the farmer list: its length, the creature in a
+  // slot, and the slot's row buttons.
+  static int32_t ListCount(bool cows);
+  static const Creature* ListEntry(bool cows, int32_t slot);
+  std::vector<Button*> SlotRows(bool cows, int32_t slot) const;
+  void LayoutList(bool cows);
+  void UpdateList(bool cows);
   void UpdateSelectedFarmer();
   void UpdateMenu(Menu menu);
   void Release(Menu menu);
