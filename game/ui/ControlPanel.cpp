@@ -14,6 +14,7 @@
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/ui/ButtonCommands.h"
+#include "game/ui/FarmSheets.h"
 #include "game/ui/MessagePanel.h"
 
 ControlPanel controlPanel;
@@ -432,8 +433,22 @@ void ControlPanel::Draw() {
 }
 
 void ControlPanel::DrawTexts() {
-  if (!Latched(B::kFarmTab) || !(Latched(B::kCows) || Latched(B::kFarmers))) return;
-  const bool cows = Latched(B::kCows);
+  if (!Latched(B::kFarmTab)) return;
+  if (Latched(B::kCows) || Latched(B::kFarmers)) {
+    DrawListNames(Latched(B::kCows));
+  } else if (Latched(B::kManagement)) {
+    DrawManagementPanel();
+  } else if (Latched(B::kBalances)) {
+    for (ButtonId sheet : {B::kSheetHerd, B::kSheetStaff, B::kSheetEquipment, B::kSheetProduction, B::kSheetGeneral}) {
+      if (Latched(sheet)) {
+        DrawBalanceSheet(sheet);
+        break;
+      }
+    }
+  }
+}
+
+void ControlPanel::DrawListNames(bool cows) const {
   for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(cows); ++i) {
     const Creature* creature = ListEntry(cows, listOffset + i);
     const Button& row = *SlotRows(cows, listOffset + i)[0];

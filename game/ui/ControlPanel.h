@@ -33,7 +33,8 @@ class ControlPanel {
   void Update();
   // The message panel while it shows, then every button updated this frame.
   void Draw();
-  // The names in the open list.
+  // The open list's names, the management's counts or the open balance
+  // sheet.
   void DrawTexts();
 
   // Release latched buttons: the open sub-menu's commands; and the
@@ -88,6 +89,7 @@ class ControlPanel {
   std::vector<Button*> SlotRows(bool cows, int32_t slot) const;
   void LayoutList(bool cows);
   void UpdateList(bool cows);
+  void DrawListNames(bool cows) const;
   void UpdateSelectedFarmer();
   void UpdateMenu(Menu menu);
   void Release(Menu menu);
