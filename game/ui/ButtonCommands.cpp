@@ -5,8 +5,11 @@
 #include "game/accounts/Calendar.h"
 #include "game/engine/MapView.h"
 #include "game/farm/Cow.h"
+#include "game/farm/BuildingPurchase.h"
 #include "game/farm/Farmer.h"
+#include "game/farm/FarmerList.h"
 #include "game/farm/Placement.h"
+#include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/ExternalLaunches.h"
@@ -86,6 +89,42 @@ void SelectInList(std::span<const OwnedEntity<Chosen>> chosen, std::span<const O
   game.placeCommand = PlaceCommand::kNone;
 }
 
+// The job (2 .. 8) of the first latched job button, 0 for none.
+int32_t ChosenJob() {
+  constexpr ButtonId kJobs[] = {B::kJobMilking, B::kJobAutoMilking, B::kJobCleaning, B::kJobFeeding,
+                                B::kJobBedding, B::kJobStabling,    B::kJobPasturing};
+  for (size_t i = 0; i < std::size(kJobs); ++i) {
+    if (controlPanel.Latched(kJobs[i])) return static_cast<int32_t>(i) + Farmer::kHandMilking;
+  }
+  return 0;
+}
+
+// One farmer more, or fewer, on the chosen job.
+Button::Command Staffing(bool (*change)(Farm&, int32_t)) {
+  return [change](Button&) {
+    const int32_t job = ChosenJob();
+    if (job == 0) return;
+    Farm farm = game.FarmView();
+    change(farm, job);
+  };
+}
+
+Button::Command Skill(int32_t skill) {
+  return [skill](Button&) {
+    if (Farmer* farmer = game.SelectedFarmer()) farmer->LearnSkill(skill, game);
+  };
+}
+
+// An enlargement of the farm, which nothing stays selected for.
+Button::Command Enlargement(bool (*enlarge)(FarmAccounts&)) {
+  return [enlarge](Button&) {
+    game.ClearSelection();
+    controlPanel.CloseItems();
+    game.placeCommand = PlaceCommand::kNone;
+    enlarge(game);
+  };
+}
+
 }  // namespace
 
 void SelectCowInList(int32_t slot) { SelectInList(game.herd.Used(game.cowCount), game.farmers.Used(game.farmerCount), slot); }
@@ -159,6 +198,24 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kJobPasturing: return [](Button&) { controlPanel.CloseItems(); };
     case B::kListUp: return [](Button&) { controlPanel.ScrollList(-1); };
     case B::kListDown: return [](Button&) { controlPanel.ScrollList(1); };
+    case B::kJobAdd: return Staffing(GiveJob);
+    case B::kJobRemove: return Staffing(TakeFromJob);
+    case B::kSkillTransport: return Skill(Farmer::kTransport);
+    case B::kSkillMilking: return Skill(Farmer::kMilkingSkill);
+    case B::kSkillCleaning: return Skill(Farmer::kCleaningSkill);
+    case B::kSkillAffinity: return Skill(Farmer::kAffinity);
+    case B::kPromotion:
+      return [](Button&) {
+        game.placeCommand = PlaceCommand::kNone;
+        Farm farm = game.FarmView();
+        if (const Farmer* farmer = game.SelectedFarmer()) PromoteFarmer(farm, farmer->listIndex);
+      };
+    case B::kUpgradeHayBarn: return Enlargement(UpgradeHayBarn);
+    case B::kUpgradeDepot: return Enlargement(UpgradeDepot);
+    case B::kBuyLand: return Enlargement([](FarmAccounts& accounts) { return world.ExtendProperty(accounts); });
+    case B::kEconomyFodder: return [](Button&) { FillHayBarn(game, false); };
+    case B::kGoodFodder: return [](Button&) { FillHayBarn(game, true); };
+    case B::kBuyStraw: return [](Button&) { FillStrawStack(game); };
     case B::kMedicine1: return Medicine(0);
     case B::kMedicine2: return Medicine(1);
     case B::kMedicine3: return Medicine(2);

@@ -355,7 +355,7 @@ void ControlPanel::UpdateSelectedFarmer() {
   const Farmer* farmer = game.SelectedFarmer();
   if (!farmer) return;
   const ItemRegistry& items = Items();
-  if (farmer->job == Farmer::kNoJob && farmer->phase != 3 && farmer->phase != 5) {
+  if (farmer->job == Farmer::kNoJob && farmer->phase != Farmer::kLoadingFood && farmer->phase != Farmer::kLoadingStraw) {
     Show(B::kOrderMove);
     ShowIf(B::kOrderClean, items.depot != nullptr);
     Show(farmer->cowLed >= 0 ? B::kOrderDropCow : B::kOrderGetCow);

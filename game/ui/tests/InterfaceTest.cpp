@@ -22,6 +22,8 @@ constexpr Spot kStore{619, 162}, kMarket{723, 162}, kCowsMenu{627, 162};
 constexpr Spot kBuyBruna{642, 200}, kBuyFeedTrough{764, 200};
 constexpr Spot kListUp{776, 193}, kListDown{776, 277}, kFirstRow{680, 193};
 constexpr Spot kSellBovine{764, 225}, kResume{622, 162};
+constexpr Spot kYard{645, 162}, kFodder{671, 162}, kBuildHayBarn{642, 200}, kEconomyFodder{642, 200},
+    kGoodFodder{703, 200}, kUpgradeHayBarn = kBuildHayBarn;
 // Nothing of the interface lies here.
 constexpr Spot kMap{300, 280};
 
@@ -200,6 +202,27 @@ TEST(InterfaceTest, APurchaseButtonStaysPressedWhileItsPreviewWaitsAndARightClic
   EXPECT_EQ(StateOf(played.summaries.at(0), "CompraBruna"), "P+");
   EXPECT_EQ(played.summaries.at(1).at("placing"), "0");
   EXPECT_EQ(StateOf(played.summaries.at(1), "CompraBruna"), "E");
+}
+
+TEST(InterfaceTest, TheYardBuildsAHayBarnThenOffersItsEnlargementAndTheFodderShopFillsIt) {
+  // The barn goes on the building ground by the road.
+  const std::string buildTheBarn = Click(kTownTab) + Click(kYard) + Click(kBuildHayBarn) +
+                                   "view 18 2\nmove 287 271\nticks 1\nclick 287 271\nticks 2\nsummary\n";
+  const Played played = Play(kStart + buildTheBarn + Click(kFodder) + Click(kEconomyFodder) + Move(kGoodFodder) +
+                             "summary\n" + Click(kYard) + Click(kUpgradeHayBarn) + Click(kFodder) + Move(kGoodFodder) +
+                             "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const Summary &built = played.summaries.at(0), &filled = played.summaries.at(1),
+                &enlarged = played.summaries.at(2);
+  EXPECT_FLOAT_EQ(std::stof(built.at("cash")), 15000.0f - 2500.0f) << "the barn is paid when it stands";
+  EXPECT_EQ(StateOf(built, "CostruisciFienile"), "") << "the yard offers the enlargement instead";
+  EXPECT_EQ(StateOf(built, "MiglioraFienile"), "E");
+  EXPECT_FLOAT_EQ(std::stof(filled.at("cash")), 12500.0f - 100.0f * 30.0f / 100.0f) << "100 units of economy fodder";
+  EXPECT_EQ(StateOf(filled, "CompraMangimeBuono"), "D");
+  EXPECT_EQ(filled.at("hoverText"),
+            "Compra fino a 100 unit\\u00e0 di fieno di qualit\\u00e0 - Costo: 45.00 (serve il fienile ampliato)");
+  EXPECT_FLOAT_EQ(std::stof(enlarged.at("cash")), 12470.0f - 1800.0f);
+  EXPECT_EQ(StateOf(enlarged, "CompraMangimeBuono"), "S") << "the enlarged barn takes good fodder";
 }
 
 }  // namespace
