@@ -106,6 +106,11 @@ void DrawText(int32_t x, int32_t y, std::u16string_view text, TextColour colour,
   DrawUtf8(x, y, Utf16ToUtf8(text), colour, align);
 }
 
+int32_t TextWidth(std::u16string_view text) {
+  const platform::TextMask* mask = MaskOf(Utf16ToUtf8(text));
+  return mask ? mask->width : 0;
+}
+
 void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour, TextAlign align) {
   DrawUtf8(x, y, Cp1252ToUtf8(text), colour, align);
 }
