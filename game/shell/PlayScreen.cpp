@@ -83,7 +83,7 @@ void UpdateSystemCursor(bool inside) {
 void DrawPointer(const Game& match) {
   MouseState& mouse = shell.mouse;
   PointerState pointer{mouse.x, mouse.y, mouse.pressX, mouse.pressY, mouse.leftDown != 0};
-  mouseCursor.Draw(pointer, DragRules{match.paused, match.placeCommand, false});
+  mouseCursor.Draw(pointer, DragRules{match.paused, match.placeCommand, controlPanel.pointerCaptured});
   mouse.x = pointer.x;
   mouse.y = pointer.y;
 }

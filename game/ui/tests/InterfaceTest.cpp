@@ -225,4 +225,25 @@ TEST(InterfaceTest, TheYardBuildsAHayBarnThenOffersItsEnlargementAndTheFodderSho
   EXPECT_EQ(StateOf(enlarged, "CompraMangimeBuono"), "S") << "the enlarged barn takes good fodder";
 }
 
+TEST(InterfaceTest, TheWindowButtonsShowOnlyInTrueColourFullScreenAndTakeTheGameBackToItsWindow) {
+  const std::string windowButtons = "ChiudiFinestra RitornaFinestra IconizzaFinestra";
+  const auto shown = [](const Summary& summary) {
+    std::string folders;
+    for (const char* folder : {"ChiudiFinestra", "RitornaFinestra", "IconizzaFinestra"}) {
+      if (!StateOf(summary, folder).empty()) folders += std::string(folders.empty() ? "" : " ") + folder;
+    }
+    return folders;
+  };
+  const std::string scenario = kStart + "summary\nmaximise\nticks 1\n" + Move(kMap) + "summary\n" +
+                               Click(Spot{784, 5}) + "ticks 1\nsummary\n";
+  const Played trueColour = Play(scenario);
+  const Played indexed = Play(scenario, "8bit");
+  ASSERT_EQ(trueColour.status, 0) << trueColour.err;
+  ASSERT_EQ(indexed.status, 0) << indexed.err;
+  EXPECT_EQ(shown(trueColour.summaries.at(0)), "") << "in the window";
+  EXPECT_EQ(shown(trueColour.summaries.at(1)), windowButtons) << "full screen";
+  EXPECT_EQ(shown(trueColour.summaries.at(2)), "") << "back in the window";
+  for (const Summary& summary : indexed.summaries) EXPECT_EQ(shown(summary), "") << "never in 8-bit colour";
+}
+
 }  // namespace
