@@ -87,6 +87,11 @@ void DrawUtf8(int32_t x, int32_t y, const std::string& text, TextColour colour, 
 
 }  // namespace
 
+uint32_t PixelOf(TextColour colour) {
+  if (display.DrawTarget().Layout() == PixelLayout::Indexed8) return NearestIndex(display.GamePalette(), colour);
+  return uint32_t{colour.red} << 16 | uint32_t{colour.green} << 8 | colour.blue;
+}
+
 bool CreateGameFont() {
   Cache().clear();
   return GameFont().Open("Verdana:bold", kCellHeight);
@@ -99,6 +104,11 @@ void DeleteGameFont() {
 
 void DrawText(int32_t x, int32_t y, std::u16string_view text, TextColour colour, TextAlign align) {
   DrawUtf8(x, y, Utf16ToUtf8(text), colour, align);
+}
+
+int32_t TextWidth(std::u16string_view text) {
+  const platform::TextMask* mask = MaskOf(Utf16ToUtf8(text));
+  return mask ? mask->width : 0;
 }
 
 void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour, TextAlign align) {

@@ -14,6 +14,10 @@ struct TextColour {
 
 enum class TextAlign { Left, Centre };
 
+// The raw pixel value of the colour on the draw target: in 8-bit colour
+// the nearest entry of the game palette.
+uint32_t PixelOf(TextColour colour);
+
 // Opens the game's font; false when no face can be found (start-up reports
 // "Can't find FONT Verdana 12").
 bool CreateGameFont();
@@ -23,6 +27,9 @@ void DeleteGameFont();
 // Wide text, as the text table and the names hold it.
 void DrawText(int32_t x, int32_t y, std::u16string_view text, TextColour colour,
               TextAlign align = TextAlign::Left);
+// The width in pixels the wide text takes in the game's font; 0 when the
+// font cannot render it.
+int32_t TextWidth(std::u16string_view text);
 // Narrow Windows-1252 text, as the front-end script and the messages hold it.
 void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour,
               TextAlign align = TextAlign::Left);

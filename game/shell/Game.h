@@ -280,8 +280,8 @@ class Game : public FarmAccounts, public EntityTables {
   // selection, or the selected farmer walks or fetches a cow.
   void SelectHovered();
   void OrderSelectedFarmer();
-  // No button or panel of the play screen takes the pointer yet.
-  bool InterfaceHasPointer() const { return false; }
+  // A button of the play screen took the left press in this step.
+  bool InterfaceHasPointer() const;
 };
 
 extern Game game;

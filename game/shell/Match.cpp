@@ -27,6 +27,8 @@
 #include "game/accounts/Calendar.h"
 #include "game/shell/Game.h"
 #include "game/shell/MatchPictures.h"
+#include "game/ui/ControlPanel.h"
+#include "game/ui/MessagePanel.h"
 #include "platform/Backend.h"
 
 MatchPictures matchPictures;
@@ -91,6 +93,7 @@ bool Game::StartMatch() {
   FarmLayoutBuilder builder(*this);
   if (!world.ResetWorld() || !world.LoadLayout(builder)) return false;
   ClearStocks(*this);
+  controlPanel.Build();
   AddFirstHerd();
   for (int32_t i = 0; i < kStartingFlowers; ++i) {
     const WorldPoint spot = RandomFreeSpot();
@@ -112,6 +115,7 @@ bool Game::StartMatch() {
   loadRequest = false;
   paused = false;
   prizeWon = 0;
+  messagePanel.Hide();
   creditsRunning = 0;
   overlay.Unload();
   Revalue();
@@ -207,6 +211,7 @@ void Game::Tick() {
   ScrollCredits();
   FollowPointerWithGhost();
   hoverText.clear();
+  controlPanel.Update();
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
@@ -271,6 +276,7 @@ void Game::ReleaseMatch() {
   ReleaseHudAnimations();
   mouseCursor.Reset();
   world.ReleaseItems();
+  controlPanel.Free();
   pictureTable.FreeAll();
   matchPictures = MatchPictures{};
   GameSound().FreeRandomSet();
@@ -285,6 +291,7 @@ void Game::ShowOverlay(const char* folder, const char* prefix) {
 void Game::QuitMatch() {
   matchOver = true;
   paused = false;
+  messagePanel.Hide();
   ShowOverlay("Extra\\GameOver", "GameOver_");
   endFrames = kEndFrames;
   quitRequested = true;
@@ -298,6 +305,8 @@ void Game::TogglePause() {
     // now, for the options menu.
     platform::CurrentBackend().FreePointer();
     ShowOverlay("Extra\\Pausa", "Pausa_");
+    // The options menu holds the resume command.
+    controlPanel.OpenOptions();
   } else {
     overlay.Unload();
   }

@@ -11,6 +11,7 @@
 #include "game/farm/Farmer.h"
 #include "game/farm/Placement.h"
 #include "game/shell/Game.h"
+#include "game/ui/ControlPanel.h"
 
 WorldPoint MapPointUnder(int32_t screenX, int32_t screenY) {
   return ScreenToWorld(screenX, screenY, mapView.viewX, mapView.viewY);
@@ -88,5 +89,7 @@ void Game::PlaceOnClick(WorldPoint at) {
     // Commands 16 .. 19 buy a Bruna, a Jersey, a Frisona, then a bull.
     BuyCow(placeCommand == PlaceCommand::kLastCow ? 0 : placeCommand - PlaceCommand::kFirstCow + 1, at);
   }
+  // The purchase's button lets go.
+  controlPanel.CloseItems();
   DeleteGhost();
 }

@@ -24,6 +24,8 @@
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/shell/MatchPictures.h"
+#include "game/ui/ControlPanel.h"
+#include "game/ui/InfoBars.h"
 #include "platform/Backend.h"
 
 namespace {
@@ -55,6 +57,11 @@ constexpr int32_t kMoneyY = 68;
 constexpr int32_t kTotalY = 85;
 constexpr int32_t kStatusY = 572;
 constexpr int32_t kHoverX = 16;
+// The hover text's box ends before the quality indicator's; a longer text
+// takes two lines, above and below the strip's line.
+constexpr int32_t kHoverRight = 482;
+constexpr int32_t kHoverFirstLineY = kStatusY - 8;
+constexpr int32_t kHoverSecondLineY = kStatusY + 6;
 constexpr int32_t kStoredMilkX = 536;
 // The speed line follows the faster button.
 constexpr int32_t kSpeedX = 667 + 24;
@@ -76,7 +83,7 @@ void UpdateSystemCursor(bool inside) {
 void DrawPointer(const Game& match) {
   MouseState& mouse = shell.mouse;
   PointerState pointer{mouse.x, mouse.y, mouse.pressX, mouse.pressY, mouse.leftDown != 0};
-  mouseCursor.Draw(pointer, DragRules{match.paused, match.placeCommand, false});
+  mouseCursor.Draw(pointer, DragRules{match.paused, match.placeCommand, controlPanel.pointerCaptured});
   mouse.x = pointer.x;
   mouse.y = pointer.y;
 }
@@ -158,8 +165,10 @@ void DrawOverlay(const Animation& overlay) {
 bool DrawSelectedPanel(Game& match) {
   if (const Farmer* farmer = match.SelectedFarmer()) {
     farmer->DrawInfo(match.FarmView());
+    DrawInfoBars(farmer->InfoBars());
   } else if (const Cow* cow = match.SelectedCow()) {
     cow->DrawInfo();
+    DrawInfoBars(cow->InfoBars());
   } else if (const Building* building = match.SelectedBuilding()) {
     building->DrawInfo(match);
   } else if (match.VehicleSelected() && match.vehicle) {
@@ -170,12 +179,30 @@ bool DrawSelectedPanel(Game& match) {
   return true;
 }
 
+// On one line where it fits its box, else broken at the last blank that
+// lets the first line fit.
+void DrawHoverText(std::u16string_view text) {
+  const int32_t width = kHoverRight - kHoverX;
+  if (TextWidth(text) <= width) {
+    DrawText(kHoverX, kStatusY, text, kBlack);
+    return;
+  }
+  for (size_t blank = text.rfind(u' '); blank != std::u16string_view::npos && blank > 0;
+       blank = text.rfind(u' ', blank - 1)) {
+    if (TextWidth(text.substr(0, blank)) > width) continue;
+    DrawText(kHoverX, kHoverFirstLineY, text.substr(0, blank), kBlack);
+    DrawText(kHoverX, kHoverSecondLineY, text.substr(blank + 1), kBlack);
+    return;
+  }
+  DrawText(kHoverX, kStatusY, text, kBlack);
+}
+
 void DrawStatusTexts(const Game& match) {
   DrawText(kPanelCentreX, kCalendarY, calendar.text, kBlack, TextAlign::Centre);
   DrawText(kPanelCentreX, kMoneyY, match.moneyText, kBlack, TextAlign::Centre);
   const bool broke = double{match.cash} + match.goodsValue <= 0.0;
   DrawText(kPanelCentreX, kTotalY, match.totalText, broke ? kRed : kBlack, TextAlign::Centre);
-  DrawText(kHoverX, kStatusY, match.hoverText, kBlack);
+  DrawHoverText(match.hoverText);
   if (match.storedMilk >= kShownMilk) {
     char milk[48];
     std::snprintf(milk, sizeof milk, "%.2f", double{match.storedMilk});
@@ -194,6 +221,8 @@ void Game::RenderFrame() {
   if (const BMPSurf* tiles = MatchPictures::Get(matchPictures.tiles)) mapView.DrawTerrain(*tiles, world);
   drawList.DrawAll();
   selectionMarkers.Draw();
+  // The message panel, then the buttons this step showed.
+  controlPanel.Draw();
 
   DrawTimeMarker(timeMarker);
   // The side panel tells of what is selected, else of what is being placed.
@@ -205,6 +234,7 @@ void Game::RenderFrame() {
   DrawOverlay(overlay);
 
   DrawStatusTexts(*this);
+  controlPanel.DrawTexts();
   if (!selectionShown && creatureGhost) DrawGhostText(*creatureGhost);
 
   const bool inside = platform::CurrentBackend().PointerInWindow();

@@ -12,6 +12,7 @@
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "game/ui/ControlPanel.h"
 #include "platform/Backend.h"
 
 namespace {
@@ -123,6 +124,8 @@ Building* Game::SelectedBuilding() const {
   return nullptr;
 }
 
+bool Game::InterfaceHasPointer() const { return controlPanel.pointerCaptured; }
+
 bool Game::VehicleSelected() const { return vehicle && vehicle->sprite.selected; }
 
 void Game::ClearSelection() {
@@ -225,6 +228,7 @@ void Game::ServeRightClick() {
     farmer->MoveToPoint(farm, mouse.pressX, mouse.pressY, MapPointUnder(mouse.pressX, mouse.pressY));
   }
   DeleteGhost();
+  controlPanel.CloseItems();
   placeCommand = PlaceCommand::kNone;
 }
 

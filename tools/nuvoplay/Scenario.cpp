@@ -80,6 +80,8 @@ bool ParseInput(const std::vector<std::string>& words, std::vector<Message>& mes
     messages = {activate};
   } else if (words.size() == 1 && command == "close") {
     messages = {Message{MessageType::Close}};
+  } else if (words.size() == 1 && command == "maximise") {
+    messages = {Message{MessageType::Maximise}};
   } else {
     return false;
   }
@@ -183,8 +185,8 @@ const char* const kScenarioHelp =
     "                        a key pressed and let go, or one half of it; K is a letter or digit,\n"
     "                        esc, shift, space, return, left, up, right, down, or a virtual-key number\n"
     "  hold K | unhold K     a key held down (what the map's scrolling reads each step)\n"
-    "  activate | deactivate | close\n"
-    "                        the window gains or loses the focus, or is closed\n"
+    "  activate | deactivate | close | maximise\n"
+    "                        the window gains or loses the focus, is closed, or is maximised (full screen)\n"
     "  pointer in | pointer out\n"
     "                        whether the system pointer lies over the window\n"
     "  ticks N               runs N simulation steps (ends early when the match ends)\n"

@@ -14,6 +14,7 @@
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "game/ui/ControlPanel.h"
 #include "platform/HeadlessBackend.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
@@ -110,6 +111,22 @@ std::string PointerLine(const platform::HeadlessBackend& backend) {
   return line + JsonText(game.hoverText);
 }
 
+// The buttons the last frame showed, each as its folder, its picture (E
+// enabled, D disabled, S under the pointer, P pressed) and + while latched;
+// the open list's first row; whether the message panel, the credits and
+// the new-day offer show.
+std::string InterfaceLine() {
+  std::string buttons;
+  for (const Button* button : controlPanel.drawn) {
+    if (!buttons.empty()) buttons += ' ';
+    buttons += button->folder + ':' + button->StateLetter() + (button->latched ? "+" : "");
+  }
+  const auto flag = [](bool on) { return on ? "true" : "false"; };
+  return ",\"buttons\":\"" + buttons + "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) +
+         ",\"message\":" + flag(game.messageShown) + ",\"credits\":" + flag(game.creditsRunning != 0) +
+         ",\"newDayOffered\":" + flag(game.newDayOffered);
+}
+
 }  // namespace
 
 std::string SummaryLine(const platform::HeadlessBackend& backend) {
@@ -129,5 +146,5 @@ std::string SummaryLine(const platform::HeadlessBackend& backend) {
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
                 game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain, game.startWorth,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
-  return line + CreaturesLine() + PointerLine(backend) + "}";
+  return line + CreaturesLine() + PointerLine(backend) + InterfaceLine() + "}";
 }

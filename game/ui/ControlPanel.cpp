@@ -1,0 +1,458 @@
+#include "game/ui/ControlPanel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/accounts/Calendar.h"
+#include "game/data/GameParams.h"
+#include "game/data/TextTable.h"
+#include "game/engine/Display.h"
+#include "game/engine/Sound.h"
+#include "game/engine/TextDraw.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/World.h"
+#include "game/shell/Game.h"
+#include "game/ui/ButtonCommands.h"
+#include "game/ui/FarmSheets.h"
+#include "game/ui/MessagePanel.h"
+
+ControlPanel controlPanel;
+
+namespace {
+
+using B = ButtonId;
+
+// The list rows: their left edge, the first row's top and the step down.
+constexpr int32_t kRowX = 606;
+constexpr int32_t kFirstRowY = 184;
+constexpr int32_t kRowStep = 21;
+// A row's name is written right of its picture.
+constexpr int32_t kRowTextX = 24;
+constexpr int32_t kRowTextY = 5;
+constexpr TextColour kBlack{0, 0, 0};
+constexpr TextColour kSelectedGreen{0x50, 0xDC, 0x8C};
+// Milk below this is no stock worth grading.
+constexpr float kGradedMilk = 0.01f;
+// The farm's tables hold no more bovines (born or to be born) or farmers.
+constexpr uint32_t kMaxBovines = 60;
+constexpr uint32_t kMaxFarmers = 10;
+// The property's right column cannot grow past this.
+constexpr int32_t kLastPropertyColumn = 64;
+// Manure taken by one spreading and by one disposal.
+constexpr float kSpreadManure = 50.0f;
+constexpr float kDisposedManure = 200.0f;
+// A feed trough holds this much special fodder of the stock.
+constexpr float kFeedTroughFodder = 10.0f;
+
+// The menus whose buttons are commands inside a sub-menu, released by
+// CloseItems.
+constexpr Menu kItemMenus[] = {Menu::kManagement, Menu::kBalances, Menu::kStore,      Menu::kYard,
+                               Menu::kFodder,     Menu::kPharmacy, Menu::kMarket,     Menu::kEmployment,
+                               Menu::kContactSite};
+
+const ItemRegistry& Items() { return world.items; }
+
+// The selected item when it is of a kind between first and last and no cow
+// or farmer has claimed it: what the sell buttons sell.
+bool SellableSelected(BuildingType first, BuildingType last) {
+  const Building* building = game.SelectedBuilding();
+  return building && !building->inUse && building->type >= first && building->type <= last;
+}
+
+Button::Spec SpecOf(const ButtonRow& row) {
+  Button::Spec spec;
+  spec.x = row.x;
+  spec.y = row.y;
+  spec.folder = row.folder;
+  spec.text = TextTable::Get(row.text);
+  spec.latching = row.latching;
+  spec.cost = row.price.Of(gameParams);
+  spec.requirement = row.requirement;
+  return spec;
+}
+
+Button::Spec RowSpec(const char* folder, const char* text) {
+  Button::Spec spec;
+  spec.x = kRowX;
+  spec.y = kFirstRowY;
+  spec.folder = folder;
+  spec.text = TextTable::Get(text);
+  spec.latching = true;
+  return spec;
+}
+
+}  // namespace
+
+void ControlPanel::Build() {
+  Free();
+  const bool trueColour = display.bitsPerPixel != 8;
+  for (const ButtonRow& row : ButtonTable()) {
+    if (row.menu == Menu::kWindow && !trueColour) continue;
+    auto& button = named[static_cast<size_t>(row.id)];
+    button = std::make_unique<Button>(SpecOf(row));
+    button->command = CommandFor(row);
+  }
+  Get(B::kNewDay)->available = false;
+  for (int32_t slot = 0; slot < kCowSlots; ++slot) {
+    cowRows[slot][0] = std::make_unique<Button>(RowSpec("MuccaFelice", "SELECT_COW="));
+    cowRows[slot][1] = std::make_unique<Button>(RowSpec("MuccaArrabbiata", "SELECT_COW="));
+    for (auto& row : cowRows[slot]) row->command = [slot](Button&) { SelectCowInList(slot); };
+  }
+  for (int32_t slot = 0; slot < kFarmerSlots; ++slot) {
+    farmerRows[slot] = std::make_unique<Button>(RowSpec("Fattore", "SELECT_FARMER="));
+    farmerRows[slot]->command = [slot](Button&) { SelectFarmerInList(slot); };
+  }
+  pointerCaptured = false;
+  listOffset = 0;
+}
+
+void ControlPanel::Free() {
+  for (auto& button : named) button.reset();
+  for (auto& rows : cowRows) {
+    for (auto& row : rows) row.reset();
+  }
+  for (auto& row : farmerRows) row.reset();
+  drawn.clear();
+  pointerCaptured = false;
+  listOffset = 0;
+}
+
+bool ControlPanel::Latched(ButtonId id) const {
+  const Button* button = Get(id);
+  return button && button->latched;
+}
+
+void ControlPanel::Show(ButtonId id, bool checkCost, bool worksWhilePaused) {
+  if (Button* button = Get(id)) button->Update(checkCost, worksWhilePaused);
+}
+
+void ControlPanel::ShowIf(ButtonId id, bool available, bool checkCost, bool worksWhilePaused) {
+  Button* button = Get(id);
+  if (!button) return;
+  button->available = available;
+  button->Update(available && checkCost, worksWhilePaused);
+}
+
+int32_t ControlPanel::MilkQualityLevel() {
+  const float best = gameParams.VALORE_LATTE_FRISONE;
+  const float worst = (100.0f - gameParams.PERC_MALUS_3_RAZZE) * gameParams.VALORE_LATTE_MALATE * 0.01f;
+  const float span = best - worst;
+  // Equal best and worst values leave nothing to grade: the milk is as good
+  // as it gets.
+  if (!(span != 0.0f)) return 0;
+  const float level = std::trunc(3.0f * (best - game.effectiveUnitValue) / span + 0.5f);
+  return static_cast<int32_t>(std::clamp(level, 0.0f, 3.0f));
+}
+
+void ControlPanel::Update() {
+  pointerCaptured = false;
+  UpdateFixed();
+  Show(B::kFarmTab);
+  Show(B::kTownTab);
+  Show(B::kOptionsTab);
+  if (game.storedMilk >= kGradedMilk) {
+    Show(static_cast<ButtonId>(static_cast<int32_t>(B::kQualityBest) + MilkQualityLevel()));
+  }
+  if (Latched(B::kFarmTab)) UpdateFarmMenu();
+  if (Latched(B::kTownTab)) UpdateTownMenu();
+  if (Latched(B::kOptionsTab)) UpdateOptions();
+  UpdateSelectedFarmer();
+}
+
+void ControlPanel::UpdateFixed() {
+  if (!display.windowed && display.bitsPerPixel != 8) {
+    Show(B::kCloseWindow, false, true);
+    Show(B::kRestoreWindow, false, true);
+    Show(B::kMinimiseWindow, false, true);
+  }
+  if (game.messageShown) Show(B::kCloseMessage);
+  Show(B::kAbout);
+  ShowIf(B::kCredits, !game.creditsRunning);
+  ShowIf(B::kNewDay, game.newDayOffered);
+  ShowIf(B::kSlower, calendar.CanGoSlower());
+  ShowIf(B::kFaster, calendar.CanGoFaster());
+}
+
+void ControlPanel::UpdateMenu(Menu menu) {
+  for (const ButtonRow& row : ButtonTable()) {
+    if (row.menu == menu) Show(row.id);
+  }
+}
+
+void ControlPanel::UpdateFarmMenu() {
+  Show(B::kCows);
+  Show(B::kFarmers);
+  ShowIf(B::kManagement, Items().office != nullptr);
+  Show(B::kBalances);
+  if (Latched(B::kManagement)) {
+    for (ButtonId job = B::kJobMilking; job <= B::kJobPasturing; job = static_cast<ButtonId>(static_cast<int>(job) + 1)) {
+      Show(job);
+    }
+    Show(B::kJobAdd);
+    Show(B::kJobRemove);
+  } else if (Latched(B::kCows)) {
+    UpdateList(true);
+  } else if (Latched(B::kFarmers)) {
+    UpdateList(false);
+  } else if (Latched(B::kBalances)) {
+    UpdateMenu(Menu::kBalances);
+  }
+}
+
+void ControlPanel::UpdateTownMenu() {
+  UpdateMenu(Menu::kTown);
+  if (Latched(B::kStore)) UpdateStore();
+  if (Latched(B::kYard)) UpdateYard();
+  if (Latched(B::kFodder)) UpdateFodder();
+  if (Latched(B::kPharmacy)) UpdatePharmacy();
+  if (Latched(B::kMarket)) UpdateMarket();
+  if (Latched(B::kEmployment)) UpdateEmployment();
+  if (Latched(B::kContactSite)) Show(B::kSendScore, true);
+}
+
+void ControlPanel::UpdateStore() {
+  Show(B::kBuyDrinkingTrough, true);
+  Show(B::kBuyHayTrough, true);
+  ShowIf(B::kBuyFeedTrough, Items().fodderSilos.Count() > 0, true);
+  Show(B::kBuyBed, true);
+  ShowIf(B::kBuyMilkingMachine, Items().milkSilos.Count() > 0, true);
+  Show(B::kBuyCooler, true);
+  Show(B::kBuyCupboard, true);
+  ShowIf(B::kSellEquipment, SellableSelected(BuildingType::DrinkingTrough, BuildingType::Freezer));
+}
+
+void ControlPanel::UpdateYard() {
+  const ItemRegistry& items = Items();
+  if (items.hayBarn) {
+    ShowIf(B::kUpgradeHayBarn, items.hayBarn->type == BuildingType::HayBarn, true);
+  } else {
+    Show(B::kBuildHayBarn, true);
+  }
+  ShowIf(B::kBuildStrawStack, !items.strawStack, true);
+  if (items.depot) {
+    ShowIf(B::kUpgradeDepot, items.depot->type == BuildingType::FertilizerDepot, true);
+  } else {
+    Show(B::kBuildDepot, true);
+  }
+  Show(B::kBuildMilkSilo, true);
+  Show(B::kBuildFodderSilo, true);
+  ShowIf(B::kBuildSchool, !items.trainingCentre, true);
+  ShowIf(B::kBuyLand, world.Rect(Zone::Property).x1 < kLastPropertyColumn, true);
+  ShowIf(B::kSellBuilding, SellableSelected(BuildingType::HayBarn, BuildingType::StrawStack));
+}
+
+void ControlPanel::UpdateFodder() {
+  const ItemRegistry& items = Items();
+  const Building* barn = items.hayBarn ? AsBuilding(items.hayBarn) : nullptr;
+  const bool barnHasRoom = barn && barn->food < barn->foodCapacity;
+  ShowIf(B::kEconomyFodder, barnHasRoom, true);
+  ShowIf(B::kGoodFodder, barnHasRoom && barn->type == BuildingType::BigHayBarn, true);
+  const float fodderRoom = static_cast<float>(items.fodderSilos.Count()) * gameParams.MAX_CIBO_SILOS_MANGIMI +
+                           static_cast<float>(items.feedTroughs.Count()) * kFeedTroughFodder;
+  ShowIf(B::kSpecialFodder, game.stockSpecialFodder < fodderRoom, true);
+  const Building* stack = items.strawStack ? AsBuilding(items.strawStack) : nullptr;
+  ShowIf(B::kBuyStraw, stack && stack->straw < stack->strawCapacity, true);
+  const float manure = items.depot ? AsBuilding(items.depot)->manure : 0.0f;
+  ShowIf(B::kSpreadManure, items.depot && manure >= kSpreadManure);
+  ShowIf(B::kDisposeManure, items.depot && manure >= kDisposedManure);
+}
+
+void ControlPanel::UpdatePharmacy() {
+  const bool cupboard = Items().medicineCupboards.Count() > 0;
+  ShowIf(B::kMedicine1, cupboard, true);
+  ShowIf(B::kMedicine2, cupboard, true);
+  ShowIf(B::kMedicine3, cupboard, true);
+  const Cow* cow = game.SelectedCow();
+  ShowIf(B::kDiagnosis, cow && cow->IllnessShows() && !cow->diseaseKnown, true);
+}
+
+void ControlPanel::UpdateMarket() {
+  const bool room = game.cowCount + game.pregnantCount < kMaxBovines;
+  ShowIf(B::kBuyBruna, room, true);
+  ShowIf(B::kBuyJersey, room, true);
+  ShowIf(B::kBuyFrisona, room, true);
+  ShowIf(B::kBuyBull, room, true);
+  ShowIf(B::kSellBovine, game.SelectedCow() != nullptr);
+}
+
+void ControlPanel::UpdateEmployment() {
+  const Building* office = Items().office ? AsBuilding(Items().office) : nullptr;
+  ShowIf(B::kHireFarmer, game.farmerCount < kMaxFarmers);
+  ShowIf(B::kHireVet, office && office->veterinarians == 0);
+  ShowIf(B::kFireFarmer, game.SelectedFarmer() != nullptr);
+  ShowIf(B::kFireDirector, office != nullptr);
+  ShowIf(B::kFireVet, office && office->veterinarians > 0);
+}
+
+void ControlPanel::UpdateOptions() {
+  Show(game.paused ? B::kResume : B::kPause, false, true);
+  if (GameSound().HasOutput()) {
+    Show(game.audioOn ? B::kAudioOff : B::kAudioOn, false, true);
+  } else {
+    ShowIf(B::kAudioOn, false);
+  }
+  Show(B::kSave, false, true);
+  ShowIf(B::kLoad, game.saveExists, false, game.saveExists);
+  Show(B::kExit, false, true);
+}
+
+int32_t ControlPanel::ListCount(bool cows) { return static_cast<int32_t>(cows ? game.cowCount : game.farmerCount); }
+
+const Creature* ControlPanel::ListEntry(bool cows, int32_t slot) {
+  if (cows) return game.herd[static_cast<uint32_t>(slot)];
+  return game.farmers[static_cast<uint32_t>(slot)];
+}
+
+std::vector<Button*> ControlPanel::SlotRows(bool cows, int32_t slot) const {
+  if (cows) return {cowRows[slot][0].get(), cowRows[slot][1].get()};
+  return {farmerRows[slot].get()};
+}
+
+void ControlPanel::LayoutList(bool cows) {
+  const int32_t count = ListCount(cows);
+  listOffset = std::max(0, std::min(listOffset, count - kListRows));
+  for (int32_t slot = 0; slot < (cows ? kCowSlots : kFarmerSlots); ++slot) {
+    for (Button* row : SlotRows(cows, slot)) row->shown = false;
+  }
+  for (int32_t i = 0; i < kListRows && listOffset + i < count; ++i) {
+    for (Button* row : SlotRows(cows, listOffset + i)) row->MoveTo(kRowX, kFirstRowY + kRowStep * i);
+  }
+  Get(B::kListUp)->available = listOffset > 0;
+  Get(B::kListDown)->available = listOffset < count - kListRows;
+}
+
+void ControlPanel::LayoutCowList() { LayoutList(true); }
+
+void ControlPanel::LayoutFarmerList() { LayoutList(false); }
+
+// The rows follow the list as it changes: laid out anew every frame, each
+// latched while its cow or farmer is the selected one. A cow's row shows
+// her mood.
+void ControlPanel::UpdateList(bool cows) {
+  LayoutList(cows);
+  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(cows); ++i) {
+    const int32_t slot = listOffset + i;
+    const Creature* entry = ListEntry(cows, slot);
+    const bool angry = cows && std::string_view(static_cast<const Cow*>(entry)->HerdListPicture()) != "MuccaFelice";
+    Button& row = *SlotRows(cows, slot)[angry ? 1 : 0];
+    row.latched = entry->sprite.selected != 0;
+    row.Update(false, false);
+  }
+  Show(B::kListUp);
+  Show(B::kListDown);
+}
+
+void ControlPanel::ScrollList(int32_t by) {
+  const bool cows = Latched(B::kCows);
+  if (by < 0 && listOffset <= 0) return;
+  if (by > 0 && listOffset + kListRows >= ListCount(cows)) return;
+  listOffset += by;
+  LayoutList(cows);
+}
+
+void ControlPanel::UpdateSelectedFarmer() {
+  const Farmer* farmer = game.SelectedFarmer();
+  if (!farmer) return;
+  const ItemRegistry& items = Items();
+  if (farmer->job == Farmer::kNoJob && farmer->phase != Farmer::kLoadingFood && farmer->phase != Farmer::kLoadingStraw) {
+    Show(B::kOrderMove);
+    ShowIf(B::kOrderClean, items.depot != nullptr);
+    Show(farmer->cowLed >= 0 ? B::kOrderDropCow : B::kOrderGetCow);
+    if (farmer->foodCarried > 0.0f) {
+      ShowIf(B::kOrderDropFood, items.fodderTroughs.Count() > 0);
+    } else {
+      ShowIf(B::kOrderGetFood, items.hayBarn != nullptr);
+    }
+    if (farmer->strawCarried > 0.0f) {
+      ShowIf(B::kOrderDropStraw, items.beds.Count() > 0);
+    } else {
+      ShowIf(B::kOrderGetStraw, items.strawStack != nullptr);
+    }
+    if (farmer->milkCarried > 0.0f) {
+      ShowIf(B::kOrderDropMilk, items.freezers.Count() > 0);
+    } else {
+      Show(B::kOrderGetMilk);
+    }
+  }
+  const bool school = items.trainingCentre != nullptr;
+  for (int32_t skill = 0; skill < Farmer::kSkillCount; ++skill) {
+    if (farmer->skillBars[skill].Full()) continue;
+    ShowIf(static_cast<ButtonId>(static_cast<int32_t>(B::kSkillTransport) + skill), school, true);
+  }
+  ShowIf(B::kPromotion, farmer->PromotionOffered(), true);
+}
+
+void ControlPanel::Release(Menu menu) {
+  for (const ButtonRow& row : ButtonTable()) {
+    if (row.menu != menu) continue;
+    if (Button* button = Get(row.id)) button->latched = false;
+  }
+}
+
+void ControlPanel::ReleaseRows() {
+  for (auto& rows : cowRows) {
+    for (auto& row : rows) {
+      if (row) row->latched = false;
+    }
+  }
+  for (auto& row : farmerRows) {
+    if (row) row->latched = false;
+  }
+}
+
+void ControlPanel::CloseItems() {
+  for (Menu menu : kItemMenus) Release(menu);
+  ReleaseRows();
+}
+
+void ControlPanel::CloseSubmenus() {
+  CloseItems();
+  Release(Menu::kFarm);
+  Release(Menu::kTown);
+}
+
+void ControlPanel::CloseAll() {
+  CloseSubmenus();
+  Release(Menu::kTab);
+}
+
+void ControlPanel::OpenOptions() {
+  CloseAll();
+  if (Button* options = Get(B::kOptionsTab)) options->latched = true;
+}
+
+void ControlPanel::Draw() {
+  if (game.messageShown) messagePanel.Draw();
+  drawn.clear();
+  for (Button* button : ButtonRegistry()) {
+    if (!button->shown) continue;
+    drawn.push_back(button);
+    button->Draw();
+  }
+}
+
+void ControlPanel::DrawTexts() {
+  if (!Latched(B::kFarmTab)) return;
+  if (Latched(B::kCows) || Latched(B::kFarmers)) {
+    DrawListNames(Latched(B::kCows));
+  } else if (Latched(B::kManagement)) {
+    DrawManagementPanel();
+  } else if (Latched(B::kBalances)) {
+    for (ButtonId sheet : {B::kSheetHerd, B::kSheetStaff, B::kSheetEquipment, B::kSheetProduction, B::kSheetGeneral}) {
+      if (Latched(sheet)) {
+        DrawBalanceSheet(sheet);
+        break;
+      }
+    }
+  }
+}
+
+void ControlPanel::DrawListNames(bool cows) const {
+  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(cows); ++i) {
+    const Creature* creature = ListEntry(cows, listOffset + i);
+    const Button& row = *SlotRows(cows, listOffset + i)[0];
+    DrawText(row.x + kRowTextX, row.y + kRowTextY, creature->displayName.data(),
+             creature->sprite.selected ? kSelectedGreen : kBlack);
+  }
+}
