@@ -149,8 +149,8 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::Place;
     return ParseNumber(words[1], step.count) && step.count >= 1 && step.count <= 20;
   }
-  if (command == "credits" && words.size() == 1) {
-    step.kind = Kind::Credits;
+  if ((command == "credits" || command == "frontend") && words.size() == 1) {
+    step.kind = command == "credits" ? Kind::Credits : Kind::FrontEnd;
     return true;
   }
   if (command == "speed" && words.size() == 2) {
@@ -171,6 +171,8 @@ std::vector<std::string> Words(const std::string& line) {
 
 const char* const kScenarioHelp =
     "A scenario is a text of one command a line; '#' starts a comment.\n"
+    "  frontend              the steps that follow play the front end's screens; without it the\n"
+    "                        player presses Esc through the front end until the match starts\n"
     "  move X Y | press X Y | release X Y | click X Y | rightpress X Y\n"
     "                        pointer events in client pixels (800 x 600); click moves, presses, releases\n"
     "  key K | keydown K | keyup K\n"

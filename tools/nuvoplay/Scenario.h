@@ -42,6 +42,7 @@ struct ScenarioStep {
     Cash,        // amount: the farm's cash from now on, to set up a scenario
     SetDate,     // until: the clock set to that moment, to set up a scenario
     Credits,     // the credits start rolling, as their button starts them
+    FrontEnd,    // the steps that follow play the front end instead of pressing Esc through it
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages
