@@ -211,10 +211,14 @@ void FrontEndInterpreter::ServeButton(size_t index) {
       // A press and release quicker than a frame is a click all the same.
       Activate(index);
     } else {
-      if (highlighted_ != i && button.sound >= 0) buttonSounds_[static_cast<size_t>(button.sound)].Play(false);
+      // The pointer lights the button it enters; the keys may light another
+      // while it stays.
+      if (highlighted_ != i) {
+        if (button.sound >= 0) buttonSounds_[static_cast<size_t>(button.sound)].Play(false);
+        keyFocus_ = i;
+      }
       highlighted_ = i;
-      keyFocus_ = i;
-      button.frame = kLit;
+      button.frame = i == keyFocus_ ? kLit : kNormal;
     }
   }
 }
