@@ -83,6 +83,7 @@ void FrontEndInterpreter::Start() {
   pictureTable.count = 2;
   game.quitRequested = false;
   game.showCursor = false;
+  game.loadAtMatchStart = false;
   shell.mouse.leftDown = 0;
   shell.mouse.leftReleased = 0;
 }

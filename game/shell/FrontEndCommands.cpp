@@ -71,6 +71,12 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::Execute(const std::string& lin
     return JumpIf(!present, line, argument);
   }
   if (command == "IFDONE=") return IfDone(line, argument);
+  if (command == "LOADGAME=") {
+    // The saved game, when there is one, is loaded as the match starts;
+    // without one the script goes on at the label.
+    game.loadAtMatchStart = game.saveExists;
+    return JumpIf(!game.saveExists, line, argument);
+  }
   if (command == "SAVE=") return Slot(line, argument, true);
   if (command == "LOAD=") return Slot(line, argument, false);
   if (command == "SOUNDRESET=") {

@@ -183,6 +183,9 @@ class Game : public FarmAccounts, public EntityTables {
   bool showCursor = false;
   std::array<uint16_t, 256> completedLevels{};
   uint16_t completedLevelCount = 0;
+  // The front end chose the saved game: the match that follows loads
+  // "Nuvo.sav" at its first pass.
+  bool loadAtMatchStart = false;
 
   // The pause or game-over picture, drawn centred while it has frames.
   Animation overlay;

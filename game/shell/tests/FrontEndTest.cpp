@@ -155,6 +155,16 @@ TEST_F(FrontEndTest, ALoadScreenDisablesTheSlotsWithoutAFileAndSaveWritesOne) {
   EXPECT_EQ(Play(load, {Key(vk::kDown), Key(vk::kDown), Key(vk::kReturn)}), 40) << "the keys pass slot 1 by";
 }
 
+TEST_F(FrontEndTest, TheSavedGameIsChosenOnlyWhenThereIsOne) {
+  const std::string script = "LOADGAME=2\r\nEND=1\r\nSCREEN='T',2\r\nEND=2\r\n";
+  game.saveExists = false;
+  EXPECT_EQ(Play(script), 2) << "no saved game: on to the label";
+  EXPECT_FALSE(game.loadAtMatchStart);
+  game.saveExists = true;
+  EXPECT_EQ(Play(script), 1);
+  EXPECT_TRUE(game.loadAtMatchStart) << "the match that follows loads it";
+}
+
 TEST_F(FrontEndTest, ADamagedScriptIsReportedAndEndsTheFrontEnd) {
   const struct {
     const char* script;
