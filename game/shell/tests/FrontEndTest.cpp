@@ -118,9 +118,10 @@ TEST_F(FrontEndTest, PausesRunOnTheClockAndEscOrReturnCutsThemShort) {
   EXPECT_GE(backend->Ticks() - start, 2500u);
   EXPECT_LT(backend->Ticks() - start, 2600u);
 
-  for (const int32_t key : {vk::kEscape, vk::kReturn}) {
+  // Closing the window acts there as Esc does.
+  for (const Message& skip : {Key(vk::kEscape), Key(vk::kReturn), Message{MessageType::Close}}) {
     const uint32_t before = backend->Ticks();
-    EXPECT_EQ(Play("SCREEN='S',1\r\nPAUSE=1000\r\nEND=5\r\n", {Key(key)}), 5);
+    EXPECT_EQ(Play("SCREEN='S',1\r\nPAUSE=1000\r\nEND=5\r\n", {skip}), 5);
     EXPECT_LT(backend->Ticks() - before, 1000u);
   }
 
