@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
+#include "game/engine/Sound.h"
 #include "tests/kit/AnimationFiles.h"
+#include "tests/kit/WavBytes.h"
 
 namespace {
 
@@ -59,6 +63,7 @@ class FrontEndTest : public ::testing::Test {
     folder.Write("Intro/StartMenu.txt", script);
     size_t next = 0, waits = 0;
     backend->SetIdleHandler([&](uint32_t timeout) {
+      if (onWait) onWait();
       const std::string& shown = FrontEnd::CurrentScreen();
       if (!shown.empty() && (screens.empty() || screens.back() != shown)) screens.push_back(shown);
       if (++waits > 20000) {
@@ -72,6 +77,7 @@ class FrontEndTest : public ::testing::Test {
     return FrontEnd::Run();
   }
 
+  std::function<void()> onWait;  // called whenever the front end waits
   WorkingFolder folder;
   ErrorCapture errors;
   platform::HeadlessBackend* backend = nullptr;
@@ -154,6 +160,33 @@ TEST_F(FrontEndTest, ALoadScreenDisablesTheSlotsWithoutAFileAndSaveWritesOne) {
       "SCREEN='T',2\r\nEND=20\r\nSCREEN='U',3\r\nEND=30\r\nLABEL=SLOT2,4\r\nLOAD=2\r\nEND=40\r\n";
   EXPECT_EQ(Play(load, Then(Click(110, 15), Click(210, 15))), 40) << "slot 1 is empty, slot 2 is not";
   EXPECT_EQ(Play(load, {Key(vk::kDown), Key(vk::kDown), Key(vk::kReturn)}), 40) << "the keys pass slot 1 by";
+}
+
+// Whether the loaded sound whose path holds name is playing.
+bool Playing(const std::string& name) {
+  const SoundDevice& device = GameSound();
+  for (int32_t slot = 0; slot < device.LoadedCount(); ++slot) {
+    const LoadedSound* sound = device.Loaded(slot);
+    if (sound && sound->path.find(name) != std::string::npos) return device.Output()->IsPlaying(sound->buffer);
+  }
+  return false;
+}
+
+TEST_F(FrontEndTest, ASoundPlaysUntilResetAndAButtonSoundsWhenThePointerLightsIt) {
+  GameSound().Create(platform::AudioOutput::OpenHeadless());
+  const std::string second = MonoWav(std::vector<int16_t>(44100, 1000));
+  folder.Write("wav/TUNE.wav", second);
+  folder.Write("wav/Intro/BEEP.wav", second);
+  std::vector<std::pair<bool, bool>> heard;  // the tune, the button's sound
+  onWait = [&] { heard.emplace_back(Playing("TUNE"), Playing("BEEP")); };
+  EXPECT_EQ(Play("SCREEN='S',1\r\nSOUND='TUNE'\r\nBUTTON=10,10,'B','BEEP'=2\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\n"
+                 "SCREEN='T',2\r\nSOUNDRESET=\r\nPAUSE=0.1\r\nEND=1\r\n",
+                 {{MessageType::MouseMove, 0, 15, 15}, Key(vk::kEscape)}),
+            1);
+  ASSERT_GE(heard.size(), 3u);
+  EXPECT_EQ(heard[0], std::make_pair(true, false)) << "the tune starts, the button waits for the pointer";
+  EXPECT_EQ(heard[1], std::make_pair(true, true)) << "the lit button sounds";
+  EXPECT_EQ(heard.back(), std::make_pair(false, false)) << "the next screen and SOUNDRESET= stop both";
 }
 
 TEST_F(FrontEndTest, TheSavedGameIsChosenOnlyWhenThereIsOne) {
