@@ -27,7 +27,7 @@ constexpr std::string_view kCommands[] = {
     "BUTTON=",          "SOUND=",       "SOUNDRESET=", "GOTO=",        "IFUSINGJOY=",
     "IFJOYNOTPRESENT=", "RESETLEVELS=", "IFDONE=",     "SAVE=",        "LOAD=",
     "LOADSCREEN=",      "SAVESCREEN=",  "RECORD=",     "USEKEYBOARD=", "USEJOYSTICK=",
-    "LABEL=",
+    "LABEL=",           "LOADGAME=",
 };
 
 std::string Upper(std::string_view text) {
@@ -133,7 +133,7 @@ TEST_F(StartMenuFileTest, CommandsAndNamesAreKnown) {
 
 TEST_F(StartMenuFileTest, JumpsReachTheirLabelsAndEscWorks) {
   for (const std::string& line : lines) {
-    for (const char* jump : {"GOTO=", "IFUSINGJOY=", "IFJOYNOTPRESENT=", "BUTTON="}) {
+    for (const char* jump : {"GOTO=", "IFUSINGJOY=", "IFJOYNOTPRESENT=", "LOADGAME=", "BUTTON="}) {
       if (!line.starts_with(jump)) continue;
       EXPECT_TRUE(Target(NumberAfterLast(line, '='), false)) << "no line carries the label of " << line;
     }

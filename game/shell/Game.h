@@ -183,6 +183,16 @@ class Game : public FarmAccounts, public EntityTables {
   bool saveExists = false;
   uint32_t volumeSerial = 0;
 
+  // The front end: whether its pointer is drawn (set by a pause on a screen
+  // of buttons), and the completed levels its script may ask about; nothing
+  // adds to that list yet.
+  bool showCursor = false;
+  std::array<uint16_t, 256> completedLevels{};
+  uint16_t completedLevelCount = 0;
+  // The front end chose the saved game: the match that follows loads
+  // "Nuvo.sav" at its first pass.
+  bool loadAtMatchStart = false;
+
   // The pause or game-over picture, drawn centred while it has frames.
   Animation overlay;
   // The sun that slides along the clock track as the working day goes by,
@@ -285,6 +295,9 @@ class Game : public FarmAccounts, public EntityTables {
 };
 
 extern Game game;
+
+// Shows the system pointer only where the game does not draw its own.
+void UpdateSystemCursor(bool inside);
 
 // The world point under a screen point of the map view.
 WorldPoint MapPointUnder(int32_t screenX, int32_t screenY);

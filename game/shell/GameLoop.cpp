@@ -3,6 +3,7 @@
 // leave the processor free between steps.
 
 #include <cmath>
+#include <utility>
 
 #include "game/engine/Display.h"
 #include "game/engine/Random.h"
@@ -34,6 +35,7 @@ void Game::Run() {
     audioOn = true;
     if (!StartMatch()) return;
     quitRequested = false;  // a skip left over from the front end
+    loadRequest = std::exchange(loadAtMatchStart, false);
     RunMatch(accumulator);
   }
 }

@@ -71,13 +71,6 @@ constexpr float kShownMilk = 0.01f;
 constexpr TextColour kBlack{0, 0, 0};
 constexpr TextColour kRed{255, 0, 0};
 
-// Shows the system pointer only where the game draws its own.
-void UpdateSystemCursor(bool inside) {
-  if (inside == !shell.systemCursorShown) return;
-  shell.systemCursorShown = !inside;
-  platform::CurrentBackend().ShowSystemCursor(!inside);
-}
-
 // The rubber band keeps the pointer inside the map view: the clamped place
 // becomes the pointer's stored position too.
 void DrawPointer(const Game& match) {
@@ -212,6 +205,12 @@ void DrawStatusTexts(const Game& match) {
 }
 
 }  // namespace
+
+void UpdateSystemCursor(bool inside) {
+  if (inside == !shell.systemCursorShown) return;
+  shell.systemCursorShown = !inside;
+  platform::CurrentBackend().ShowSystemCursor(!inside);
+}
 
 void Game::RefreshSpeedText() { speedText = Figure("SPEED=", "%i", static_cast<int>(calendar.speed)); }
 

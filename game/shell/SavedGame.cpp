@@ -21,6 +21,7 @@
 #include "game/shell/GameFiles.h"
 #include "game/shell/Game.h"
 #include "game/shell/SavedMatch.h"
+#include "game/ui/ControlPanel.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ void Game::TakeSavedMatch(SavedMatch& staged) {
   // since, it is reported and the match goes on without it.
   LoadMatchPictures();
   LoadMatchHud();
+  controlPanel.Build();
 
   // The ground each zone builds, as the layout builds it: the walls of the
   // walled areas are not saved. The obstacle grid starts again with it.

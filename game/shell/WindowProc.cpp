@@ -1,6 +1,7 @@
 #include "game/shell/WindowProc.h"
 
 #include "game/engine/Display.h"
+#include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
 #include "platform/Backend.h"
 
@@ -11,7 +12,11 @@ using platform::MessageType;
 void KeyDown(int32_t key) {
   shell.lastKey = key;
   if (game.mode == 0) {
-    if (key == platform::vk::kEscape) game.quitRequested = true;  // skips the front end's step
+    if (key == platform::vk::kEscape) {
+      game.quitRequested = true;  // skips the front end's step
+    } else {
+      FrontEnd::KeyDown(key);
+    }
     return;
   }
   switch (key) {
@@ -42,7 +47,8 @@ void Move(int32_t x, int32_t y) {
 
 void Press(MessageType type) {
   MouseState& mouse = shell.mouse;
-  if (game.mode != 1) return;
+  // The front end's buttons take left clicks too; only play takes the right.
+  if (game.mode != 1 && type == MessageType::RightDown) return;
   if (type == MessageType::LeftDown) {
     mouse.leftDown = 1;
     mouse.pressX = mouse.x;

@@ -234,6 +234,7 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kResume: return [](Button&) { game.TogglePause(); };
     case B::kAudioOn:
     case B::kAudioOff: return [](Button&) { game.ToggleAudio(); };
+    case B::kSave: return [](Button&) { game.SaveGame(); };
     case B::kLoad: return [](Button&) { game.loadRequest = true; };
     case B::kOrderGetFood: return FarmerOrder([](Farmer& f, Farm&) { f.GetFood(); });
     case B::kOrderDropFood: return FarmerOrder([](Farmer& f, Farm&) { f.DropFood(); });

@@ -90,6 +90,15 @@ class ScenarioDriver {
   void OnIdle(uint32_t timeoutMs) {
     if (backend_.PendingMessages() > 0) return;  // the loop takes them first
     if (duringMatch_ && game.mode == kMatchMode) duringMatch_();
+    // The front end is played only by the steps a "frontend" step leads;
+    // otherwise, and once the steps are done, Esc takes it to the match.
+    const bool stepsLeft = !done_ && (running_ || next_ < steps_.size());
+    if (game.mode != kMatchMode && !(drivingFrontEnd_ && stepsLeft)) {
+      if (!stepsLeft || running_ || steps_[next_].kind != Kind::FrontEnd) {
+        SkipFrontEnd(timeoutMs);
+        return;
+      }
+    }
     while (!done_) {
       if (running_) {
         if (!RunGoesOn()) {
@@ -102,7 +111,11 @@ class ScenarioDriver {
       if (next_ == steps_.size()) break;
       if (!Start(steps_[next_++])) return;  // input waits for the loop
     }
-    Close(timeoutMs);
+    if (game.mode != kMatchMode) {
+      SkipFrontEnd(timeoutMs);  // the window is closed in the match
+    } else {
+      Close(timeoutMs);
+    }
   }
 
   bool Failed() const { return failed_; }
@@ -180,6 +193,9 @@ class ScenarioDriver {
       case Kind::Load:
         game.loadRequest = true;
         return false;  // the loop serves it before the next step
+      case Kind::FrontEnd:
+        drivingFrontEnd_ = true;
+        break;
       case Kind::Speed:
         calendar.speed = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
         game.RefreshSpeedText();
@@ -254,6 +270,13 @@ class ScenarioDriver {
     }
   }
 
+  // Esc in every frame of the front end: each pause is cut short and each
+  // screen of buttons takes its first one, up to the match.
+  void SkipFrontEnd(uint32_t timeoutMs) {
+    backend_.Inject(platform::Message{platform::MessageType::KeyDown, platform::vk::kEscape});
+    backend_.AdvanceTicks(timeoutMs);
+  }
+
   // The player closes the window once; the end frames then run on the clock.
   void Close(uint32_t timeoutMs) {
     done_ = true;
@@ -287,6 +310,7 @@ class ScenarioDriver {
   bool done_ = false;
   bool closed_ = false;
   bool failed_ = false;
+  bool drivingFrontEnd_ = false;
 };
 
 // The game as the program runs it, from start-up to shutdown.

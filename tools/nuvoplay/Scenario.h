@@ -44,6 +44,7 @@ struct ScenarioStep {
     Credits,     // the credits start rolling, as their button starts them
     Save,        // the match saved to "Nuvo.sav", as the options menu saves it
     Load,        // "Nuvo.sav" loaded at the loop's next pass, as the options menu asks
+    FrontEnd,    // the steps that follow play the front end instead of pressing Esc through it
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages

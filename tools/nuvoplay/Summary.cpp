@@ -13,6 +13,7 @@
 #include "game/farm/Farmer.h"
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
+#include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
 #include "game/ui/ControlPanel.h"
 #include "platform/HeadlessBackend.h"
@@ -146,5 +147,6 @@ std::string SummaryLine(const platform::HeadlessBackend& backend) {
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
                 game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain, game.startWorth,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
-  return line + CreaturesLine() + PointerLine(backend) + InterfaceLine() + "}";
+  return line + CreaturesLine() + PointerLine(backend) + InterfaceLine() + ",\"screen\":\"" +
+         FrontEnd::CurrentScreen() + "\"}";
 }

@@ -110,7 +110,7 @@ TEST_F(GameLoopTest, KeysOfPlayToggleAndShiftFollowsTheKey) {
   EXPECT_EQ(shell.mouse.shiftHeld, 0);
 }
 
-TEST_F(GameLoopTest, ButtonsRecordPressAndReleaseOnlyDuringPlay) {
+TEST_F(GameLoopTest, LeftButtonsAreRecordedEverywhereTheRightOneOnlyDuringPlay) {
   WindowProc(Message{MessageType::MouseMove, 0, 100, 200});
   WindowProc(Message{MessageType::LeftDown, 0, 100, 200});
   WindowProc(Message{MessageType::MouseMove, 0, 150, 260});
@@ -121,9 +121,11 @@ TEST_F(GameLoopTest, ButtonsRecordPressAndReleaseOnlyDuringPlay) {
   EXPECT_EQ(shell.mouse.leftDown, 0);
 
   shell.mouse = MouseState{};
-  game.mode = 0;
+  game.mode = 0;  // the front end's buttons take clicks
   WindowProc(Message{MessageType::LeftDown, 0, 10, 10});
-  EXPECT_EQ(shell.mouse.leftDown, 0);
+  EXPECT_EQ(shell.mouse.leftDown, 1);
+  WindowProc(Message{MessageType::RightDown, 0, 10, 10});
+  EXPECT_EQ(shell.mouse.rightDown, 0);
 }
 
 TEST_F(GameLoopTest, MaximiseGoesFullScreenAndTheWindowComesBackOnRequest) {

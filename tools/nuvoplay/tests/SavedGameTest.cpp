@@ -32,8 +32,9 @@ TEST(SavedGameTest, ALoadBringsBackTheSavedMatchWhateverCameSinceAndItPlaysOn) {
   EXPECT_EQ(saved.at("herd"), "5");
   EXPECT_EQ(saved.at("farmers"), "2");
   EXPECT_EQ(saved.at("daysPlayed"), "1");
-  // Not saved: the steps counted, and what the screen showed at the time.
-  for (const char* field : {"tick", "frameHash", "visible", "hovered", "hoverText"}) {
+  // Not saved: the steps counted, and what the screen showed at the time;
+  // the buttons shown are worked out again by the next step.
+  for (const char* field : {"tick", "frameHash", "visible", "hovered", "hoverText", "buttons"}) {
     saved.erase(field);
     loaded.erase(field);
   }
@@ -41,6 +42,7 @@ TEST(SavedGameTest, ALoadBringsBackTheSavedMatchWhateverCameSinceAndItPlaysOn) {
   const Summary& later = played.summaries[2];
   EXPECT_EQ(std::stoull(later.at("tick")), std::stoull(played.summaries[1].at("tick")) + 10000);
   EXPECT_EQ(later.at("matchOver"), "false");
+  EXPECT_NE(later.at("buttons"), "") << "the loaded match has its interface";
   EXPECT_NE(later.at("date"), loaded.at("date")) << "the loaded clock runs";
 }
 
