@@ -81,7 +81,13 @@ bool Game::LoadMatchPictures() {
 }
 
 void Game::LoadMatchHud() {
+  // The buttons and the click start afresh, but the pointer stays where it
+  // is: a pointer taken for the corner would scroll the view there until it
+  // next moved.
+  const MouseState pointer = shell.mouse;
   shell.mouse = MouseState{};
+  shell.mouse.x = pointer.x;
+  shell.mouse.y = pointer.y;
   mouseCursor.Load();
   mapView.step = 20;
   LoadHudAnimations();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/engine/DrawList.h"
+#include "game/engine/MapView.h"
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
 #include "game/farm/BuildingPurchase.h"
@@ -94,6 +95,20 @@ TEST_F(GameLoopTest, EscapeAndCloseInTheFrontEndOnlyAskToSkip) {
   ASSERT_TRUE(game.StartMatch());  // the match start clears what the front end left
   EXPECT_FALSE(game.quitRequested);
   EXPECT_FALSE(game.matchOver);
+}
+
+TEST_F(GameLoopTest, AMatchStartsWithTheButtonsUpAndThePointerWhereItIs) {
+  // The front end's last click: the pointer rests on its button.
+  shell.mouse = MouseState{400, 204, 400, 204, 400, 204, 1, 1, 1, 1};
+  ASSERT_TRUE(game.StartMatch());
+  EXPECT_EQ(shell.mouse.x, 400);
+  EXPECT_EQ(shell.mouse.y, 204);
+  EXPECT_FALSE(shell.mouse.leftDown || shell.mouse.leftReleased || shell.mouse.rightDown || shell.mouse.shiftHeld);
+  const int32_t viewX = mapView.viewX, viewY = mapView.viewY;
+  backend->AdvanceTicks(200);
+  while (game.PlayPass(accumulator) == 0) backend->AdvanceTicks(17);
+  EXPECT_EQ(mapView.viewX, viewX) << "a pointer in the middle scrolls nothing";
+  EXPECT_EQ(mapView.viewY, viewY);
 }
 
 TEST_F(GameLoopTest, KeysOfPlayToggleAndShiftFollowsTheKey) {
