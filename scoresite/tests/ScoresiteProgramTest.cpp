@@ -120,7 +120,7 @@ TEST(ScoresiteProgram, ArgumentMistakesAndUnusableFilesEndWithAReason) {
     int status;
     const char* output;
   } cases[] = {
-      {{"--help"}, 0, "Uso: scoresite serve --db FILE --listen INDIRIZZO:PORTA"},
+      {{"--help"}, 0, "Uso: scoresite serve --db FILE|URL --listen INDIRIZZO:PORTA"},
       {{"serve", "--db", folder.File("s.db")}, 2, "manca --listen"},
       {{"serve", "--db", folder.File("missing/s.db"), "--listen", "127.0.0.1:0"}, 1, "impossibile aprire il database"},
       {{"serve", "--db", folder.File("s.db"), "--listen", "192.0.2.1:0"}, 1, "impossibile ascoltare su 192.0.2.1:0"},
