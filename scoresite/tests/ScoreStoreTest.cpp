@@ -143,6 +143,22 @@ TEST(ScoreStore, RefusesAFileThatIsNotAScoreDatabase) {
   EXPECT_FALSE(ScoreStore::Open(folder.File("missing/scores.db"), error));
 }
 
+// The request that finds the connection lost fails; the next one connects anew.
+TEST(ScoreStore, PostgresConnectsAnewAfterLosingItsConnection) {
+  std::string whyNot;
+  TestPostgres* server = TestPostgres::Shared(whyNot);
+  if (server == nullptr) GTEST_SKIP() << whyNot;
+  auto store = OpenOrFail(server->NewDatabaseUrl());
+  ASSERT_TRUE(store);
+  ASSERT_EQ(store->Add(MakeSubmission("before", 10, 1), sys_seconds(seconds(1))), ScoreStore::AddResult::kStored);
+  server->CutConnections();
+  EXPECT_EQ(store->Count(), -1);
+  EXPECT_FALSE(store->LastError().empty());
+  EXPECT_EQ(store->Add(MakeSubmission("after", 20, 2), sys_seconds(seconds(2))), ScoreStore::AddResult::kStored)
+      << store->LastError();
+  EXPECT_EQ(store->Count(), 2);
+}
+
 // A wrong password, a database that is not there, a malformed URL: each
 // refused with a reason that never quotes the password.
 TEST(ScoreStore, PostgresRefusalsNameTheReasonButNotThePassword) {

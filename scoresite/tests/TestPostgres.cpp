@@ -147,13 +147,34 @@ std::string TestPostgres::Url(const std::string& database) const {
          "?host=" + PercentEncode(folder_.string());
 }
 
-std::string TestPostgres::NewDatabaseUrl() {
-  const std::string name = "scores_" + std::to_string(++databases_);
+void TestPostgres::Administer(const std::string& sql) {
   PGconn* admin = PQconnectdb(Url("postgres").c_str());
-  // The name is made here from a counter, never from input.
-  PGresult* created = PQexec(admin, ("CREATE DATABASE " + name).c_str());
-  EXPECT_EQ(PQresultStatus(created), PGRES_COMMAND_OK) << PQerrorMessage(admin);
-  PQclear(created);
+  PGresult* result = PQexec(admin, sql.c_str());
+  const ExecStatusType status = PQresultStatus(result);
+  EXPECT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << PQerrorMessage(admin);
+  PQclear(result);
   PQfinish(admin);
+}
+
+std::string TestPostgres::NewDatabaseUrl() {
+  // The name is made here from a counter, never from input.
+  const std::string name = "scores_" + std::to_string(++databases_);
+  Administer("CREATE DATABASE " + name);
   return Url(name);
+}
+
+// Termination is only signalled: wait until the sessions are gone, so the
+// next request of a test surely finds its connection lost.
+void TestPostgres::CutConnections() {
+  const char* others = "FROM pg_stat_activity WHERE backend_type = 'client backend' AND pid <> pg_backend_pid()";
+  PGconn* admin = PQconnectdb(Url("postgres").c_str());
+  PQclear(PQexec(admin, (std::string("SELECT pg_terminate_backend(pid) ") + others).c_str()));
+  for (int tries = 0; tries < 500; ++tries) {
+    PGresult* left = PQexec(admin, (std::string("SELECT COUNT(*) ") + others).c_str());
+    const bool gone = PQresultStatus(left) == PGRES_TUPLES_OK && std::string(PQgetvalue(left, 0, 0)) == "0";
+    PQclear(left);
+    if (gone) break;
+    usleep(10'000);
+  }
+  PQfinish(admin);
 }

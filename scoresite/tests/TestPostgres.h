@@ -24,6 +24,9 @@ class TestPostgres {
   // The URL, password included, of a new empty database.
   std::string NewDatabaseUrl();
 
+  // Ends every other client's session, as a server restart would.
+  void CutConnections();
+
   // The password of the site's user, as typed (the URL holds it encoded).
   static const char* const kPassword;
 
@@ -31,6 +34,8 @@ class TestPostgres {
   TestPostgres() = default;
   bool Start(const std::filesystem::path& bin, std::string& error);
   std::string Url(const std::string& database) const;
+  // Runs one fixed statement of the tests' own through the maintenance database.
+  void Administer(const std::string& sql);
 
   std::filesystem::path folder_;
   std::filesystem::path pgCtl_;
