@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -35,21 +36,27 @@ fs::path ServerPrograms() {
     const fs::path bin = entry.path() / "bin";
     if (fs::exists(bin / "initdb") && fs::exists(bin / "pg_ctl")) found.push_back(bin);
   }
-  std::sort(found.begin(), found.end(), [](const fs::path& a, const fs::path& b) {
-    return std::stoi(a.parent_path().filename().string()) < std::stoi(b.parent_path().filename().string());
-  });
+  const auto version = [](const fs::path& bin) {
+    const std::string name = bin.parent_path().filename().string();
+    int number = 0;
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    return number;
+  };
+  std::sort(found.begin(), found.end(), [&](const fs::path& a, const fs::path& b) { return version(a) < version(b); });
   return found.empty() ? fs::path() : found.back();
 }
 
-// Runs a program, optionally as the unprivileged user, its output appended to
-// log; true when it exits with 0.
-bool Run(std::vector<std::string> args, bool asNobody, const fs::path& log) {
+// Runs a program in folder, optionally as the unprivileged user (who may not
+// enter the tests' own working folder), its output appended to log; true when
+// it exits with 0.
+bool Run(std::vector<std::string> args, bool asNobody, const fs::path& folder, const fs::path& log) {
   if (asNobody) args.insert(args.begin(), {"/usr/sbin/runuser", "-u", kRunner, "--"});
   std::vector<char*> argv;
   for (auto& arg : args) argv.push_back(arg.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
@@ -119,7 +126,7 @@ bool TestPostgres::Start(const fs::path& bin, std::string& error) {
 
   const bool made = Run({(bin / "initdb").string(), "-D", data.string(), "-U", kUser, "--pwfile=" + passwordFile.string(),
                          "--auth=scram-sha-256", "-E", "UTF8", "--locale=C", "--no-sync"},
-                        asNobody_, log);
+                        asNobody_, folder_, log);
   if (made) {
     std::ofstream(data / "postgresql.conf", std::ios::app)
         << "listen_addresses = ''\nunix_socket_directories = '" << folder_.string()
@@ -127,7 +134,7 @@ bool TestPostgres::Start(const fs::path& bin, std::string& error) {
   }
   running_ = made && Run({pgCtl_.string(), "-D", data.string(), "-l", (folder_ / "postgres.log").string(), "-w",
                           "-t", "60", "start"},
-                         asNobody_, log);
+                         asNobody_, folder_, log);
   if (!running_) {
     error = ReadFile(log) + ReadFile(folder_ / "postgres.log");
     return false;
@@ -137,7 +144,7 @@ bool TestPostgres::Start(const fs::path& bin, std::string& error) {
 
 TestPostgres::~TestPostgres() {
   if (running_) Run({pgCtl_.string(), "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "stop"}, asNobody_,
-                    folder_ / "server.log");
+                    folder_, folder_ / "server.log");
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
 }
