@@ -15,25 +15,33 @@
 namespace {
 
 // Every write is flushed to the server's disk before the commit returns,
-// whatever the server's default says; the schema's "already exists" notices
-// stay out of the site's log.
+// whatever the server's default says; the server's notices stay out of the
+// site's log.
 constexpr const char* kSession = "SET synchronous_commit = on; SET client_min_messages = warning";
 
+// The table is made only when missing, so a site user granted no more than
+// SELECT and INSERT on a table made beforehand can open it too.
 constexpr const char* kSchema = R"sql(
 BEGIN;
 SELECT pg_advisory_xact_lock(7391046);
-CREATE TABLE IF NOT EXISTS scores (
-  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
-  first_name TEXT NOT NULL,
-  surname TEXT NOT NULL,
-  email TEXT NOT NULL,
-  registration_code TEXT NOT NULL,
-  score INTEGER NOT NULL,
-  volume_serial BIGINT NOT NULL,
-  score_code TEXT NOT NULL UNIQUE,
-  accepted_at BIGINT NOT NULL
-);
-CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (score DESC, id);
+DO $$
+BEGIN
+  IF to_regclass('scores') IS NULL THEN
+    CREATE TABLE scores (
+      id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY,
+      first_name TEXT NOT NULL,
+      surname TEXT NOT NULL,
+      email TEXT NOT NULL,
+      registration_code TEXT NOT NULL,
+      score INTEGER NOT NULL,
+      volume_serial BIGINT NOT NULL,
+      score_code TEXT NOT NULL UNIQUE,
+      accepted_at BIGINT NOT NULL
+    );
+    CREATE INDEX scores_by_rank ON scores (score DESC, id);
+  END IF;
+END
+$$;
 COMMIT;
 )sql";
 

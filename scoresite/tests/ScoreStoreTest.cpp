@@ -159,6 +159,24 @@ TEST(ScoreStore, PostgresConnectsAnewAfterLosingItsConnection) {
   EXPECT_EQ(store->Count(), 2);
 }
 
+// The site's user may be denied everything but reading and adding scores.
+TEST(ScoreStore, PostgresNeedsOnlySelectAndInsertOnATableMadeBeforehand) {
+  std::string whyNot;
+  TestPostgres* server = TestPostgres::Shared(whyNot);
+  if (server == nullptr) GTEST_SKIP() << whyNot;
+  const std::string url = server->NewDatabaseUrl();
+  ASSERT_TRUE(OpenOrFail(url));  // the owner makes the table
+  const std::string database = url.substr(url.find("@/") + 2, url.find('?') - url.find("@/") - 2);
+  auto store = OpenOrFail(server->WriterUrl(database));
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->Add(MakeSubmission("Ada", 10, 1), sys_seconds(seconds(1))), ScoreStore::AddResult::kStored)
+      << store->LastError();
+  EXPECT_EQ(store->Add(MakeSubmission("Ada", 10, 1), sys_seconds(seconds(2))), ScoreStore::AddResult::kAlreadySent);
+  const auto best = store->Best(10);
+  ASSERT_TRUE(best) << store->LastError();
+  EXPECT_EQ(best->size(), 1u);
+}
+
 // A wrong password, a database that is not there, a malformed URL: each
 // refused with a reason that never quotes the password.
 TEST(ScoreStore, PostgresRefusalsNameTheReasonButNotThePassword) {

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 
 // Holds characters that must be percent-encoded in a URL.
 const char* const TestPostgres::kPassword = "pa:ss@w/rd";
+const char* const TestPostgres::kUser = "scoresite";
 
 namespace {
 
-constexpr const char* kUser = "scoresite";
 constexpr const char* kRunner = "nobody";
 
 // The newest /usr/lib/postgresql/<version>/bin holding initdb and pg_ctl.
@@ -149,13 +149,13 @@ TestPostgres::~TestPostgres() {
   fs::remove_all(folder_, ignored);
 }
 
-std::string TestPostgres::Url(const std::string& database) const {
-  return "postgresql://" + std::string(kUser) + ":" + PercentEncode(kPassword) + "@/" + database +
+std::string TestPostgres::Url(const std::string& database, const std::string& user) const {
+  return "postgresql://" + user + ":" + PercentEncode(kPassword) + "@/" + database +
          "?host=" + PercentEncode(folder_.string());
 }
 
-void TestPostgres::Administer(const std::string& sql) {
-  PGconn* admin = PQconnectdb(Url("postgres").c_str());
+void TestPostgres::Administer(const std::string& sql, const std::string& database) {
+  PGconn* admin = PQconnectdb(Url(database).c_str());
   PGresult* result = PQexec(admin, sql.c_str());
   const ExecStatusType status = PQresultStatus(result);
   EXPECT_TRUE(status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) << PQerrorMessage(admin);
@@ -184,4 +184,14 @@ void TestPostgres::CutConnections() {
     usleep(10'000);
   }
   PQfinish(admin);
+}
+
+std::string TestPostgres::WriterUrl(const std::string& database) {
+  static bool made = false;
+  if (!made) {
+    Administer("CREATE ROLE score_writer LOGIN PASSWORD '" + std::string(kPassword) + "'");
+    made = true;
+  }
+  Administer("GRANT SELECT, INSERT ON scores TO score_writer", database);
+  return Url(database, "score_writer");
 }

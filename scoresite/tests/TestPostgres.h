@@ -24,6 +24,10 @@ class TestPostgres {
   // The URL, password included, of a new empty database.
   std::string NewDatabaseUrl();
 
+  // The URL of database, reached as a user allowed only to read and add
+  // scores in a table made beforehand.
+  std::string WriterUrl(const std::string& database);
+
   // Ends every other client's session, as a server restart would.
   void CutConnections();
 
@@ -33,9 +37,11 @@ class TestPostgres {
  private:
   TestPostgres() = default;
   bool Start(const std::filesystem::path& bin, std::string& error);
-  std::string Url(const std::string& database) const;
-  // Runs one fixed statement of the tests' own through the maintenance database.
-  void Administer(const std::string& sql);
+  std::string Url(const std::string& database, const std::string& user = kUser) const;
+  // Runs one fixed statement of the tests' own in database.
+  void Administer(const std::string& sql, const std::string& database = "postgres");
+
+  static const char* const kUser;
 
   std::filesystem::path folder_;
   std::filesystem::path pgCtl_;
