@@ -1,17 +1,22 @@
-// Parsing "scoresite serve --db FILE --listen ADDR:PORT".
+// Parsing "scoresite serve --db FILE|URL --listen ADDR:PORT".
 #include "scoresite/CommandLine.h"
 
 #include <charconv>
 #include <optional>
 
+#include "scoresite/DatabaseLocation.h"
+
 const char* const kUsage =
-    "Uso: scoresite serve --db FILE --listen INDIRIZZO:PORTA\n"
+    "Uso: scoresite serve --db FILE|URL --listen INDIRIZZO:PORTA\n"
     "     scoresite --help\n"
     "\n"
     "Il sito del concorso di Nuvo: riceve i punteggi inviati da NuvoSite\n"
     "(sendscore.php) e mostra la classifica (highscore.php).\n"
     "\n"
     "  --db FILE                 il database SQLite dei punteggi, creato se manca\n"
+    "  --db postgresql://...     oppure un database PostgreSQL, che più siti possono\n"
+    "                            condividere; la password è meglio darla con\n"
+    "                            PGPASSWORD o ~/.pgpass che nell'indirizzo\n"
     "  --listen INDIRIZZO:PORTA  dove ascoltare, per esempio 127.0.0.1:8080;\n"
     "                            un indirizzo IPv6 va tra parentesi quadre, [::1]:8080;\n"
     "                            la porta 0 sceglie una porta libera\n"
@@ -63,7 +68,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    if (name != "--db" && name != "--listen") return CommandLineError{"opzione sconosciuta: " + args[i]};
+    if (name != "--db" && name != "--listen") return CommandLineError{"opzione sconosciuta: " + ShownLocation(args[i])};
     if (!value) {
       if (i + 1 == args.size()) return CommandLineError{"manca il valore di " + name};
       value = args[++i];
@@ -71,7 +76,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     (name == "--db" ? database : listen) = *value;
   }
 
-  if (!database || database->empty()) return CommandLineError{"manca --db FILE"};
+  if (!database || database->empty()) return CommandLineError{"manca --db FILE|URL"};
   if (!listen) return CommandLineError{"manca --listen INDIRIZZO:PORTA"};
   if (!ParseListenAddress(*listen, options)) {
     return CommandLineError{"indirizzo non valido per --listen: " + *listen + " (atteso INDIRIZZO:PORTA)"};

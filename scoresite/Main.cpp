@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "scoresite/CommandLine.h"
+#include "scoresite/DatabaseLocation.h"
 #include "scoresite/ScoreStore.h"
 #include "scoresite/SiteServer.h"
 
@@ -36,7 +37,7 @@ int Serve(const ServeOptions& options) {
   std::string error;
   const auto store = ScoreStore::Open(options.databasePath, error);
   if (!store) {
-    std::cerr << "scoresite: impossibile aprire il database " << options.databasePath << ": " << error << '\n';
+    std::cerr << "scoresite: impossibile aprire il database " << ShownLocation(options.databasePath) << ": " << error << '\n';
     return 1;
   }
   SiteServer server(*store);

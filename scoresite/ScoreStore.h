@@ -1,19 +1,16 @@
 #pragma once
 
-// The accepted scores, kept in an SQLite database file.
+// The accepted scores: an SQLite database file, or a PostgreSQL database that
+// several site processes may share.
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "scoresite/Submission.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 // What the high-score page shows of a stored score: never the e-mail address.
 struct RankedScore {
@@ -23,49 +20,31 @@ struct RankedScore {
   std::chrono::sys_seconds acceptedAt;
 };
 
+// Every implementation is safe to call from many threads, and keeps a score
+// code unique in the database itself, so the rule holds across processes.
 class ScoreStore {
  public:
   enum class AddResult { kStored, kAlreadySent, kFailed };
 
-  // Opens or creates the database and its schema (WAL journal). Null, with a
-  // reason in error, when the file cannot be opened or is not a score database.
-  static std::unique_ptr<ScoreStore> Open(const std::string& path, std::string& error);
-  ~ScoreStore();
-  ScoreStore(const ScoreStore&) = delete;
-  ScoreStore& operator=(const ScoreStore&) = delete;
+  // Opens the store location names: a PostgreSQL URL ("postgresql://...") or
+  // the path of an SQLite file, created with its schema when missing. Null,
+  // with a reason in error (never a password), when it cannot be opened or is
+  // not a score database.
+  static std::unique_ptr<ScoreStore> Open(const std::string& location, std::string& error);
 
-  // Stores a submission; a score code is accepted once only.
-  AddResult Add(const Submission& submission, std::chrono::sys_seconds acceptedAt);
+  virtual ~ScoreStore() = default;
+
+  // Stores a submission, durably before it returns kStored; a score code is
+  // accepted once only.
+  virtual AddResult Add(const Submission& submission, std::chrono::sys_seconds acceptedAt) = 0;
 
   // The best scores, highest first, ties by the earliest accepted; nullopt
   // when the database cannot be read.
-  std::optional<std::vector<RankedScore>> Best(int limit);
+  virtual std::optional<std::vector<RankedScore>> Best(int limit) = 0;
 
   // The number of stored scores, -1 when the database cannot be read.
-  int64_t Count();
+  virtual int64_t Count() = 0;
 
   // What went wrong in the last failed operation, for the operator's log.
-  std::string LastError();
-
- private:
-  struct DatabaseCloser {
-    void operator()(sqlite3* db) const;
-  };
-  struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const;
-  };
-  using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
-
-  ScoreStore() = default;
-  bool Prepare(Statement& statement, const char* sql);
-  void NoteError();
-
-  // One connection serves every request thread; the mutex also guards the
-  // prepared statements, which hold per-use state.
-  std::mutex mutex_;
-  std::unique_ptr<sqlite3, DatabaseCloser> db_;
-  Statement insert_;
-  Statement best_;
-  Statement count_;
-  std::string lastError_;
+  virtual std::string LastError() = 0;
 };

@@ -43,6 +43,7 @@ TEST(CommandLine, MistakesAreNamed) {
       {{"serve", "--db", "s.db"}, "manca --listen"},
       {{"serve", "--db"}, "manca il valore di --db"},
       {{"serve", "--db", "s.db", "--port", "80"}, "opzione sconosciuta: --port"},
+      {{"serve", "--database=postgresql://u:pw@h/d"}, "opzione sconosciuta: --database=postgresql://u:***@h/d"},
       {{"serve", "--db", "s.db", "--listen", "8080"}, "indirizzo non valido"},
       {{"serve", "--db", "s.db", "--listen", "host:"}, "indirizzo non valido"},
       {{"serve", "--db", "s.db", "--listen", ":80"}, "indirizzo non valido"},

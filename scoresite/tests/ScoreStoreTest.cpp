@@ -5,7 +5,9 @@
 
 #include <fstream>
 #include <string>
+#include <thread>
 
+#include "scoresite/tests/TestPostgres.h"
 #include "scoresite/tests/TestSupport.h"
 
 namespace {
@@ -18,24 +20,42 @@ Submission MakeSubmission(const std::string& name, int32_t scaledScore, uint32_t
   return {name, "Rossi", "a@b.it", "REG", code, *DecodeScoreCode(code)};
 }
 
-std::unique_ptr<ScoreStore> OpenOrFail(const std::string& path) {
+std::unique_ptr<ScoreStore> OpenOrFail(const std::string& location) {
   std::string error;
-  auto store = ScoreStore::Open(path, error);
+  auto store = ScoreStore::Open(location, error);
   EXPECT_TRUE(store) << error;
   return store;
 }
 
-TEST(ScoreStore, RanksHighestFirstTiesByEarliestAndHonoursTheLimit) {
+// The same behaviour from either database: each test gets a fresh one.
+class EveryStore : public testing::TestWithParam<std::string> {
+ protected:
+  void SetUp() override {
+    if (GetParam() == "sqlite") {
+      location = folder.File("scores.db");
+      return;
+    }
+    std::string whyNot;
+    TestPostgres* server = TestPostgres::Shared(whyNot);
+    if (server == nullptr) GTEST_SKIP() << whyNot;
+    location = server->NewDatabaseUrl();
+  }
+
   ScratchFolder folder;
-  auto store = OpenOrFail(folder.File("scores.db"));
+  std::string location;
+};
+
+TEST_P(EveryStore, RanksHighestFirstTiesByEarliestAndHonoursTheLimit) {
+  auto store = OpenOrFail(location);
   ASSERT_TRUE(store);
   const struct {
     const char* name;
     int32_t score;
-  } added[] = {{"tie-first", 500}, {"low", 100}, {"top", 900}, {"tie-second", 500}, {"lowest", 5}};
-  uint32_t serial = 1;
+  } added[] = {{"tie-first", 500}, {"low", 100}, {"top", 900}, {"tie-second", 500}, {"lowest", 5}, {"àèìòù", 1}};
+  uint32_t order = 0;
   for (const auto& a : added) {
-    ASSERT_EQ(store->Add(MakeSubmission(a.name, a.score, serial++), sys_seconds(seconds(serial))),
+    ++order;
+    ASSERT_EQ(store->Add(MakeSubmission(a.name, a.score, order), sys_seconds(seconds(order))),
               ScoreStore::AddResult::kStored);
   }
 
@@ -45,24 +65,60 @@ TEST(ScoreStore, RanksHighestFirstTiesByEarliestAndHonoursTheLimit) {
   for (const auto& row : *best) names.push_back(row.firstName);
   EXPECT_EQ(names, (std::vector<std::string>{"top", "tie-first", "tie-second", "low"}));
   EXPECT_EQ((*best)[0].scaledScore, 900);
+  EXPECT_EQ((*best)[0].surname, "Rossi");
+  EXPECT_EQ((*best)[0].acceptedAt, sys_seconds(seconds(3)));
+
+  const auto all = store->Best(100);
+  ASSERT_TRUE(all);
+  ASSERT_EQ(all->size(), 6u);
+  EXPECT_EQ(all->back().firstName, "àèìòù");
+  EXPECT_EQ(all->back().scaledScore, 1);
 }
 
-TEST(ScoreStore, ReopeningKeepsEveryScoreAndStillRefusesReplays) {
-  ScratchFolder folder;
-  const std::string path = folder.File("scores.db");
+TEST_P(EveryStore, ReopeningKeepsEveryScoreAndStillRefusesReplays) {
   const Submission first = MakeSubmission("Mario", 1234, 42);
   {
-    auto store = OpenOrFail(path);
+    auto store = OpenOrFail(location);
     ASSERT_TRUE(store);
     ASSERT_EQ(store->Add(first, sys_seconds(seconds(1))), ScoreStore::AddResult::kStored);
     ASSERT_EQ(store->Add(MakeSubmission("Luigi", 99, 43), sys_seconds(seconds(2))), ScoreStore::AddResult::kStored);
   }
-  auto store = OpenOrFail(path);
+  auto store = OpenOrFail(location);
   ASSERT_TRUE(store);
   EXPECT_EQ(store->Count(), 2);
   EXPECT_EQ(store->Add(first, sys_seconds(seconds(3))), ScoreStore::AddResult::kAlreadySent);
   EXPECT_EQ(store->Count(), 2);
 }
+
+// Two stores on one database stand for two site processes: each code sent to
+// both at once is stored exactly once, and no distinct code is lost.
+TEST_P(EveryStore, TwoConnectionsRacingAcceptEachCodeOnce) {
+  auto one = OpenOrFail(location);
+  auto other = OpenOrFail(location);
+  ASSERT_TRUE(one && other);
+  constexpr int kCodes = 60;
+  std::atomic<int> stored = 0;
+  std::atomic<int> refused = 0;
+  const auto send = [&](ScoreStore& store, int own) {
+    for (int i = 0; i < kCodes; ++i) {
+      const auto shared = store.Add(MakeSubmission("both", i, 1000 + i), sys_seconds(seconds(i)));
+      const auto mine = store.Add(MakeSubmission("own", i, 5000 + 2 * i + own), sys_seconds(seconds(i)));
+      (shared == ScoreStore::AddResult::kStored ? stored : refused) += 1;
+      EXPECT_EQ(shared == ScoreStore::AddResult::kFailed, false) << store.LastError();
+      EXPECT_EQ(mine, ScoreStore::AddResult::kStored) << store.LastError();
+    }
+  };
+  std::thread first(send, std::ref(*one), 0);
+  std::thread second(send, std::ref(*other), 1);
+  first.join();
+  second.join();
+  EXPECT_EQ(stored, kCodes);
+  EXPECT_EQ(refused, kCodes);
+  EXPECT_EQ(one->Count(), 3 * kCodes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Database, EveryStore, testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
 
 TEST(ScoreStore, UsesTheWriteAheadLog) {
   ScratchFolder folder;
@@ -85,6 +141,71 @@ TEST(ScoreStore, RefusesAFileThatIsNotAScoreDatabase) {
   EXPECT_FALSE(ScoreStore::Open(folder.File("notes.txt"), error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(ScoreStore::Open(folder.File("missing/scores.db"), error));
+}
+
+// The request that finds the connection lost fails; the next one connects anew.
+TEST(ScoreStore, PostgresConnectsAnewAfterLosingItsConnection) {
+  std::string whyNot;
+  TestPostgres* server = TestPostgres::Shared(whyNot);
+  if (server == nullptr) GTEST_SKIP() << whyNot;
+  auto store = OpenOrFail(server->NewDatabaseUrl());
+  ASSERT_TRUE(store);
+  ASSERT_EQ(store->Add(MakeSubmission("before", 10, 1), sys_seconds(seconds(1))), ScoreStore::AddResult::kStored);
+  server->CutConnections();
+  EXPECT_EQ(store->Count(), -1);
+  EXPECT_FALSE(store->LastError().empty());
+  EXPECT_EQ(store->Add(MakeSubmission("after", 20, 2), sys_seconds(seconds(2))), ScoreStore::AddResult::kStored)
+      << store->LastError();
+  EXPECT_EQ(store->Count(), 2);
+}
+
+// The site's user may be denied everything but reading and adding scores.
+TEST(ScoreStore, PostgresNeedsOnlySelectAndInsertOnATableMadeBeforehand) {
+  std::string whyNot;
+  TestPostgres* server = TestPostgres::Shared(whyNot);
+  if (server == nullptr) GTEST_SKIP() << whyNot;
+  const std::string url = server->NewDatabaseUrl();
+  ASSERT_TRUE(OpenOrFail(url));  // the owner makes the table
+  const std::string database = url.substr(url.find("@/") + 2, url.find('?') - url.find("@/") - 2);
+  auto store = OpenOrFail(server->WriterUrl(database));
+  ASSERT_TRUE(store);
+  EXPECT_EQ(store->Add(MakeSubmission("Ada", 10, 1), sys_seconds(seconds(1))), ScoreStore::AddResult::kStored)
+      << store->LastError();
+  EXPECT_EQ(store->Add(MakeSubmission("Ada", 10, 1), sys_seconds(seconds(2))), ScoreStore::AddResult::kAlreadySent);
+  const auto best = store->Best(10);
+  ASSERT_TRUE(best) << store->LastError();
+  EXPECT_EQ(best->size(), 1u);
+}
+
+// A wrong password, a database that is not there, a malformed URL: each
+// refused with a reason that never quotes the password.
+TEST(ScoreStore, PostgresRefusalsNameTheReasonButNotThePassword) {
+  std::string whyNot;
+  TestPostgres* server = TestPostgres::Shared(whyNot);
+  if (server == nullptr) GTEST_SKIP() << whyNot;
+  const std::string url = server->NewDatabaseUrl();
+  const std::string encoded = PercentEncode(TestPostgres::kPassword);
+  const auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string changed = url;
+    changed.replace(changed.find(from), from.size(), to);
+    return changed;
+  };
+  const struct {
+    std::string url;
+    const char* secret;
+    const char* reason;
+  } cases[] = {
+      {replaced(encoded, "wrong%25secret"), "wrong%secret", "password authentication failed"},
+      {replaced("@/scores_", "@/missing_"), TestPostgres::kPassword, "does not exist"},
+      {replaced(encoded, "bad%zzsecret"), "bad%zzsecret", "percent"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ScoreStore::Open(c.url, error));
+    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    EXPECT_EQ(error.find(c.secret), std::string::npos) << error;
+    EXPECT_EQ(error.find(encoded), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -9,9 +9,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "scoresite/ScoreStore.h"
+#include "scoresite/tests/TestPostgres.h"
 #include "scoresite/tests/TestSupport.h"
 
 extern char** environ;
@@ -120,7 +124,7 @@ TEST(ScoresiteProgram, ArgumentMistakesAndUnusableFilesEndWithAReason) {
     int status;
     const char* output;
   } cases[] = {
-      {{"--help"}, 0, "Uso: scoresite serve --db FILE --listen INDIRIZZO:PORTA"},
+      {{"--help"}, 0, "Uso: scoresite serve --db FILE|URL --listen INDIRIZZO:PORTA"},
       {{"serve", "--db", folder.File("s.db")}, 2, "manca --listen"},
       {{"serve", "--db", folder.File("missing/s.db"), "--listen", "127.0.0.1:0"}, 1, "impossibile aprire il database"},
       {{"serve", "--db", folder.File("s.db"), "--listen", "192.0.2.1:0"}, 1, "impossibile ascoltare su 192.0.2.1:0"},
@@ -130,6 +134,71 @@ TEST(ScoresiteProgram, ArgumentMistakesAndUnusableFilesEndWithAReason) {
     EXPECT_EQ(program.Wait(), c.status) << testing::PrintToString(c.args);
     EXPECT_NE(program.ReadUntil(c.output).find(c.output), std::string::npos) << program.output;
   }
+}
+
+// Two sites on one PostgreSQL database, as behind a load balancer: scores sent
+// to both at once are all kept, a code sent to both is kept once, each site
+// lists what the other stored, and neither prints the password.
+TEST(ScoresiteProgram, TwoSitesShareOnePostgresDatabase) {
+  std::string whyNot;
+  TestPostgres* server = TestPostgres::Shared(whyNot);
+  if (server == nullptr) GTEST_SKIP() << whyNot;
+  const std::string url = server->NewDatabaseUrl();
+  const std::vector<std::string> serve = {"serve", "--db", url, "--listen", "127.0.0.1:0"};
+  Program first(serve);
+  Program second(serve);
+  const int ports[] = {first.Port(), second.Port()};
+  ASSERT_GT(ports[0], 0) << first.output;
+  ASSERT_GT(ports[1], 0) << second.output;
+
+  constexpr int kEach = 40;
+  std::atomic<int> sharedStored = 0;
+  const auto send = [&](int site) {
+    httplib::Client client("127.0.0.1", ports[site]);
+    client.set_url_encode(false);
+    for (int i = 0; i < kEach; ++i) {
+      const Fields own = With(ValidFields(1000 + i, 10'000 + 2 * i + site), "nome", "Sito" + std::to_string(site));
+      const auto stored = client.Get("/sendscore.php?" + QueryString(own));
+      EXPECT_TRUE(stored && stored->status == 200) << (stored ? stored->body : "no answer");
+      const auto shared = client.Get("/sendscore.php?" + QueryString(ValidFields(500 + i, 90'000 + i)));
+      ASSERT_TRUE(shared);
+      EXPECT_TRUE(shared->status == 200 || shared->status == 400) << shared->body;
+      if (shared->status == 200) ++sharedStored;
+    }
+  };
+  std::thread one(send, 0);
+  std::thread other(send, 1);
+  one.join();
+  other.join();
+  EXPECT_EQ(sharedStored, kEach);
+
+  std::string error;
+  const auto store = ScoreStore::Open(url, error);
+  ASSERT_TRUE(store) << error;
+  EXPECT_EQ(store->Count(), 3 * kEach);
+  for (const int site : {0, 1}) {
+    httplib::Client client("127.0.0.1", ports[site]);
+    const auto listed = client.Get("/highscore.php");
+    ASSERT_TRUE(listed);
+    EXPECT_NE(listed->body.find("Sito" + std::to_string(1 - site)), std::string::npos) << listed->body;
+  }
+
+  for (Program* site : {&first, &second}) {
+    site->Signal(SIGTERM);
+    EXPECT_EQ(site->Wait(), 0) << site->output;
+    EXPECT_EQ(site->ReadUntil("fermato").find(TestPostgres::kPassword), std::string::npos) << site->output;
+  }
+}
+
+TEST(ScoresiteProgram, AnUnreachablePostgresEndsWithAReasonButNotThePassword) {
+  ScratchFolder folder;
+  // A socket folder with no server in it.
+  const std::string url = "postgresql://site:Segreto%21@/scores?host=" + PercentEncode(folder.File(""));
+  Program program({"serve", "--db", url, "--listen", "127.0.0.1:0"});
+  EXPECT_EQ(program.Wait(), 1);
+  const std::string output = program.ReadUntil("\n");
+  EXPECT_NE(output.find("impossibile aprire il database postgresql://site:***@/scores"), std::string::npos) << output;
+  EXPECT_EQ(output.find("Segreto"), std::string::npos) << output;
 }
 
 }  // namespace
