@@ -13,7 +13,9 @@ constexpr int32_t kStride = ObstacleGrid::kStride;
 AStarFinder::AStarFinder(const ObstacleGrid& grid)
     : PathFinder(grid),
       nodes(static_cast<size_t>(grid.Stride()) * grid.Rows()),
-      open(static_cast<int32_t>(nodes.size())) {}
+      // A route never enters a cell twice, so g stays below the number of
+      // cells, and the distance to the goal below a row plus a column.
+      open(static_cast<int32_t>(nodes.size()), static_cast<int32_t>(nodes.size()) + grid.Stride() + grid.Rows()) {}
 
 void AStarFinder::Reset() {
   ForgetSearch();
@@ -24,37 +26,44 @@ void AStarFinder::Reset() {
 
 bool AStarFinder::Search() {
   BeginSearch();
-  const int32_t startIndex = start.y * kStride + start.x;
-  const int32_t goalIndex = goal.y * kStride + goal.x;
-  Offer(startIndex, 0, Heuristic(start.x, start.y), -1);
+  // Kept in locals: the compiler cannot tell that the writes to the node
+  // table leave the members alone, and would read them again at every step.
+  Node* const table = nodes.data();
+  const uint16_t number = searchNumber;
+  const int8_t* const cells = grid.Cells();
+  const PathPoint target = goal;
+  const int32_t goalIndex = target.y * kStride + target.x;
 
-  const int8_t* cells = grid.Cells();
+  const int32_t startIndex = start.y * kStride + start.x;
+  table[startIndex] = {number, 0, -1};
+  open.Push(startIndex, Heuristic(start.x, start.y));
   while (!open.Empty()) {
-    const int32_t index = open.PopBest();
-    Node& node = nodes[index];
-    node.inOpen = 0;
+    const auto [index, f] = open.PopBest();
     if (index == goalIndex) return true;
     const int32_t x = index % kStride;
     const int32_t y = index / kStride;
-    const int32_t g = node.g + 1;
-    // A step changes the distance to the goal by one, either way.
-    const int32_t f = g + Heuristic(x, y);
-    const struct {
-      int32_t index;
-      bool nearer;
-    } neighbours[] = {
-        // The order of the neighbours decides between routes of equal length.
-        {index - 1, x > goal.x},
-        {index + 1, x < goal.x},
-        {index - kStride, y > goal.y},
-        {index + kStride, y < goal.y},
+    const int32_t g = table[index].g + 1;
+    // A step takes the distance to the goal one nearer, keeping f, or one
+    // further, adding two.
+    const auto tryStep = [&](int32_t next, bool nearer) {
+      if (cells[next] > 0) return;
+      Node& node = table[next];
+      const bool reached = node.search == number;
+      if (reached && node.g <= g) return;
+      node = {number, g, index};
+      // A node reached before is still listed: one taken from the list has
+      // its final g, which no later step can better (see GetPath).
+      if (reached) {
+        open.Lower(next, nearer ? f : f + 2);
+      } else {
+        open.Push(next, nearer ? f : f + 2);
+      }
     };
-    for (const auto& neighbour : neighbours) {
-      if (cells[neighbour.index] > 0) continue;
-      const Node& next = nodes[neighbour.index];
-      if (Visited(next) && next.g <= g) continue;
-      Offer(neighbour.index, g, neighbour.nearer ? f - 1 : f + 1, index);
-    }
+    // The order of the neighbours decides between routes of equal length.
+    tryStep(index - 1, x > target.x);
+    tryStep(index + 1, x < target.x);
+    tryStep(index - kStride, y > target.y);
+    tryStep(index + kStride, y < target.y);
   }
   return false;
 }
@@ -87,20 +96,6 @@ void AStarFinder::BeginSearch() {
     searchNumber = 1;
   }
   open.Clear();
-}
-
-void AStarFinder::Offer(int32_t index, int32_t g, int32_t f, int32_t parent) {
-  Node& node = nodes[index];
-  const bool listed = Visited(node) && node.inOpen;
-  node.search = searchNumber;
-  node.g = g;
-  node.parent = parent;
-  node.inOpen = 1;
-  if (listed) {
-    open.Lower(index, f);
-  } else {
-    open.Push(index, f);
-  }
 }
 
 int32_t AStarFinder::Heuristic(int32_t x, int32_t y) const { return std::abs(x - goal.x) + std::abs(y - goal.y); }

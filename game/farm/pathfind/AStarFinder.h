@@ -26,14 +26,11 @@ class AStarFinder final : public PathFinder {
   // search forgets every node at once without touching them.
   struct Node {
     uint16_t search;
-    uint8_t inOpen;
     int32_t g;       // steps from the start
     int32_t parent;  // stored index, -1 at the start
   };
 
   void BeginSearch();
-  bool Visited(const Node& node) const { return node.search == searchNumber; }
-  void Offer(int32_t index, int32_t g, int32_t f, int32_t parent);
   int32_t Heuristic(int32_t x, int32_t y) const;
 
   std::vector<Node> nodes;

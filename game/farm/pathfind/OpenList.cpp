@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-OpenList::OpenList(int32_t nodeCount) : listingOf(static_cast<size_t>(nodeCount)) {}
+OpenList::OpenList(int32_t nodeCount, int32_t fLimit)
+    : heads(static_cast<size_t>(fLimit), kNone), links(static_cast<size_t>(nodeCount)) {}
 
 void OpenList::Clear() {
-  // Buckets keep their room for the next search.
-  for (int32_t f = lowest; f <= highest; ++f) buckets[static_cast<size_t>(f)].clear();
+  if (highest >= lowest) std::fill(heads.begin() + lowest, heads.begin() + highest + 1, kNone);
   count = 0;
   lowest = 0;
   highest = -1;
@@ -14,19 +14,36 @@ void OpenList::Clear() {
 }
 
 void OpenList::Lower(int32_t node, int32_t f) {
-  Listing& listing = listingOf[static_cast<size_t>(node)];
-  Bucket& from = BucketOf(listing.f);
-  from.erase(PlaceOf(from, listing.order));
-  Bucket& to = BucketOf(f);
-  to.insert(PlaceOf(to, listing.order), node);
-  listing.f = f;
+  Unlink(node);
+  links[static_cast<size_t>(node)].f = f;
+  LinkInOrder(node);
   lowest = std::min(lowest, f);
 }
 
-void OpenList::AddBuckets(int32_t f) { buckets.resize(static_cast<size_t>(f) + 1); }
+void OpenList::Unlink(int32_t node) {
+  const Link& link = links[static_cast<size_t>(node)];
+  if (link.newer != kNone) {
+    links[static_cast<size_t>(link.newer)].older = link.older;
+  } else {
+    heads[static_cast<size_t>(link.f)] = link.older;
+  }
+  if (link.older != kNone) links[static_cast<size_t>(link.older)].newer = link.newer;
+}
 
-OpenList::Bucket::iterator OpenList::PlaceOf(Bucket& bucket, uint32_t order) {
-  return std::lower_bound(bucket.begin(), bucket.end(), order, [this](int32_t node, uint32_t o) {
-    return listingOf[static_cast<size_t>(node)].order < o;
-  });
+void OpenList::LinkInOrder(int32_t node) {
+  Link& link = links[static_cast<size_t>(node)];
+  int32_t newer = kNone;
+  int32_t older = heads[static_cast<size_t>(link.f)];
+  while (older != kNone && links[static_cast<size_t>(older)].order > link.order) {
+    newer = older;
+    older = links[static_cast<size_t>(older)].older;
+  }
+  link.newer = newer;
+  link.older = older;
+  if (newer != kNone) {
+    links[static_cast<size_t>(newer)].older = node;
+  } else {
+    heads[static_cast<size_t>(link.f)] = node;
+  }
+  if (older != kNone) links[static_cast<size_t>(older)].newer = node;
 }
