@@ -29,7 +29,7 @@ bool AStarFinder::Search() {
   // Kept in locals: the compiler cannot tell that the writes to the node
   // table leave the members alone, and would read them again at every step.
   Node* const table = nodes.data();
-  const uint16_t number = searchNumber;
+  const uint8_t number = searchNumber;
   const int8_t* const cells = grid.Cells();
   const PathPoint target = goal;
   const int32_t goalIndex = target.y * kStride + target.x;

@@ -23,9 +23,11 @@ class AStarFinder final : public PathFinder {
  private:
   // One per stored cell, kept between searches: a node belongs to the
   // current search only when it carries the search's number, so starting a
-  // search forgets every node at once without touching them.
+  // search forgets every node at once without touching them. The number is
+  // small, and when it wraps every node is cleared: rarely enough to cost
+  // little, often enough that the ordinary tests go through it.
   struct Node {
-    uint16_t search;
+    uint8_t search;
     int32_t g;       // steps from the start
     int32_t parent;  // stored index, -1 at the start
   };
@@ -34,6 +36,6 @@ class AStarFinder final : public PathFinder {
   int32_t Heuristic(int32_t x, int32_t y) const;
 
   std::vector<Node> nodes;
-  uint16_t searchNumber = 0;  // 0 marks nodes no search has reached
+  uint8_t searchNumber = 0;  // 0 marks nodes no search has reached
   OpenList open;
 };
