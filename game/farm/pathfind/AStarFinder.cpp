@@ -2,91 +2,100 @@
 
 #include <cstdlib>
 
+namespace {
+
+// A constant, so that finding a cell's coordinates from its index costs no
+// division at run time.
+constexpr int32_t kStride = ObstacleGrid::kStride;
+
+}  // namespace
+
 AStarFinder::AStarFinder(const ObstacleGrid& grid)
     : PathFinder(grid),
       nodes(static_cast<size_t>(grid.Stride()) * grid.Rows()),
-      open(static_cast<int32_t>(nodes.size())) {}
+      // A route never enters a cell twice, so g stays below the number of
+      // cells, and the distance to the goal below a row plus a column.
+      open(static_cast<int32_t>(nodes.size()), static_cast<int32_t>(nodes.size()) + grid.Stride() + grid.Rows()) {}
 
 void AStarFinder::Reset() {
   ForgetSearch();
   nodes.assign(nodes.size(), Node{});
+  searchNumber = 0;
   open.Clear();
 }
 
 bool AStarFinder::Search() {
-  ClearFlags();
-  const int32_t startIndex = start.y * stride + start.x;
-  const int32_t goalIndex = goal.y * stride + goal.x;
-  Node& first = nodes[startIndex];
-  first.visited = 1;
-  first.g = 0;
-  first.f = Heuristic(start.x, start.y);
-  first.parentX = -1;
-  first.parentY = -1;
-  first.inOpen = 1;
-  open.Clear();
-  open.Push(startIndex, first.f);
+  BeginSearch();
+  // Kept in locals: the compiler cannot tell that the writes to the node
+  // table leave the members alone, and would read them again at every step.
+  Node* const table = nodes.data();
+  const uint8_t number = searchNumber;
+  const int8_t* const cells = grid.Cells();
+  const PathPoint target = goal;
+  const int32_t goalIndex = target.y * kStride + target.x;
 
-  const int8_t* cells = grid.Cells();
+  const int32_t startIndex = start.y * kStride + start.x;
+  table[startIndex] = {number, 0, -1};
+  open.Push(startIndex, Heuristic(start.x, start.y));
   while (!open.Empty()) {
-    const int32_t index = open.PopBest();
-    nodes[index].inOpen = 0;
+    const auto [index, f] = open.PopBest();
     if (index == goalIndex) return true;
-    const int32_t x = index % stride;
-    const int32_t y = index / stride;
-    const int32_t g = nodes[index].g + 1;
+    const int32_t x = index % kStride;
+    const int32_t y = index / kStride;
+    const int32_t g = table[index].g + 1;
+    // A step takes the distance to the goal one nearer, keeping f, or one
+    // further, adding two.
+    const auto tryStep = [&](int32_t next, bool nearer) {
+      if (cells[next] > 0) return;
+      Node& node = table[next];
+      const bool reached = node.search == number;
+      if (reached && node.g <= g) return;
+      node = {number, g, index};
+      // A node reached before is still listed: one taken from the list has
+      // its final g, which no later step can better (see GetPath).
+      if (reached) {
+        open.Lower(next, nearer ? f : f + 2);
+      } else {
+        open.Push(next, nearer ? f : f + 2);
+      }
+    };
     // The order of the neighbours decides between routes of equal length.
-    for (const int32_t neighbour : {index - 1, index + 1, index - stride, index + stride}) {
-      if (cells[neighbour] > 0) continue;
-      const Node& node = nodes[neighbour];
-      if (node.visited && node.g <= g) continue;
-      Offer(neighbour, g, x, y);
-    }
+    tryStep(index - 1, x > target.x);
+    tryStep(index + 1, x < target.x);
+    tryStep(index - kStride, y > target.y);
+    tryStep(index + kStride, y < target.y);
   }
   return false;
 }
 
 bool AStarFinder::GetPath(Path& path) const {
-  path.clear();
-  if (!found) return false;
-  // Each parent was reached in fewer steps than its child, so the chain
-  // always ends at the start.
-  int32_t x = goal.x;
-  int32_t y = goal.y;
-  while (x != -1) {
-    path.push_front({x - 1, y - 1});
-    const Node& node = nodes[y * stride + x];
-    x = node.parentX;
-    y = node.parentY;
+  if (!found) {
+    path.clear();
+    return false;
   }
-  if (path.size() < 2) path.push_back({goal.x - 1, goal.y - 1});
+  // The Manhattan distance never drops by more than a step does, so a node's
+  // g is final once it is taken from the open list: every parent stays one
+  // step nearer the start than its child, and the route has g + 1 cells.
+  // Resizing rather than clearing keeps the path's storage when its length
+  // stays.
+  const int32_t goalIndex = goal.y * kStride + goal.x;
+  path.resize(static_cast<size_t>(nodes[goalIndex].g) + 1);
+  auto out = path.end();
+  for (int32_t index = goalIndex; index != -1; index = nodes[index].parent) {
+    *--out = {index % kStride - 1, index / kStride - 1};
+  }
+  if (path.size() < 2) path.push_back(path.back());
   return true;
 }
 
-void AStarFinder::ClearFlags() {
-  const ObstacleGrid::Box& box = grid.FreeBox();
-  for (int32_t y = box.top; y < box.bottom; ++y) {
-    for (int32_t x = box.left; x < box.right; ++x) {
-      Node& node = nodes[y * stride + x];
-      node.visited = 0;
-      node.inOpen = 0;
-    }
+void AStarFinder::BeginSearch() {
+  // When the numbers run out, every node is marked unreached once and the
+  // count starts again.
+  if (++searchNumber == 0) {
+    for (Node& node : nodes) node.search = 0;
+    searchNumber = 1;
   }
-}
-
-void AStarFinder::Offer(int32_t index, int32_t g, int32_t fromX, int32_t fromY) {
-  Node& node = nodes[index];
-  node.visited = 1;
-  node.g = g;
-  node.f = g + Heuristic(index % stride, index / stride);
-  node.parentX = fromX;
-  node.parentY = fromY;
-  if (node.inOpen) {
-    open.Lower(index, node.f);
-  } else {
-    node.inOpen = 1;
-    open.Push(index, node.f);
-  }
+  open.Clear();
 }
 
 int32_t AStarFinder::Heuristic(int32_t x, int32_t y) const { return std::abs(x - goal.x) + std::abs(y - goal.y); }

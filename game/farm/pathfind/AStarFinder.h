@@ -21,21 +21,21 @@ class AStarFinder final : public PathFinder {
   void Reset();
 
  private:
-  // One per stored cell, kept between searches; only the flags of the nodes
-  // inside the grid's free box are cleared before each search.
+  // One per stored cell, kept between searches: a node belongs to the
+  // current search only when it carries the search's number, so starting a
+  // search forgets every node at once without touching them. The number is
+  // small, and when it wraps every node is cleared: rarely enough to cost
+  // little, often enough that the ordinary tests go through it.
   struct Node {
-    uint8_t visited;
-    uint8_t inOpen;
-    int32_t g;  // steps from the start
-    int32_t f;  // g + Manhattan distance to the goal
-    int32_t parentX;  // stored coordinates, -1 at the start
-    int32_t parentY;
+    uint8_t search;
+    int32_t g;       // steps from the start
+    int32_t parent;  // stored index, -1 at the start
   };
 
-  void ClearFlags();
-  void Offer(int32_t index, int32_t g, int32_t fromX, int32_t fromY);
+  void BeginSearch();
   int32_t Heuristic(int32_t x, int32_t y) const;
 
   std::vector<Node> nodes;
+  uint8_t searchNumber = 0;  // 0 marks nodes no search has reached
   OpenList open;
 };

@@ -54,7 +54,8 @@ class ObstacleGrid {
   int32_t Rows() const { return rows; }
   const int8_t* Cells() const { return cells.data(); }
 
-  // The area a search must prepare; it covers every cell ever set free.
+  // The area that covers every cell ever set free: no search can step
+  // outside it.
   const Box& FreeBox() const { return freeBox; }
 
  private:

@@ -1,63 +1,49 @@
 #include "game/farm/pathfind/OpenList.h"
 
-#include <cstddef>
+#include <algorithm>
 
-OpenList::OpenList(int32_t nodeCount) : slotOf(static_cast<size_t>(nodeCount)) { heap.reserve(slotOf.size()); }
+OpenList::OpenList(int32_t nodeCount, int32_t fLimit)
+    : heads(static_cast<size_t>(fLimit), kNone), links(static_cast<size_t>(nodeCount)) {}
 
 void OpenList::Clear() {
-  heap.clear();
+  if (highest >= lowest) std::fill(heads.begin() + lowest, heads.begin() + highest + 1, kNone);
+  count = 0;
+  lowest = 0;
+  highest = -1;
   pushes = 0;
 }
 
-void OpenList::Push(int32_t node, int32_t f) {
-  const uint32_t order = pushes++;
-  heap.push_back({Key(f, ~order), node});
-  SiftUp(static_cast<uint32_t>(heap.size() - 1));
-}
-
 void OpenList::Lower(int32_t node, int32_t f) {
-  const uint32_t slot = slotOf[node];
-  heap[slot].key = Key(f, TieBreak(heap[slot].key));
-  SiftUp(slot);
+  Unlink(node);
+  links[static_cast<size_t>(node)].f = f;
+  LinkInOrder(node);
+  lowest = std::min(lowest, f);
 }
 
-int32_t OpenList::PopBest() {
-  const int32_t best = heap.front().node;
-  const Entry last = heap.back();
-  heap.pop_back();
-  if (!heap.empty()) {
-    Place(0, last);
-    SiftDown(0);
+void OpenList::Unlink(int32_t node) {
+  const Link& link = links[static_cast<size_t>(node)];
+  if (link.newer != kNone) {
+    links[static_cast<size_t>(link.newer)].older = link.older;
+  } else {
+    heads[static_cast<size_t>(link.f)] = link.older;
   }
-  return best;
+  if (link.older != kNone) links[static_cast<size_t>(link.older)].newer = link.newer;
 }
 
-void OpenList::Place(uint32_t slot, const Entry& entry) {
-  heap[slot] = entry;
-  slotOf[entry.node] = slot;
-}
-
-void OpenList::SiftUp(uint32_t slot) {
-  const Entry entry = heap[slot];
-  while (slot > 0) {
-    const uint32_t parent = (slot - 1) / 2;
-    if (!Before(entry, heap[parent])) break;
-    Place(slot, heap[parent]);
-    slot = parent;
+void OpenList::LinkInOrder(int32_t node) {
+  Link& link = links[static_cast<size_t>(node)];
+  int32_t newer = kNone;
+  int32_t older = heads[static_cast<size_t>(link.f)];
+  while (older != kNone && links[static_cast<size_t>(older)].order > link.order) {
+    newer = older;
+    older = links[static_cast<size_t>(older)].older;
   }
-  Place(slot, entry);
-}
-
-void OpenList::SiftDown(uint32_t slot) {
-  const Entry entry = heap[slot];
-  const uint32_t size = static_cast<uint32_t>(heap.size());
-  for (;;) {
-    uint32_t child = 2 * slot + 1;
-    if (child >= size) break;
-    if (child + 1 < size && Before(heap[child + 1], heap[child])) ++child;
-    if (!Before(heap[child], entry)) break;
-    Place(slot, heap[child]);
-    slot = child;
+  link.newer = newer;
+  link.older = older;
+  if (newer != kNone) {
+    links[static_cast<size_t>(newer)].older = node;
+  } else {
+    heads[static_cast<size_t>(link.f)] = node;
   }
-  Place(slot, entry);
+  if (older != kNone) links[static_cast<size_t>(older)].newer = node;
 }

@@ -92,6 +92,21 @@ TEST_F(AStarFinderTest, BlockedStartStillFindsItsWayOut) {
   EXPECT_EQ(path, (Path{{4, 4}, {4, 5}, {4, 6}}));
 }
 
+// The finder keeps its nodes from search to search and must tell which ones
+// the current search has reached however many searches came between, even
+// past the wrap of a small count of them.
+TEST_F(AStarFinderTest, RoutesStayTheSameHoweverManySearchesCameBetween) {
+  const PathPoint from{10, 10};
+  const PathPoint to{60, 40};
+  Path first;
+  ASSERT_TRUE(FindPath(finder, first, from, to));
+  for (int between = 0; between < 300; ++between) {
+    for (int i = 0; i < between; ++i) ASSERT_TRUE(FindPath(finder, path, {0, 0}, {1, 0}));
+    ASSERT_TRUE(FindPath(finder, path, from, to)) << between << " searches between";
+    ASSERT_EQ(path, first) << between << " searches between";
+  }
+}
+
 TEST(PathFind, GlobalsShareOneGridAndResetToAFreshState) {
   ResetPathFind();
   EXPECT_STREQ(pathFinder.Name(), "Optimized A*");

@@ -22,6 +22,11 @@ struct Case {
 
 int Below(std::mt19937& random, int limit) { return static_cast<int>(random() % static_cast<unsigned>(limit)); }
 
+PathPoint AnyCell(std::mt19937& random) {
+  const int x = Below(random, ObstacleGrid::kSize);
+  return {x, Below(random, ObstacleGrid::kSize)};
+}
+
 // Scattered blocked cells at a density of 0 to 45 % (around the point where
 // the free cells stop forming one region), sometimes with long walls that
 // force detours; then a random start and goal, either of which may be blocked.
@@ -48,9 +53,8 @@ Case MakeRandomGrid(ObstacleGrid& grid, unsigned seed) {
       }
     }
   }
-  const auto anyCell = [&] { return PathPoint{Below(random, ObstacleGrid::kSize), Below(random, ObstacleGrid::kSize)}; };
-  const PathPoint from = anyCell();
-  return {from, anyCell()};
+  const PathPoint from = AnyCell(random);
+  return {from, AnyCell(random)};
 }
 
 // One finder for every grid, as in the game: its node table carries over.
@@ -71,6 +75,39 @@ TEST(RandomGrids, FinderMatchesThePlainSearchRule) {
   // Both outcomes must be well represented for the comparison to mean much.
   EXPECT_GT(found, kGrids / 4);
   EXPECT_LT(found, kGrids * 3 / 4);
+}
+
+// As in the game: several searches on one grid, cells blocked and freed
+// between them, each goal cleared for its own search only.
+TEST(RandomGrids, SearchesBetweenEditsMatchThePlainSearchRule) {
+  ObstacleGrid grid;
+  AStarFinder finder(grid);
+  ReferenceFinder reference(grid);
+  int found = 0;
+  int missed = 0;
+  for (int seed = 3 * kGrids + 1; seed <= 3 * kGrids + kGrids / 4; ++seed) {
+    Case c = MakeRandomGrid(grid, static_cast<unsigned>(seed));
+    std::mt19937 random(static_cast<unsigned>(seed));
+    for (int round = 0; round < 8; ++round) {
+      for (int edits = Below(random, 40); edits > 0; --edits) {
+        const PathPoint cell = AnyCell(random);
+        grid.Set(cell.x, cell.y, static_cast<int8_t>(Below(random, 2)));
+      }
+      const int8_t mark = grid.Get(c.to.x, c.to.y);
+      grid.SetForOneSearch(c.to.x, c.to.y, 0);
+      Path route;
+      Path expected;
+      const bool ok = FindPath(finder, route, c.from, c.to);
+      ASSERT_EQ(ok, FindPath(reference, expected, c.from, c.to)) << "seed " << seed << " round " << round;
+      ASSERT_EQ(route, expected) << "seed " << seed << " round " << round;
+      ASSERT_EQ(ok, BreadthFirstDistance(grid, c.from, c.to) >= 0) << "seed " << seed << " round " << round;
+      grid.SetForOneSearch(c.to.x, c.to.y, mark);
+      (ok ? found : missed) += 1;
+      c = {AnyCell(random), AnyCell(random)};
+    }
+  }
+  EXPECT_GT(found, kGrids / 4);
+  EXPECT_GT(missed, kGrids / 4);
 }
 
 TEST(RandomGrids, EveryRouteIsShortestAndEveryMissIsUnreachable) {
