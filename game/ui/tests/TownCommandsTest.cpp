@@ -6,6 +6,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/ui/ButtonTable.h"
 #include "tools/nuvoplay/tests/PlayKit.h"
@@ -57,6 +58,7 @@ const std::string kMap = "move 300 280\nticks 1\n";
 constexpr int kGround[] = {18, 2};     // the building ground
 constexpr int kStall[] = {30, 16};     // inside the stall
 constexpr int kNursery[] = {38, 16};   // inside the nursery
+constexpr int kBesideSilo[] = {39, 16};  // in the nursery, next to a fodder silo on kNursery
 constexpr int kParlour[] = {28, 1};    // the milking parlour
 constexpr int kPasture[] = {40, 8};    // open pasture
 
@@ -73,7 +75,7 @@ TEST(TownCommandsTest, EveryPurchaseIsPaidWhenItsPreviewIsPlacedOnTheMap) {
   } cases[] = {
       {"drinking trough", "", B::kStore, B::kBuyDrinkingTrough, kPasture, "COSTO_ABBEVERATOIO", "items"},
       {"hay trough", "", B::kStore, B::kBuyHayTrough, kStall, "COSTO_MANGIATOIA", "items"},
-      {"feed trough", fodderSilo, B::kStore, B::kBuyFeedTrough, kNursery, "COSTO_MANGIMAIA", "items"},
+      {"feed trough", fodderSilo, B::kStore, B::kBuyFeedTrough, kBesideSilo, "COSTO_MANGIMAIA", "items"},
       {"straw bed", "", B::kStore, B::kBuyBed, kStall, "COSTO_GIACIGLIO", "items"},
       {"milking machine", milkSilo, B::kStore, B::kBuyMilkingMachine, kParlour, "COSTO_MUNGITRICE", "items"},
       {"milk cooler", "", B::kStore, B::kBuyCooler, kParlour, "COSTO_FREEZER", "items"},
@@ -139,7 +141,7 @@ TEST(TownCommandsTest, TheDepotIsEnlargedOnceAndItsManureSpreadOrCartedAway) {
   ASSERT_EQ(upgraded.status, 0) << upgraded.err;
   const float built = Param("EURO_INIZIALI") - Param("COSTO_DEPOSITO_CONCIME");
   EXPECT_FLOAT_EQ(Number(upgraded.summaries.at(0), "cash"), built - Param("COSTO_MIGLIORA_DEPOSITO_CONCIME"));
-  EXPECT_EQ(StateOf(upgraded.summaries.at(0), "MiglioraDepositoConcime"), "D") << "enlarged once only";
+  EXPECT_EQ(StateOf(upgraded.summaries.at(0), "MiglioraDepositoConcime"), "D+") << "enlarged once only";
 
   const struct {
     const char* what;
@@ -212,7 +214,8 @@ TEST(TownCommandsTest, TheDiagnosisMakesTheSelectedCowsDiseaseKnownOnceItShows) 
 }
 
 // Two farmers hired, then the first one promoted: an office with one
-// director who manages the two others.
+// director; of the two farmers left the second is free for a job, the
+// first is the player's own.
 const std::string kOffice = kStart + Build(B::kEmployment, B::kHireFarmer, 40, 8) +
                             Press(B::kHireFarmer) + ClickCell(41, 9) + "promote 0\n";
 
@@ -225,7 +228,7 @@ TEST(TownCommandsTest, TheEmploymentOfficeHiresAndFiresTheVeterinarianAndTheDire
                 &closed = played.summaries.at(3);
   EXPECT_EQ(office.at("directors"), "1");
   EXPECT_EQ(office.at("managedFarmers"), "3");
-  EXPECT_EQ(office.at("freeFarmers"), "2");
+  EXPECT_EQ(office.at("freeFarmers"), "1");
   EXPECT_EQ(StateOf(office, "AssumiVeterinario"), "E");
   EXPECT_EQ(StateOf(office, "LicenziaVeterinario"), "D");
 
@@ -244,7 +247,7 @@ TEST(TownCommandsTest, TheEmploymentOfficeHiresAndFiresTheVeterinarianAndTheDire
                   Number(noVet, "cash") - Param("STIPENDIO_DIRIGENTE") - Param("STIPENDIO_VETERINARIO"));
   EXPECT_EQ(closed.at("managedFarmers"), "0");
   EXPECT_EQ(closed.at("freeFarmers"), "0");
-  EXPECT_EQ(closed.at("assignedJobs"), "[0,0]") << "nobody works under a director";
+  EXPECT_EQ(NumberList(played, 3, "assignedJobs"), (std::vector<int>{0, 0})) << "nobody works under a director";
   EXPECT_EQ(StateOf(closed, "LicenziaDirettore"), "D");
 }
 
@@ -272,21 +275,23 @@ TEST(TownCommandsTest, FiringTheSelectedFarmerPaysHisSalaryAndTakesHimOffTheList
   EXPECT_EQ(StateOf(after, "LicenziaFattore"), "D");
 }
 
-TEST(TownCommandsTest, TheManagementGivesEachJobToAFreeFarmerAndTakesItBack) {
+TEST(TownCommandsTest, TheManagementGivesEachJobToTheFreeFarmerAndTakesItBack) {
   const ButtonId jobs[] = {B::kJobMilking,  B::kJobAutoMilking, B::kJobCleaning, B::kJobFeeding,
                            B::kJobBedding, B::kJobStabling,    B::kJobPasturing};
   for (size_t j = 0; j < std::size(jobs); ++j) {
-    const Played played = Play(kOffice + Open(B::kFarmTab, B::kManagement) + Press(jobs[j]) + Press(B::kJobAdd) +
-                               kMap + "summary\n" + Press(B::kJobRemove) + Press(B::kJobRemove) + kMap + "summary\n");
+    const Played played =
+        Play(kOffice + Open(B::kFarmTab, B::kManagement) + Press(jobs[j]) + Press(B::kJobAdd) + Press(B::kJobAdd) +
+             kMap + "summary\n" + Press(B::kJobRemove) + Press(B::kJobRemove) + kMap + "summary\n");
     const std::string job = RowOf(jobs[j]).folder;
     ASSERT_EQ(played.status, 0) << job << ": " << played.err;
-    std::string given = "[0,0,0,0,0,0,0]";
-    given[1 + 2 * j] = '1';
-    EXPECT_EQ(played.summaries.at(0).at("jobCounts"), given) << job;
-    EXPECT_EQ(played.summaries.at(0).at("freeFarmers"), "1") << job;
-    EXPECT_EQ(played.summaries.at(0).at("assignedJobs"), "[" + std::to_string(j + 2) + ",1]") << job;
-    EXPECT_EQ(played.summaries.at(1).at("jobCounts"), "[0,0,0,0,0,0,0]") << job << ": the second click finds none";
-    EXPECT_EQ(played.summaries.at(1).at("freeFarmers"), "2") << job;
+    std::vector<int> given(7, 0);
+    given[j] = 1;
+    EXPECT_EQ(NumberList(played, 0, "jobCounts"), given) << job << ": the second click finds nobody free";
+    EXPECT_EQ(played.summaries.at(0).at("freeFarmers"), "0") << job;
+    EXPECT_EQ(NumberList(played, 0, "assignedJobs"), (std::vector<int>{0, static_cast<int>(j) + 2})) << job;
+    EXPECT_EQ(NumberList(played, 1, "jobCounts"), std::vector<int>(7, 0)) << job << ": the second click finds none";
+    EXPECT_EQ(played.summaries.at(1).at("freeFarmers"), "1") << job;
+    EXPECT_EQ(NumberList(played, 1, "assignedJobs"), (std::vector<int>{0, 1})) << job;
   }
 }
 
