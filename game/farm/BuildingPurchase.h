@@ -44,6 +44,8 @@ bool SellBuilding(int32_t index, FarmAccounts& accounts, const ItemRemovalHook& 
 
 // The office has a picture for each number of directors up to this.
 constexpr int32_t kMaxDirectors = 3;
+// Each director manages this many farmers.
+constexpr uint32_t kFarmersPerDirector = 3;
 
 // A farmer becomes a director: the office is built (free) on the offices'
 // (x0, y1) cell with one director, or the office gains one and its picture

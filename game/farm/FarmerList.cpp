@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr uint32_t kFarmersPerDirector = 3;
-
 // A managed farmer without work.
 void MakeFree(Farmer& farmer, FarmAccounts& accounts) {
   farmer.job = Farmer::kFree;
@@ -65,6 +63,13 @@ void RemoveFarmer(Farm& farm, int32_t index) {
     if (farmer->job == Farmer::kNoJob) MakeFree(*farmer, farm.accounts);
   }
   KeepFirstUnmanaged(farm);
+}
+
+void DismissFarmer(Farm& farm, int32_t index) {
+  const Farmer* leaving = farm.FarmerAt(index);
+  if (!leaving) return;
+  farm.accounts.cash -= leaving->salary;
+  RemoveFarmer(farm, index);
 }
 
 bool GiveJob(Farm& farm, int32_t job) {

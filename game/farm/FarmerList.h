@@ -25,6 +25,10 @@ void KeepFirstUnmanaged(Farm& farm);
 // farmers. An index past the list changes nothing.
 void RemoveFarmer(Farm& farm, int32_t index);
 
+// The farmer at index is dismissed with a month's salary and leaves the
+// list (RemoveFarmer). An index past the list changes nothing.
+void DismissFarmer(Farm& farm, int32_t index);
+
 // The management's "more on this job": the first free managed farmer (list
 // order) takes the job (2 .. 8), at once if he is strolling or idle. False when
 // no managed farmer is free or the job is none of the seven.

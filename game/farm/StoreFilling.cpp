@@ -11,6 +11,15 @@ namespace {
 
 constexpr float kUnitsPerPurchase = 100.0f;
 constexpr float kPricedUnits = 100.0f;  // fodder and straw are priced per 100 units
+constexpr float kSpecialFodderPerPurchase = 10.0f;  // also the units its price is for
+
+bool TakeManure(FarmAccounts& accounts, float amount) {
+  Building* depot = AsBuilding(world.items.depot);
+  if (!depot || depot->manure < amount) return false;
+  depot->manure -= amount;
+  accounts.stockFertilizer -= amount;
+  return true;
+}
 
 }  // namespace
 
@@ -37,4 +46,27 @@ float FillStrawStack(FarmAccounts& accounts) {
   accounts.stockStraw += amount;
   accounts.cash -= amount * gameParams.COSTO_PAGLIA / kPricedUnits;
   return amount;
+}
+
+float FillFodderSilos(FarmAccounts& accounts) {
+  float left = kSpecialFodderPerPurchase;
+  for (WorldItem* item : world.items.fodderSilos) {
+    Building* silo = AsBuilding(item);
+    const float taken = std::clamp(gameParams.MAX_CIBO_SILOS_MANGIMI - silo->food, 0.0f, left);
+    silo->food += taken;
+    accounts.stockSpecialFodder += taken;
+    left -= taken;
+    if (left <= 0.0f) break;
+  }
+  const float bought = kSpecialFodderPerPurchase - left;
+  accounts.cash -= bought * gameParams.COSTO_MANGIME_SPECIALE / kSpecialFodderPerPurchase;
+  return bought;
+}
+
+bool SpreadManure(FarmAccounts& accounts) { return TakeManure(accounts, kSpreadManure); }
+
+bool DisposeManure(FarmAccounts& accounts) {
+  if (!TakeManure(accounts, kDisposedManure)) return false;
+  accounts.cash -= gameParams.COSTO_SMALTIMENTO_CONCIME;
+  return true;
 }

@@ -8,6 +8,8 @@
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/FarmerList.h"
+#include "game/farm/ItemReferences.h"
+#include "game/farm/OfficeStaff.h"
 #include "game/farm/Placement.h"
 #include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
@@ -125,6 +127,36 @@ Button::Command Enlargement(bool (*enlarge)(FarmAccounts&)) {
   };
 }
 
+// A sale of the selected building or piece of equipment: whoever was
+// heading for it loses it.
+void SellSelectedBuilding(Button&) {
+  controlPanel.CloseItems();
+  const Building* building = game.SelectedBuilding();
+  if (!building) return;
+  Farm farm = game.FarmView();
+  SellBuilding(building->index, game, [&farm](int32_t removed) { FollowItemRemoval(farm, removed); });
+  game.RefreshMoneyTexts();
+}
+
+// A purchase or a payment of the town's offices; the money lines follow.
+void Pay(void (*pay)(Farm&)) {
+  Farm farm = game.FarmView();
+  pay(farm);
+  game.RefreshMoneyTexts();
+}
+
+Button::Command Paying(void (*pay)(Farm&)) {
+  return [pay](Button&) { Pay(pay); };
+}
+
+// A dismissal: the open menu's commands close first.
+Button::Command Dismissal(void (*dismiss)(Farm&)) {
+  return [dismiss](Button&) {
+    controlPanel.CloseItems();
+    Pay(dismiss);
+  };
+}
+
 }  // namespace
 
 void SelectCowInList(int32_t slot) { SelectInList(game.herd.Used(game.cowCount), game.farmers.Used(game.farmerCount), slot); }
@@ -219,6 +251,25 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kMedicine1: return Medicine(0);
     case B::kMedicine2: return Medicine(1);
     case B::kMedicine3: return Medicine(2);
+    case B::kSellEquipment:
+    case B::kSellBuilding: return SellSelectedBuilding;
+    case B::kSpecialFodder: return Paying([](Farm& farm) { FillFodderSilos(farm.accounts); });
+    case B::kSpreadManure:
+      return [](Button&) {
+        if (SpreadManure(game)) ++game.fertilizerSpread;
+      };
+    case B::kDisposeManure: return Paying([](Farm& farm) { DisposeManure(farm.accounts); });
+    case B::kDiagnosis:
+      return Paying([](Farm& farm) {
+        if (Cow* cow = game.SelectedCow()) DiagnoseCow(*cow, farm.accounts);
+      });
+    case B::kHireVet: return Paying([](Farm& farm) { HireVeterinarian(farm); });
+    case B::kFireVet: return Dismissal([](Farm& farm) { FireVeterinarian(farm.accounts); });
+    case B::kFireDirector: return Dismissal([](Farm& farm) { FireDirector(farm); });
+    case B::kFireFarmer:
+      return Dismissal([](Farm& farm) {
+        if (const Farmer* farmer = game.SelectedFarmer()) DismissFarmer(farm, farmer->listIndex);
+      });
     case B::kSellBovine:
       return [](Button&) {
         controlPanel.CloseItems();

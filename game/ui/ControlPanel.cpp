@@ -11,6 +11,7 @@
 #include "game/engine/TextDraw.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
+#include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/ui/ButtonCommands.h"
@@ -39,11 +40,6 @@ constexpr uint32_t kMaxBovines = 60;
 constexpr uint32_t kMaxFarmers = 10;
 // The property's right column cannot grow past this.
 constexpr int32_t kLastPropertyColumn = 64;
-// Manure taken by one spreading and by one disposal.
-constexpr float kSpreadManure = 50.0f;
-constexpr float kDisposedManure = 200.0f;
-// A feed trough holds this much special fodder of the stock.
-constexpr float kFeedTroughFodder = 10.0f;
 
 // The menus whose buttons are commands inside a sub-menu, released by
 // CloseItems.

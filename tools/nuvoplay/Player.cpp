@@ -11,7 +11,10 @@
 #include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
 #include "game/engine/MapView.h"
+#include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
+#include "game/farm/FarmerList.h"
+#include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
@@ -181,6 +184,20 @@ class ScenarioDriver {
       case Kind::Order:
         GiveOrder(step);
         break;
+      case Kind::Manure:
+        SetManure(step.amount);
+        break;
+      case Kind::Ill:
+        if (Cow* cow = game.FarmView().CowAt(static_cast<int32_t>(step.count))) {
+          cow->disease = step.key;
+          cow->monthsIll = step.cellX;
+        }
+        break;
+      case Kind::Promote: {
+        Farm farm = game.FarmView();
+        PromoteFarmer(farm, static_cast<int32_t>(step.count));
+        break;
+      }
       case Kind::Place:
         game.StartPlacing(static_cast<int32_t>(step.count));
         break;
@@ -224,6 +241,14 @@ class ScenarioDriver {
     if (current_->kind == Kind::RunTicks) steps = std::min<uint64_t>(steps, target_ - game.ticksRun);
     const double further = std::floor(static_cast<double>(steps - 1) * Game::kTickMilliseconds);
     backend_.AdvanceTicks(timeoutMs + static_cast<uint32_t>(further));
+  }
+
+  // The depot's manure, booked in the farm's stock; nothing without a depot.
+  static void SetManure(float amount) {
+    Building* depot = AsBuilding(world.items.depot);
+    if (!depot) return;
+    game.stockFertilizer += amount - depot->manure;
+    depot->manure = amount;
   }
 
   // An order from the farm menu to a farmer; one the farm has not is

@@ -147,6 +147,19 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::Cash;
     return ParseNumber(words[1], step.amount);
   }
+  if (command == "manure" && words.size() == 2) {
+    step.kind = Kind::Manure;
+    return ParseNumber(words[1], step.amount) && step.amount >= 0.0f;
+  }
+  if (command == "ill" && words.size() == 4) {
+    step.kind = Kind::Ill;
+    return ParseNumber(words[1], step.count) && ParseNumber(words[2], step.key) && step.key >= 1 && step.key <= 3 &&
+           ParseNumber(words[3], step.cellX) && step.cellX >= 0;
+  }
+  if (command == "promote" && words.size() == 2) {
+    step.kind = Kind::Promote;
+    return ParseNumber(words[1], step.count);
+  }
   if (command == "place" && words.size() == 2) {
     step.kind = Kind::Place;
     return ParseNumber(words[1], step.count) && step.count >= 1 && step.count <= 20;
@@ -209,6 +222,9 @@ const char* const kScenarioHelp =
     "  load                  loads Nuvo.sav at the next pass of the game's loop, as the options menu asks\n"
     "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
     "  date YYYY-MM [HH:MM]  sets the game clock to that moment (07:00 unless given)\n"
+    "  manure N              the fertilizer depot holds N units of manure (a scenario's starting point)\n"
+    "  ill C D M             cow C (herd index) has had disease D (1 .. 3) for M months\n"
+    "  promote F             farmer F becomes a director, as his promotion button makes him\n"
     "  order F WHAT          farmer F's order: move X Y (a screen point), getfood, dropfood, getstraw,\n"
     "                        dropstraw, getmilk, dropmilk, clean, getcow N (herd index), dropcow\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";

@@ -45,6 +45,9 @@ struct ScenarioStep {
     Save,        // the match saved to "Nuvo.sav", as the options menu saves it
     Load,        // "Nuvo.sav" loaded at the loop's next pass, as the options menu asks
     FrontEnd,    // the steps that follow play the front end instead of pressing Esc through it
+    Manure,      // amount: what the fertilizer depot holds from now on
+    Ill,         // count (cow), key (disease), cellX (months ill): the cow falls ill
+    Promote,     // count (farmer): he becomes a director, as his promotion button makes him
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages

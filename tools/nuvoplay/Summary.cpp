@@ -2,6 +2,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string_view>
 
@@ -128,6 +129,31 @@ std::string InterfaceLine() {
          ",\"newDayOffered\":" + flag(game.newDayOffered);
 }
 
+// The stocks the town's shops fill or empty, the office's staff and the
+// farmers it manages, whether the selected cow's disease is known (-1 for
+// no cow), and the bytes of the score file in the game's folder (-1 for
+// none).
+std::string StaffAndStocksLine() {
+  const Building* depot = AsBuilding(world.items.depot);
+  const Building* office = AsBuilding(world.items.office);
+  const Cow* cow = game.SelectedCow();
+  std::string jobs = "[";
+  for (const int32_t count : game.jobCounts) jobs += (jobs.size() > 1 ? "," : "") + std::to_string(count);
+  char line[400];
+  std::snprintf(line, sizeof line,
+                ",\"specialFodder\":%.2f,\"fertilizer\":%.2f,\"depotManure\":%.2f,\"manureSpreads\":%d,"
+                "\"directors\":%d,\"vets\":%d,\"managedFarmers\":%u,\"freeFarmers\":%d,\"diseaseKnown\":%d",
+                game.stockSpecialFodder, game.stockFertilizer, depot ? depot->manure : -1.0f, game.fertilizerSpread,
+                office ? office->directors : 0, office ? office->veterinarians : 0, game.managedFarmers,
+                game.freeFarmers, cow ? cow->diseaseKnown : -1);
+  const auto farmers = game.farmers.Used(game.farmerCount);
+  std::error_code error;
+  const auto scoreFile = std::filesystem::file_size("Score.dat", error);
+  return line + (",\"jobCounts\":" + jobs + "]") + ",\"assignedJobs\":" +
+         NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.assignedJob; }) +
+         ",\"scoreFile\":" + (error ? std::string("-1") : std::to_string(scoreFile));
+}
+
 }  // namespace
 
 std::string SummaryLine(const platform::HeadlessBackend& backend) {
@@ -147,6 +173,6 @@ std::string SummaryLine(const platform::HeadlessBackend& backend) {
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
                 game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain, game.startWorth,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
-  return line + CreaturesLine() + PointerLine(backend) + InterfaceLine() + ",\"screen\":\"" +
+  return line + CreaturesLine() + PointerLine(backend) + InterfaceLine() + StaffAndStocksLine() + ",\"screen\":\"" +
          FrontEnd::CurrentScreen() + "\"}";
 }

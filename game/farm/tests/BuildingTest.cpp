@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/farm/BuildingPurchase.h"
+#include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
 #include "game/farm/pathfind/PathFind.h"
 #include "game/farm/tests/BuildingFixture.h"
@@ -185,6 +186,32 @@ TEST_F(BuildingTest, FodderSiloRefillsNearbyFeedTroughsInListOrder) {
   EXPECT_FLOAT_EQ(second->food, 10.0f);
   EXPECT_FLOAT_EQ(silo->food, 0.0f);
   EXPECT_FLOAT_EQ(far->food, 0.0f) << "two cells away";
+}
+
+TEST_F(BuildingTest, SpecialFodderFillsTheSilosInRegistryOrderAndIsPaidForWhatFoundRoom) {
+  gameParams.COSTO_MANGIME_SPECIALE = 30.0f;  // for 10 units
+  const struct {
+    const char* what;
+    float firstFood, secondFood;
+    float firstAfter, secondAfter, bought;
+  } cases[] = {
+      {"8 free in each", 32.0f, 32.0f, 40.0f, 34.0f, 10.0f},
+      {"4 free in all", 38.0f, 38.0f, 40.0f, 40.0f, 4.0f},
+      {"both full", 40.0f, 40.0f, 40.0f, 40.0f, 0.0f},
+  };
+  Building* first = BuyBuilding(BuildingType::FodderSilo, {37, 15}, accounts);
+  Building* second = BuyBuilding(BuildingType::FodderSilo, {37, 18}, accounts);
+  for (const auto& c : cases) {
+    first->food = c.firstFood;
+    second->food = c.secondFood;
+    accounts.cash = 1000.0f;
+    accounts.stockSpecialFodder = c.firstFood + c.secondFood;
+    EXPECT_FLOAT_EQ(FillFodderSilos(accounts), c.bought) << c.what;
+    EXPECT_FLOAT_EQ(first->food, c.firstAfter) << c.what;
+    EXPECT_FLOAT_EQ(second->food, c.secondAfter) << c.what;
+    EXPECT_FLOAT_EQ(accounts.stockSpecialFodder, c.firstAfter + c.secondAfter) << c.what;
+    EXPECT_FLOAT_EQ(accounts.cash, 1000.0f - c.bought * 3.0f) << c.what;
+  }
 }
 
 TEST_F(BuildingTest, PanelOfANewFeedTrough) {

@@ -1,0 +1,330 @@
+// The town's and the farm's commands played headless through their buttons,
+// pressed where the button table puts them: purchases placed on the map,
+// sales, the depot's manure, special fodder, the diagnosis, the employment
+// office and the management of the farmers' jobs.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "game/ui/ButtonTable.h"
+#include "tools/nuvoplay/tests/PlayKit.h"
+
+namespace {
+
+using B = ButtonId;
+
+// Every button picture is at least 20 pixels each way: this point lies on it.
+std::string At(ButtonId id) {
+  const ButtonRow& row = RowOf(id);
+  return std::to_string(row.x + 8) + " " + std::to_string(row.y + 8);
+}
+
+std::string Press(ButtonId id) { return "move " + At(id) + "\nticks 1\nclick " + At(id) + "\nticks 1\n"; }
+
+// The tab, then the sub-menu (a tab or sub-menu already open stays open).
+std::string Open(ButtonId tab, ButtonId submenu) { return Press(tab) + Press(submenu); }
+
+// A click on the map cell the view is centred on: what is being placed is
+// dropped there, or the thing standing there is selected.
+std::string ClickCell(int cellX, int cellY) {
+  return "view " + std::to_string(cellX) + " " + std::to_string(cellY) +
+         "\nmove 287 271\nticks 1\nclick 287 271\nticks 2\n";
+}
+
+// A building bought in its shop and placed on the cell.
+std::string Build(ButtonId shop, ButtonId purchase, int cellX, int cellY) {
+  return Open(B::kTownTab, shop) + Press(purchase) + ClickCell(cellX, cellY);
+}
+
+// The picture letter (and + when latched) of the first shown button of the
+// folder; empty when the last frame did not show it.
+std::string StateOf(const Summary& summary, const std::string& folder) {
+  std::istringstream buttons(summary.at("buttons"));
+  for (std::string entry; buttons >> entry;) {
+    if (entry.rfind(folder + ":", 0) == 0) return entry.substr(folder.size() + 1);
+  }
+  return "";
+}
+
+float Number(const Summary& summary, const char* field) { return std::stof(summary.at(field)); }
+float Param(const char* key) { return std::stof(ParamsValue(key)); }
+
+const std::string kStart = "move 300 280\nticks 1\n";
+const std::string kMap = "move 300 280\nticks 1\n";
+
+// Where each kind bought in town may stand on the shipped farm.
+constexpr int kGround[] = {18, 2};     // the building ground
+constexpr int kStall[] = {30, 16};     // inside the stall
+constexpr int kNursery[] = {38, 16};   // inside the nursery
+constexpr int kBesideSilo[] = {39, 16};  // in the nursery, next to a fodder silo on kNursery
+constexpr int kParlour[] = {28, 1};    // the milking parlour
+constexpr int kPasture[] = {40, 8};    // open pasture
+
+TEST(TownCommandsTest, EveryPurchaseIsPaidWhenItsPreviewIsPlacedOnTheMap) {
+  const std::string milkSilo = Build(B::kYard, B::kBuildMilkSilo, 14, 5);
+  const std::string fodderSilo = Build(B::kYard, B::kBuildFodderSilo, kNursery[0], kNursery[1]);
+  const struct {
+    const char* what;
+    std::string before;  // what the purchase needs first
+    ButtonId shop, purchase;
+    const int* cell;
+    const char* price;
+    const char* grows;  // the summary count that grows by one
+  } cases[] = {
+      {"drinking trough", "", B::kStore, B::kBuyDrinkingTrough, kPasture, "COSTO_ABBEVERATOIO", "items"},
+      {"hay trough", "", B::kStore, B::kBuyHayTrough, kStall, "COSTO_MANGIATOIA", "items"},
+      {"feed trough", fodderSilo, B::kStore, B::kBuyFeedTrough, kBesideSilo, "COSTO_MANGIMAIA", "items"},
+      {"straw bed", "", B::kStore, B::kBuyBed, kStall, "COSTO_GIACIGLIO", "items"},
+      {"milking machine", milkSilo, B::kStore, B::kBuyMilkingMachine, kParlour, "COSTO_MUNGITRICE", "items"},
+      {"milk cooler", "", B::kStore, B::kBuyCooler, kParlour, "COSTO_FREEZER", "items"},
+      {"medicine cupboard", "", B::kStore, B::kBuyCupboard, kNursery, "COSTO_DISPENSA_MEDICA", "items"},
+      {"hay barn", "", B::kYard, B::kBuildHayBarn, kGround, "COSTO_FIENILE", "items"},
+      {"straw stack", "", B::kYard, B::kBuildStrawStack, kGround, "COSTO_PAGLIAIO", "items"},
+      {"manure depot", "", B::kYard, B::kBuildDepot, kGround, "COSTO_DEPOSITO_CONCIME", "items"},
+      {"milk silo", "", B::kYard, B::kBuildMilkSilo, kGround, "COSTO_SILOS", "items"},
+      {"fodder silo", "", B::kYard, B::kBuildFodderSilo, kNursery, "COSTO_SILOS_MANGIMI", "items"},
+      {"training centre", "", B::kYard, B::kBuildSchool, kGround, "COSTO_CENTRO_FORMATIVO", "items"},
+      {"Bruna", "", B::kMarket, B::kBuyBruna, kPasture, "COSTO_BRUNA", "herd"},
+      {"Jersey", "", B::kMarket, B::kBuyJersey, kPasture, "COSTO_JERSEY", "herd"},
+      {"Frisona", "", B::kMarket, B::kBuyFrisona, kPasture, "COSTO_FRISONA", "herd"},
+      {"bull", "", B::kMarket, B::kBuyBull, kPasture, "COSTO_TORO", "herd"},
+      {"farmer", "", B::kEmployment, B::kHireFarmer, kPasture, nullptr, "farmers"},
+  };
+  for (const auto& c : cases) {
+    const Played played =
+        Play(kStart + c.before + "summary\n" + Build(c.shop, c.purchase, c.cell[0], c.cell[1]) + "summary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
+    EXPECT_EQ(std::stoi(after.at(c.grows)), std::stoi(before.at(c.grows)) + 1) << c.what;
+    EXPECT_FLOAT_EQ(Number(after, "cash"), Number(before, "cash") - (c.price ? Param(c.price) : 0.0f)) << c.what;
+    EXPECT_EQ(after.at("placing"), "0") << c.what;
+  }
+}
+
+// The selected building's resale value comes back and it leaves the map.
+TEST(TownCommandsTest, TheSellButtonsSellTheSelectedBuildingOrPieceOfEquipmentForHalfItsPrice) {
+  const struct {
+    const char* what;
+    ButtonId shop, purchase, sell;
+    const int* cell;
+    const char* price;
+    const char* wrongShop;  // the other sell button, which does not sell this kind
+  } cases[] = {
+      {"manure depot", B::kYard, B::kBuildDepot, B::kSellBuilding, kGround, "COSTO_DEPOSITO_CONCIME",
+       "VendiAttrezzatura"},
+      {"drinking trough", B::kStore, B::kBuyDrinkingTrough, B::kSellEquipment, kPasture, "COSTO_ABBEVERATOIO",
+       "VendiEdificio"},
+  };
+  for (const auto& c : cases) {
+    const ButtonId otherShop = c.shop == B::kYard ? B::kStore : B::kYard;
+    const Played played = Play(kStart + Build(c.shop, c.purchase, c.cell[0], c.cell[1]) +
+                               ClickCell(c.cell[0], c.cell[1]) + Open(B::kTownTab, otherShop) + kMap + "summary\n" +
+                               Press(c.shop) + kMap + "summary\n" + Press(c.sell) + kMap + "summary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary &otherMenu = played.summaries.at(0), &selected = played.summaries.at(1),
+                  &sold = played.summaries.at(2);
+    EXPECT_NE(selected.at("selectedBuilding"), "-1") << c.what;
+    EXPECT_EQ(StateOf(otherMenu, c.wrongShop), "D") << c.what << ": not of that menu's kind";
+    EXPECT_EQ(StateOf(selected, RowOf(c.sell).folder), "E") << c.what;
+    EXPECT_FLOAT_EQ(Number(sold, "cash"), Number(selected, "cash") + Param(c.price) * 0.5f) << c.what;
+    EXPECT_EQ(std::stoi(sold.at("items")), std::stoi(selected.at("items")) - 1) << c.what;
+    EXPECT_EQ(sold.at("selectedBuilding"), "-1") << c.what;
+    EXPECT_EQ(StateOf(sold, RowOf(c.sell).folder), "D") << c.what << ": nothing left to sell";
+  }
+}
+
+TEST(TownCommandsTest, TheDepotIsEnlargedOnceAndItsManureSpreadOrCartedAway) {
+  const std::string depot = Build(B::kYard, B::kBuildDepot, kGround[0], kGround[1]);
+  const Played upgraded = Play(kStart + depot + Press(B::kUpgradeDepot) + kMap + "summary\n");
+  ASSERT_EQ(upgraded.status, 0) << upgraded.err;
+  const float built = Param("EURO_INIZIALI") - Param("COSTO_DEPOSITO_CONCIME");
+  EXPECT_FLOAT_EQ(Number(upgraded.summaries.at(0), "cash"), built - Param("COSTO_MIGLIORA_DEPOSITO_CONCIME"));
+  EXPECT_EQ(StateOf(upgraded.summaries.at(0), "MiglioraDepositoConcime"), "D+") << "enlarged once only";
+
+  const struct {
+    const char* what;
+    float manure;
+    ButtonId button;
+    const char *spreadState, *disposeState;
+    float manureAfter, cashSpent;
+    const char* spreads;
+  } cases[] = {
+      {"49 units: neither", 49.0f, B::kSpreadManure, "D", "D", 49.0f, 0.0f, "0"},
+      {"199 units: spread", 199.0f, B::kSpreadManure, "E", "D", 149.0f, 0.0f, "1"},
+      {"199 units: no disposal", 199.0f, B::kDisposeManure, "E", "D", 199.0f, 0.0f, "0"},
+      {"200 units: disposal", 200.0f, B::kDisposeManure, "E", "E", 0.0f, Param("COSTO_SMALTIMENTO_CONCIME"), "0"},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(kStart + depot + "manure " + std::to_string(c.manure) + "\n" +
+                               Open(B::kTownTab, B::kFodder) + kMap + "summary\n" + Press(c.button) + kMap +
+                               "summary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
+    EXPECT_EQ(StateOf(before, "SpargiConcime"), c.spreadState) << c.what;
+    EXPECT_EQ(StateOf(before, "SmaltisciConcime"), c.disposeState) << c.what;
+    EXPECT_FLOAT_EQ(Number(after, "depotManure"), c.manureAfter) << c.what;
+    EXPECT_FLOAT_EQ(Number(after, "fertilizer"), c.manureAfter) << c.what;
+    EXPECT_FLOAT_EQ(Number(after, "cash"), built - c.cashSpent) << c.what;
+    EXPECT_EQ(after.at("manureSpreads"), c.spreads) << c.what;
+  }
+}
+
+TEST(TownCommandsTest, SpecialFodderFillsTheFodderSiloTenUnitsAtATimeUntilItIsFull) {
+  std::string scenario = kStart + Build(B::kYard, B::kBuildFodderSilo, kNursery[0], kNursery[1]) +
+                         Open(B::kTownTab, B::kFodder) + kMap + "summary\n";
+  const int purchases = static_cast<int>(Param("MAX_CIBO_SILOS_MANGIMI") / 10.0f);
+  for (int i = 0; i < purchases; ++i) scenario += Press(B::kSpecialFodder);
+  const Played played = Play(scenario + kMap + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const Summary &empty = played.summaries.at(0), &full = played.summaries.at(1);
+  EXPECT_EQ(StateOf(empty, "CompraMangimeSpeciale"), "E");
+  EXPECT_FLOAT_EQ(Number(full, "specialFodder"), Param("MAX_CIBO_SILOS_MANGIMI"));
+  EXPECT_FLOAT_EQ(Number(full, "cash"), Number(empty, "cash") - purchases * Param("COSTO_MANGIME_SPECIALE"));
+  EXPECT_EQ(StateOf(full, "CompraMangimeSpeciale"), "D") << "no room left";
+}
+
+// Cow 1 of the first herd, chosen in the herd list.
+const std::string kSelectSecondCow = Open(B::kFarmTab, B::kCows) + "move 680 214\nticks 1\nclick 680 214\nticks 1\n";
+
+TEST(TownCommandsTest, TheDiagnosisMakesTheSelectedCowsDiseaseKnownOnceItShows) {
+  const struct {
+    const char* what;
+    int monthsIll;
+    const char* state;
+    const char* known;
+    float paid;
+  } cases[] = {
+      {"ill two months: nothing shows yet", 2, "D", "0", 0.0f},
+      {"ill three months", 3, "E", "1", Param("COSTO_DIAGNOSI")},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(kStart + "ill 1 2 " + std::to_string(c.monthsIll) + "\n" + kSelectSecondCow +
+                               Open(B::kTownTab, B::kPharmacy) + kMap + "summary\n" + Press(B::kDiagnosis) + kMap +
+                               "summary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
+    EXPECT_EQ(before.at("selectedCow"), "1") << c.what;
+    EXPECT_EQ(StateOf(before, "Diagnosi"), c.state) << c.what;
+    EXPECT_EQ(after.at("diseaseKnown"), c.known) << c.what;
+    EXPECT_FLOAT_EQ(Number(after, "cash"), Number(before, "cash") - c.paid) << c.what;
+    EXPECT_EQ(StateOf(after, "Diagnosi"), "D") << c.what;
+  }
+}
+
+// Two farmers hired, then the first one promoted: an office with one
+// director; of the two farmers left the second is free for a job, the
+// first is the player's own.
+const std::string kOffice = kStart + Build(B::kEmployment, B::kHireFarmer, 40, 8) +
+                            Press(B::kHireFarmer) + ClickCell(41, 9) + "promote 0\n";
+
+TEST(TownCommandsTest, TheEmploymentOfficeHiresAndFiresTheVeterinarianAndTheDirector) {
+  const Played played = Play(kOffice + "ill 1 2 3\n" + Open(B::kTownTab, B::kEmployment) + kMap + "summary\n" +
+                             Press(B::kHireVet) + kMap + "summary\n" + Press(B::kFireVet) + kMap + "summary\n" +
+                             Press(B::kHireVet) + Press(B::kFireDirector) + kMap + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const Summary &office = played.summaries.at(0), &vet = played.summaries.at(1), &noVet = played.summaries.at(2),
+                &closed = played.summaries.at(3);
+  EXPECT_EQ(office.at("directors"), "1");
+  EXPECT_EQ(office.at("managedFarmers"), "3");
+  EXPECT_EQ(office.at("freeFarmers"), "1");
+  EXPECT_EQ(StateOf(office, "AssumiVeterinario"), "E");
+  EXPECT_EQ(StateOf(office, "LicenziaVeterinario"), "D");
+
+  EXPECT_EQ(vet.at("vets"), "1");
+  EXPECT_FLOAT_EQ(Number(vet, "cash"), Number(office, "cash")) << "paid with the salaries at night";
+  EXPECT_EQ(StateOf(vet, "AssumiVeterinario"), "D") << "one veterinarian at most";
+
+  EXPECT_EQ(noVet.at("vets"), "0");
+  EXPECT_FLOAT_EQ(Number(noVet, "cash"), Number(office, "cash") - Param("STIPENDIO_VETERINARIO"));
+
+  // The last director leaves with the veterinarian and the office.
+  EXPECT_EQ(closed.at("directors"), "0");
+  EXPECT_EQ(closed.at("vets"), "0");
+  EXPECT_EQ(std::stoi(closed.at("items")), std::stoi(office.at("items")) - 1);
+  EXPECT_FLOAT_EQ(Number(closed, "cash"),
+                  Number(noVet, "cash") - Param("STIPENDIO_DIRIGENTE") - Param("STIPENDIO_VETERINARIO"));
+  EXPECT_EQ(closed.at("managedFarmers"), "0");
+  EXPECT_EQ(closed.at("freeFarmers"), "0");
+  EXPECT_EQ(NumberList(played, 3, "assignedJobs"), (std::vector<int>{0, 0})) << "nobody works under a director";
+  EXPECT_EQ(StateOf(closed, "LicenziaDirettore"), "D");
+}
+
+TEST(TownCommandsTest, AVeterinarianHiredKnowsTheDiseaseOfEveryCowWhoseIllnessShows) {
+  const Played played = Play(kOffice + "ill 1 2 3\nill 2 1 1\n" + Open(B::kTownTab, B::kEmployment) +
+                             Press(B::kHireVet) + kSelectSecondCow + kMap + "summary\n" +
+                             "move 680 235\nticks 1\nclick 680 235\nticks 1\n" + kMap + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.summaries.at(0).at("diseaseKnown"), "1") << "ill three months";
+  EXPECT_EQ(played.summaries.at(1).at("selectedCow"), "2");
+  EXPECT_EQ(played.summaries.at(1).at("diseaseKnown"), "0") << "ill one month: nothing shows yet";
+}
+
+TEST(TownCommandsTest, FiringTheSelectedFarmerPaysHisSalaryAndTakesHimOffTheList) {
+  const Played played = Play(kStart + Build(B::kEmployment, B::kHireFarmer, 40, 8) + Open(B::kFarmTab, B::kFarmers) +
+                             "move 680 214\nticks 1\nclick 680 214\nticks 1\n" + Open(B::kTownTab, B::kEmployment) +
+                             kMap + "summary\n" + Press(B::kFireFarmer) + kMap + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
+  EXPECT_EQ(before.at("selectedFarmer"), "1");
+  EXPECT_EQ(StateOf(before, "LicenziaFattore"), "E");
+  EXPECT_EQ(after.at("farmers"), "1");
+  EXPECT_EQ(after.at("selectedFarmer"), "-1");
+  EXPECT_FLOAT_EQ(Number(after, "cash"), Number(before, "cash") - Param("STIPENDIO_FATTORE"));
+  EXPECT_EQ(StateOf(after, "LicenziaFattore"), "D");
+}
+
+TEST(TownCommandsTest, TheManagementGivesEachJobToTheFreeFarmerAndTakesItBack) {
+  const ButtonId jobs[] = {B::kJobMilking,  B::kJobAutoMilking, B::kJobCleaning, B::kJobFeeding,
+                           B::kJobBedding, B::kJobStabling,    B::kJobPasturing};
+  for (size_t j = 0; j < std::size(jobs); ++j) {
+    const Played played =
+        Play(kOffice + Open(B::kFarmTab, B::kManagement) + Press(jobs[j]) + Press(B::kJobAdd) + Press(B::kJobAdd) +
+             kMap + "summary\n" + Press(B::kJobRemove) + Press(B::kJobRemove) + kMap + "summary\n");
+    const std::string job = RowOf(jobs[j]).folder;
+    ASSERT_EQ(played.status, 0) << job << ": " << played.err;
+    std::vector<int> given(7, 0);
+    given[j] = 1;
+    EXPECT_EQ(NumberList(played, 0, "jobCounts"), given) << job << ": the second click finds nobody free";
+    EXPECT_EQ(played.summaries.at(0).at("freeFarmers"), "0") << job;
+    EXPECT_EQ(NumberList(played, 0, "assignedJobs"), (std::vector<int>{0, static_cast<int>(j) + 2})) << job;
+    EXPECT_EQ(NumberList(played, 1, "jobCounts"), std::vector<int>(7, 0)) << job << ": the second click finds none";
+    EXPECT_EQ(played.summaries.at(1).at("freeFarmers"), "1") << job;
+    EXPECT_EQ(NumberList(played, 1, "assignedJobs"), (std::vector<int>{0, 1})) << job;
+  }
+}
+
+TEST(TownCommandsTest, EverySubMenuOpensOnItsCommands) {
+  const struct {
+    ButtonId tab, submenu, command;
+  } cases[] = {
+      {B::kFarmTab, B::kCows, B::kListUp},          {B::kFarmTab, B::kFarmers, B::kListUp},
+      {B::kFarmTab, B::kBalances, B::kSheetHerd},   {B::kTownTab, B::kStore, B::kBuyDrinkingTrough},
+      {B::kTownTab, B::kYard, B::kBuildHayBarn},    {B::kTownTab, B::kFodder, B::kEconomyFodder},
+      {B::kTownTab, B::kPharmacy, B::kMedicine1},   {B::kTownTab, B::kMarket, B::kBuyBruna},
+      {B::kTownTab, B::kEmployment, B::kHireFarmer}, {B::kTownTab, B::kContactSite, B::kSendScore},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(kStart + Open(c.tab, c.submenu) + kMap + "summary\n");
+    ASSERT_EQ(played.status, 0) << RowOf(c.submenu).folder << ": " << played.err;
+    EXPECT_EQ(StateOf(played.summaries.at(0), RowOf(c.submenu).folder), "P+");
+    EXPECT_NE(StateOf(played.summaries.at(0), RowOf(c.command).folder), "") << RowOf(c.submenu).folder;
+  }
+  const Played managed = Play(kOffice + Open(B::kFarmTab, B::kManagement) + kMap + "summary\n");
+  ASSERT_EQ(managed.status, 0) << managed.err;
+  EXPECT_EQ(StateOf(managed.summaries.at(0), "FattoreMunge"), "P+") << "the first job comes chosen";
+  const Played options = Play(kStart + Press(B::kOptionsTab) + kMap + "summary\n");
+  ASSERT_EQ(options.status, 0) << options.err;
+  EXPECT_EQ(StateOf(options.summaries.at(0), "Pausa"), "E");
+}
+
+TEST(TownCommandsTest, SendingTheScoreWritesTheScoreFile) {
+  const Played played = Play(kStart + Open(B::kTownTab, B::kContactSite) + "summary\n" + Press(B::kSendScore) +
+                             "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.summaries.at(0).at("scoreFile"), "-1");
+  EXPECT_EQ(played.summaries.at(1).at("scoreFile"), "22");
+}
+
+}  // namespace
