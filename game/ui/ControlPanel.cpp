@@ -273,12 +273,14 @@ void ControlPanel::UpdateMarket() {
 }
 
 void ControlPanel::UpdateEmployment() {
-  const Building* office = Items().office ? AsBuilding(Items().office) : nullptr;
+  // A button's command runs inside its update, and firing the last director
+  // closes the office: it is looked up afresh for every button.
+  const auto office = [] { return Items().office ? AsBuilding(Items().office) : nullptr; };
   ShowIf(B::kHireFarmer, game.farmerCount < kMaxFarmers);
-  ShowIf(B::kHireVet, office && office->veterinarians == 0);
+  ShowIf(B::kHireVet, office() && office()->veterinarians == 0);
   ShowIf(B::kFireFarmer, game.SelectedFarmer() != nullptr);
-  ShowIf(B::kFireDirector, office != nullptr);
-  ShowIf(B::kFireVet, office && office->veterinarians > 0);
+  ShowIf(B::kFireDirector, office() != nullptr);
+  ShowIf(B::kFireVet, office() && office()->veterinarians > 0);
 }
 
 void ControlPanel::UpdateOptions() {
