@@ -38,7 +38,11 @@ bool AStarFinder::Search() {
   table[startIndex] = {number, 0, -1};
   open.Push(startIndex, Heuristic(start.x, start.y));
   while (!open.Empty()) {
-    const auto [index, f] = open.PopBest();
+    // Plain names rather than a structured binding: the step lambda below
+    // captures them, which not every compiler of the fuzz build allows.
+    const OpenList::Taken best = open.PopBest();
+    const int32_t index = best.node;
+    const int32_t f = best.f;
     if (index == goalIndex) return true;
     const int32_t x = index % kStride;
     const int32_t y = index / kStride;
