@@ -6,6 +6,7 @@
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
 #include "game/farm/Cow.h"
+#include "game/farm/InfoPicture.h"
 #include "game/farm/InfoText.h"
 
 namespace {
@@ -75,7 +76,7 @@ std::vector<InfoLine> Cow::DrawInfo() const {
   for (const InfoLine &line : lines) DrawText(kInfoX, line.y, line.text, kInfoColour);
   if (const Animation::Frame *frame = picture ? picture->CurrentFrame() : nullptr) {
     const int32_t s = sprite.scale;
-    picture->DrawScaledOnScreen(695 - frame->width * s / kFullScale, 304 + frame->height * s / kFullScale, s, false);
+    picture->DrawScaledOnScreen(InfoPictureX(*frame, s), 304 + frame->height * s / kFullScale, s, false);
   }
   return lines;
 }

@@ -9,6 +9,8 @@ namespace {
 // The picture's right edge and its bottom above the panel's first line.
 constexpr int32_t kPictureRight = 695;
 constexpr int32_t kPictureBottom = 304;
+// The panel's light inner area starts at x 601.
+constexpr int32_t kPanelInnerLeft = 604;
 // 80 pixels high at full scale.
 constexpr int32_t kTallestScaled = 80 * kFullScale;
 
@@ -18,7 +20,12 @@ void DrawInfoPicture(const Animation* shown) {
   const Animation::Frame* frame = shown ? shown->CurrentFrame() : nullptr;
   if (!frame || frame->height <= 0) return;
   const int32_t s = std::min(kFullScale, kTallestScaled / frame->height);
-  const int32_t width = frame->width * s / kFullScale;
   const int32_t height = frame->height * s / kFullScale;
-  shown->DrawScaledOnScreen(kPictureRight - width, kPictureBottom + height, s, false);
+  shown->DrawScaledOnScreen(InfoPictureX(*frame, s), kPictureBottom + height, s, false);
+}
+
+int32_t InfoPictureX(const Animation::Frame& frame, int32_t scale) {
+  const int32_t x = kPictureRight - frame.width * scale / kFullScale;
+  const int32_t drawnLeft = x + (scale * frame.x >> 7);
+  return x + std::max(0, kPanelInnerLeft - drawnLeft);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-// Whole screens put together from the generated pictures the way the game
-// places them (play screen with menus open, front-end screens with their
-// buttons), for the contact sheets: sizes, places and legibility are judged
-// on these.
+// The front end's screens put together from the generated pictures the way
+// its script places them, for the contact sheets: sizes, places and
+// legibility are judged on these. The play screen is judged on what the
+// game itself renders (scripts/screens).
 
 #include <functional>
 #include <string>

@@ -14,8 +14,10 @@ using S = ButtonShape;
 // apart in rows 25 apart; town sub-menus 26 apart; the management jobs 21
 // apart with their counters written 48 pixels to the right, and the
 // farmer's orders share those pictures; skills 30 apart; list rows run from
-// x 606 to the scroll buttons at 766.
-constexpr int kCommandW = 57, kCommandH = 22;
+// x 606 to the scroll buttons at 766. The third column of commands starts
+// at x 736 and the side panel's light inner area ends at x 790, so a
+// command is 53 wide to keep inside it.
+constexpr int kCommandW = 53, kCommandH = 22;
 constexpr int kJobW = 46, kJobH = 20;
 
 constexpr ButtonDesign kPlayButtons[] = {

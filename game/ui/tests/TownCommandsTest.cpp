@@ -4,11 +4,16 @@
 // office and the management of the farmers' jobs.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/ui/ButtonTable.h"
+#include "tests/kit/TempFolder.h"
 #include "tools/nuvoplay/tests/PlayKit.h"
 
 namespace {
@@ -319,12 +324,25 @@ TEST(TownCommandsTest, EverySubMenuOpensOnItsCommands) {
   EXPECT_EQ(StateOf(options.summaries.at(0), "Pausa"), "E");
 }
 
-TEST(TownCommandsTest, SendingTheScoreWritesTheScoreFile) {
-  const Played played = Play(kStart + Open(B::kTownTab, B::kContactSite) + "summary\n" + Press(B::kSendScore) +
-                             "summary\n");
+// The shipped sender stands in as a script that keeps what the game handed
+// it: the score file as it was when the sender started.
+TEST(TownCommandsTest, SendingTheScoreWritesTheScoreFileAndStartsTheSender) {
+  const TempFolder folder;
+  const std::filesystem::path sender = folder / "NuvoSite.eee";
+  std::ofstream(sender) << "#!/bin/sh\ncp Score.dat sent.tmp && mv sent.tmp sent.dat\n";
+  std::filesystem::permissions(sender, std::filesystem::perms::owner_all);
+
+  const Played played = PlayInFolder(folder.Path(), kStart + Open(B::kTownTab, B::kContactSite) + "summary\n" +
+                                                         Press(B::kSendScore) + "summary\n");
   ASSERT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.err, "");
   EXPECT_EQ(played.summaries.at(0).at("scoreFile"), "-1");
   EXPECT_EQ(played.summaries.at(1).at("scoreFile"), "22");
+  // The sender runs detached: give it a few seconds to start.
+  for (int i = 0; i < 250 && !std::filesystem::exists(folder / "sent.dat"); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_EQ(ReadWholeFile(folder / "sent.dat"), ReadWholeFile(folder / "Score.dat"));
+  EXPECT_EQ(ReadWholeFile(folder / "sent.dat").size(), 22u);
 }
 
 }  // namespace

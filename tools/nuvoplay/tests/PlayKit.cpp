@@ -21,13 +21,13 @@ Summary ParseSummary(const std::string& line) {
 
 std::string AssetSet(const char* name) { return std::string(NUVO_ASSET_SETS) + "/" + name + ".dat"; }
 
-Played Play(const std::string& scenario, const char* set) {
+namespace {
+
+Played PlayWith(PlayOptions options, const std::string& scenario) {
   std::istringstream text(scenario);
   std::vector<ScenarioStep> steps;
   std::string error;
   EXPECT_TRUE(ParseScenario(text, steps, error)) << error;
-  PlayOptions options;
-  options.pack = AssetSet(set);
   std::ostringstream out, err;
   Played played;
   played.status = PlayScenario(options, steps, out, err);
@@ -36,6 +36,23 @@ Played Play(const std::string& scenario, const char* set) {
   std::istringstream lines(played.out);
   for (std::string line; std::getline(lines, line);) played.summaries.push_back(ParseSummary(line));
   return played;
+}
+
+}  // namespace
+
+Played Play(const std::string& scenario, const char* set) {
+  PlayOptions options;
+  options.pack = AssetSet(set);
+  return PlayWith(options, scenario);
+}
+
+Played PlayInFolder(const std::filesystem::path& folder, const std::string& scenario, const char* set) {
+  std::error_code error;
+  std::filesystem::create_symlink(AssetSet(set), folder / "Nuvo.dat", error);
+  EXPECT_FALSE(error) << error.message();
+  PlayOptions options;
+  options.folder = folder;
+  return PlayWith(options, scenario);
 }
 
 std::vector<int> NumberList(const Played& played, size_t summary, const std::string& name) {

@@ -4,6 +4,7 @@
 // summary lines say.
 
 #include <cstddef>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ std::string AssetSet(const char* name);
 // Plays the scenario on the asset set; a scenario that does not parse is a
 // test failure.
 Played Play(const std::string& scenario, const char* set = "truecolour");
+
+// Plays the scenario in a game folder of the test's own (its files stay for
+// the test to look at), on the asset set's pack linked in as "Nuvo.dat".
+Played PlayInFolder(const std::filesystem::path& folder, const std::string& scenario,
+                    const char* set = "truecolour");
 
 // A list of numbers of a summary line ("activities", "cowZones", ...).
 std::vector<int> NumberList(const Played& played, size_t summary, const std::string& name);
