@@ -7,15 +7,8 @@ source "$(dirname "$0")/session.sh"
 
 # The best daily gain is whole euros; the serial spends all ten machine digits.
 hand_over 1234 4000000123
-wait_until "Score.dat to be taken" test ! -e "$game/Score.dat"
-wait_until "the send button to be enabled by the score" has_state cmd_SendScore sensitive
-
 # Blanks never reach an entry.
-type_into edt_FirstName 'Anna Maria' AnnaMaria
-type_into edt_SecondName Rossi Rossi
-type_into edt_EMail anna.rossi@example.org anna.rossi@example.org
-type_into edt_Code REG-042 REG-042
-click cmd_SendScore
+send_entries 'Anna Maria' Rossi anna.rossi@example.org REG-042
 
 wait_until "the site's answer page" page_shows 'Punteggio registrato - Nuvo Goes Online' '1.234,00'
 stored() {

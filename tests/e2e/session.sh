@@ -29,6 +29,7 @@ readonly kSenderName=NuvoSite.exe
 
 fail() {
   echo "FAIL: $*"
+  [ -n "${DISPLAY:-}" ] && import -window root "$out/failed.png" 2>/dev/null && echo "screen: $out/failed.png"
   for log in "$logs"/*.log; do
     echo "--- $(basename "$log"):"
     cat "$log"
@@ -162,6 +163,19 @@ type_into() {
   wait_until "$1 to read '$3'" text_is "$1" "$3"
 }
 
+# send_entries <first name> <surname> <e-mail> <code>: waits for the score to
+# be taken, types the four entries and presses "Invia Punteggio". Blanks never
+# reach an entry, so each must read as typed without them.
+send_entries() {
+  wait_until "Score.dat to be taken" test ! -e "$game/Score.dat"
+  wait_until "the send button to be enabled by the score" has_state cmd_SendScore sensitive
+  type_into edt_FirstName "$1" "${1// /}"
+  type_into edt_SecondName "$2" "${2// /}"
+  type_into edt_EMail "$3" "${3// /}"
+  type_into edt_Code "$4" "${4// /}"
+  click cmd_SendScore
+}
+
 screenshot() { import -window root "$out/$1"; }
 
 # The sender's way out, so that its own shutdown (and a sanitizer's report
@@ -170,7 +184,8 @@ close_sender() {
   xdotool key Escape
   wait_until "the sender to close on Esc" sh -c "! kill -0 $sender_pid 2>/dev/null"
   sender_pid=
-  if grep -qE 'ERROR: AddressSanitizer|runtime error:' "$logs/sender.log"; then
+  # The sender writes to the log of whoever started it.
+  if grep -qE 'ERROR: AddressSanitizer|runtime error:' "$logs"/*.log; then
     fail "the sanitizer reported a fault"
   fi
 }
