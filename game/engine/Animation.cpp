@@ -126,9 +126,9 @@ bool Animation::LoadAnimation(const char* folder, const char* prefix, bool repor
 
   frameCount = file.frameCount;
   lastFrame = frameCount - 1;
+  frames.assign(static_cast<size_t>(frameCount), Frame{});
   for (int32_t i = 0; i < frameCount; ++i) {
     const OffsetsFrame& record = file.frames[i];
-    frames[i] = Frame{};
     frames[i].x = WrappingAdd(record.x, file.adjustX);
     frames[i].y = WrappingAdd(record.y, file.adjustY);
     frames[i].extra[0] = record.extra[0];
@@ -181,10 +181,8 @@ bool Animation::LoadFrames(const std::string& baseName) {
 }
 
 void Animation::Unload() {
-  for (int32_t i = 0; i < frameCount; ++i) {
-    GiveBack(frames[i]);
-    frames[i] = Frame{};
-  }
+  for (int32_t i = 0; i < frameCount; ++i) GiveBack(frames[i]);
+  frames.clear();
   frameCount = 0;
   lastFrame = -1;
   currentFrame = 0;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "game/engine/BMPSurf.h"
 #include "game/engine/OffsetsFile.h"
@@ -18,8 +19,6 @@ constexpr int32_t kFullScale = 128;
 
 class Animation {
  public:
-  static constexpr int32_t kMaxFrames = OffsetsFile::kMaxFrames;
-
   struct Frame {
     int32_t slot = -1;  // picture table slot
     int32_t x = 0;      // offset of the picture's top-left corner from the anchor
@@ -65,7 +64,9 @@ class Animation {
   // been freed (another animation's Unload, or the end of a match).
   static const BMPSurf* PictureOf(const Frame& frame);
 
-  std::array<Frame, kMaxFrames> frames{};
+  // As many as the animation has: most have a handful, and every creature
+  // and building holds dozens of animations.
+  std::vector<Frame> frames;
   int32_t ticksPerFrame = 0;
   int32_t loopBackFrame = 0;
   int32_t footprintWidth = 0;  // map cells, for buildings

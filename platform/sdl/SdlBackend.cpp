@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -150,6 +151,9 @@ class SdlBackend : public Backend {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    // Start-up is timed from outside as the wall clock up to the first frame
+    // on the screen; ending here leaves the shutdown out of the figure.
+    if (exitAfterFirstFrame_) std::_Exit(0);
   }
 
   bool ReadDesktopFormat(DesktopFormat& out) override {
@@ -287,6 +291,7 @@ class SdlBackend : public Backend {
   bool waiting_ = false;
   std::vector<uint32_t> shown_;  // the frame on show
   bool exposed_ = true;          // the window must be drawn whole again
+  const bool exitAfterFirstFrame_ = std::getenv("NUVO_EXIT_AFTER_FIRST_FRAME") != nullptr;
 };
 
 }  // namespace

@@ -100,5 +100,22 @@ TEST_F(SdlBackendTest, PresentsEveryPixelOfTheFrame) {
   }
 }
 
+// With NUVO_EXIT_AFTER_FIRST_FRAME set, the program ends, successfully, as
+// soon as its first frame has been presented: the start-up timing's end mark.
+TEST(SdlBackendFirstFrameTest, EndsTheProgramOnceTheFirstFrameIsPresented) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("NUVO_EXIT_AFTER_FIRST_FRAME", "1", 1);
+        const std::unique_ptr<Backend> backend = MakeSdlBackend();
+        if (!backend || !backend->OpenWindow("Nuvo test", 8, 6, false)) std::exit(1);
+        const std::vector<uint32_t> frame(8 * 6);
+        backend->Present(frame.data(), 8, 6);
+        std::exit(2);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace platform
