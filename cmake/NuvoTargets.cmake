@@ -25,26 +25,27 @@ function(nuvo_test name)
     PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "NUVO_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
 endfunction()
 
-# nuvo_fuzz(<name> SOURCES <files...> LIBS <targets...>)
+# nuvo_fuzz(<name> SOURCES <files...> LIBS <targets...> [MAX_LEN <bytes>])
 #
 # A libFuzzer target, built only with -DNUVO_FUZZ=ON (clang). The target
 # fuzz_targets builds every one of them and nothing else; scripts/fuzz runs
 # those listed in <build>/fuzz_targets.txt, one line each: the name, the
-# program and the folder fuzz-seeds/<name> beside the CMakeLists.txt when
-# there is one.
+# program, the folder of its seeds, fuzz-seeds/<name> beside the
+# CMakeLists.txt (named even before it exists: a long run creates it), and the
+# longest input worth trying, 4096 bytes unless the format needs more.
 function(nuvo_fuzz name)
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "MAX_LEN" "SOURCES;LIBS" ${ARGN})
   if(NOT NUVO_FUZZ)
     return()
+  endif()
+  if(NOT F_MAX_LEN)
+    set(F_MAX_LEN 4096)
   endif()
   add_executable(${name} ${F_SOURCES})
   target_link_libraries(${name} PRIVATE ${F_LIBS})
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzz_targets ${name})
-  set(line "${name} $<TARGET_FILE:${name}>")
-  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/fuzz-seeds/${name})
-    string(APPEND line " ${CMAKE_CURRENT_SOURCE_DIR}/fuzz-seeds/${name}")
-  endif()
+  set(line "${name} $<TARGET_FILE:${name}> ${CMAKE_CURRENT_SOURCE_DIR}/fuzz-seeds/${name} ${F_MAX_LEN}")
   set_property(GLOBAL APPEND PROPERTY NUVO_FUZZ_LIST "${line}")
 endfunction()
 

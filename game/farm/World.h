@@ -73,6 +73,8 @@ class World : public TerrainMap {
   // cannot be opened. A line naming a known keyword that is damaged, too long
   // or reaches off the map is reported and skipped.
   bool LoadLayout(LayoutBuilder& builder);
+  // Acts on the text of a layout file as LoadLayout does.
+  void ApplyLayout(std::string_view text, LayoutBuilder& builder);
   // Acts on one line of the layout file, as LoadLayout does.
   void ApplyLayoutLine(std::string_view line, bool tooLong, LayoutBuilder& builder);
   // Builds the ground of a zone from its rectangle, as its layout line does;

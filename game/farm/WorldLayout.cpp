@@ -101,14 +101,18 @@ int32_t ScrollLimit(const ZoneRect& property, int64_t pixelsPerCell, int64_t mar
 bool World::LoadLayout(LayoutBuilder& builder) {
   const std::optional<std::vector<uint8_t>> file = LoadAsset(kLayoutFile);
   if (!file) return false;
+  ApplyLayout(std::string_view(reinterpret_cast<const char*>(file->data()), file->size()), builder);
+  return true;
+}
+
+void World::ApplyLayout(std::string_view text, LayoutBuilder& builder) {
   // The wall pieces stay: they go with the rest of the match.
   items.ClearTypeLists();
   items.all.clear();
-  LineReader<char> lines(std::string_view(reinterpret_cast<const char*>(file->data()), file->size()));
+  LineReader<char> lines(text);
   LineReader<char>::Line line;
   while (lines.Next(line)) ApplyLayoutLine(line.text, line.tooLong, builder);
   RebuildZones();
-  return true;
 }
 
 void World::ApplyLayoutLine(std::string_view text, bool tooLong, LayoutBuilder& builder) {
