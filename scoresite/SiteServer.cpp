@@ -30,7 +30,10 @@ std::chrono::sys_seconds Now() { return std::chrono::floor<std::chrono::seconds>
 
 }  // namespace
 
-SiteServer::SiteServer(ScoreStore& store) : store_(store), server_(std::make_unique<httplib::Server>()) { Configure(); }
+SiteServer::SiteServer(ScoreStore& store)
+    : store_(store), highScores_(store), server_(std::make_unique<httplib::Server>()) {
+  Configure();
+}
 
 SiteServer::~SiteServer() = default;
 
@@ -51,10 +54,12 @@ void SiteServer::Configure() {
   server_->set_payload_max_length(0);  // both pages are plain GETs
 
   server_->Get("/sendscore.php", [this](const httplib::Request& request, httplib::Response& response) {
-    Send(response, SendScorePage(store_, request.params, Now()));
+    const SitePage page = SendScorePage(store_, request.params, Now());
+    if (page.status == 200) highScores_.NoteStored();
+    Send(response, page);
   });
   server_->Get("/highscore.php", [this](const httplib::Request&, httplib::Response& response) {
-    Send(response, HighScorePage(store_));
+    Send(response, *highScores_.Page());
   });
   server_->Get("/", [](const httplib::Request&, httplib::Response& response) {
     response.set_redirect("highscore.php");

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "scoresite/HighScoreCache.h"
 #include "scoresite/ScoreStore.h"
 
 namespace httplib {
@@ -34,6 +35,7 @@ class SiteServer {
   void Configure();
 
   ScoreStore& store_;
+  HighScoreCache highScores_;
   std::unique_ptr<httplib::Server> server_;
   // The library ignores a stop that comes before its accept loop runs, so
   // Serve and Stop meet through these flags instead.
