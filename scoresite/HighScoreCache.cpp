@@ -13,6 +13,13 @@ std::shared_ptr<const SitePage> HighScoreCache::Kept(bool refreshing) {
   return nullptr;
 }
 
+bool HighScoreCache::Ready() { return Kept(rendering_) != nullptr; }
+
+std::shared_ptr<const SitePage> HighScoreCache::Last() {
+  std::lock_guard lock(keptMutex_);
+  return kept_.page;
+}
+
 std::shared_ptr<const SitePage> HighScoreCache::Page() {
   if (auto page = Kept(false)) return page;
   std::unique_lock render(renderMutex_, std::try_to_lock);
@@ -32,7 +39,9 @@ std::shared_ptr<const SitePage> HighScoreCache::Page() {
 std::shared_ptr<const SitePage> HighScoreCache::Render() {
   const uint64_t stores = stores_;
   const Clock::time_point at = now_();
+  rendering_ = true;
   auto page = std::make_shared<const SitePage>(HighScorePage(store_));
+  rendering_ = false;
   if (page->status == 200) {
     std::lock_guard lock(keptMutex_);
     kept_ = {page, stores, at};

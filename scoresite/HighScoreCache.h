@@ -33,6 +33,14 @@ class HighScoreCache {
   // next request asks the database again.
   std::shared_ptr<const SitePage> Page();
 
+  // Whether Page would answer now, without waiting on the database.
+  bool Ready();
+
+  // The page last kept, whatever its age: for a request that Ready has just
+  // approved, so that it never waits even if the page ages meanwhile. Null
+  // before the first page is kept.
+  std::shared_ptr<const SitePage> Last();
+
   // A score was stored through this process: the kept page is out of date.
   void NoteStored() { ++stores_; }
 
@@ -51,6 +59,7 @@ class HighScoreCache {
   const Clock::duration maxAge_;
   const std::function<Clock::time_point()> now_;
   std::atomic<uint64_t> stores_ = 0;
+  std::atomic<bool> rendering_ = false;
   std::mutex renderMutex_;  // one render at a time
   std::mutex keptMutex_;    // guards kept_
   Rendered kept_;

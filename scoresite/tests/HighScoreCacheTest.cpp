@@ -39,7 +39,8 @@ TEST(HighScoreCache, OwnScoresShowAtOnceOthersOnceThePageHasAged) {
   EXPECT_TRUE(Shows(*cache.Page(), "Non è ancora stato inviato nessun punteggio."));
 
   const auto storeHere = [&](const std::string& name, uint32_t serial) {
-    ASSERT_EQ(here->Add(MakeSubmission(name, 100, serial), sys_seconds(seconds(serial))), ScoreStore::AddResult::kStored);
+    ASSERT_EQ(here->Add(MakeSubmission(name, 100, serial), sys_seconds(seconds(serial))),
+              ScoreStore::AddResult::kStored);
     cache.NoteStored();
   };
   storeHere("Primo", 1);
