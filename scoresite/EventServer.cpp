@@ -29,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 // reads on as the library sees fit (and refuses what is too long).
 constexpr size_t kMaxBufferedHead = 64 * 1024;
 constexpr size_t kReadChunk = 16 * 1024;
+// Requests a peer sends ahead are answered only while fewer answers than this
+// wait for it to read them, so that a peer that never reads holds little.
+constexpr size_t kMaxUnsentAnswers = 256 * 1024;
 constexpr int kSweepIntervalMs = 1000;
 
 struct Connection {
@@ -300,7 +303,7 @@ class EventLoop {
       if (n < 0 && errno == EINTR) continue;
       // The peer has finished: answer what it sent in full, then close.
       connection.peerDone = true;
-      if (connection.Unread().find("\r\n\r\n") == std::string_view::npos) {
+      if (!HasRequest(connection)) {
         Close(connection);
         return false;
       }
@@ -309,27 +312,34 @@ class EventLoop {
     return true;
   }
 
-  // Answers each whole request buffered, on the spot or through a worker.
+  // Answers each request buffered, on the spot or through a worker, sending
+  // the answers in batches.
   void Answer(Connection& connection) {
-    while (!connection.closing) {
-      const std::string_view unread = connection.Unread();
-      const size_t headEnd = unread.find("\r\n\r\n");
-      if (headEnd == std::string_view::npos && unread.size() < kMaxBufferedHead) break;
-      const bool last = connection.requests + 1 >= shared_.options.keepAliveRequests;
-      if (headEnd != std::string_view::npos) {
-        const std::string_view head = unread.substr(0, headEnd + 4);
-        if (!AnnouncesBody(head) && shared_.answersAtOnce(head)) {
-          ConnectionStream stream(connection, false, std::chrono::milliseconds(0));
-          Process(shared_.atOnce, stream, connection, last);
-          continue;
+    for (;;) {
+      while (!connection.closing && connection.out.size() - connection.sent < kMaxUnsentAnswers &&
+             HasRequest(connection)) {
+        const bool last = connection.requests + 1 >= shared_.options.keepAliveRequests;
+        const std::string_view unread = connection.Unread();
+        const size_t headEnd = unread.find("\r\n\r\n");
+        const std::string_view head = unread.substr(0, headEnd == std::string_view::npos ? 0 : headEnd + 4);
+        if (head.empty() || AnnouncesBody(head) || !shared_.answersAtOnce(head)) {
+          ToWorker(connection, last);
+          return;
         }
+        ConnectionStream stream(connection, false, std::chrono::milliseconds(0));
+        Process(shared_.atOnce, stream, connection, last);
       }
-      ToWorker(connection, last);
-      return;
+      // A peer that has finished sending gets the answers to what it sent whole.
+      if (connection.peerDone && !HasRequest(connection)) connection.closing = true;
+      connection.DropConsumed();
+      if (!Flush(connection) || connection.waitingToWrite || !HasRequest(connection)) return;
     }
-    if (connection.peerDone) connection.closing = true;
-    connection.DropConsumed();
-    Flush(connection);
+  }
+
+  // Whether a head has come whole, or so long that a worker must read on.
+  static bool HasRequest(const Connection& connection) {
+    const std::string_view unread = connection.Unread();
+    return unread.size() >= kMaxBufferedHead || unread.find("\r\n\r\n") != std::string_view::npos;
   }
 
   static void Process(const ProcessRequest& process, httplib::Stream& stream, Connection& connection, bool last) {
