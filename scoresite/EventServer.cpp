@@ -110,16 +110,22 @@ class ConnectionStream final : public httplib::Stream {
   bool Fill() {
     if (connection_.peerDone) return false;
     connection_.DropConsumed();
-    pollfd ready{connection_.fd, POLLIN, 0};
-    if (poll(&ready, 1, static_cast<int>(timeout_.count())) <= 0) return false;
-    char buffer[kReadChunk];
-    const ssize_t n = recv(connection_.fd, buffer, sizeof buffer, 0);
-    if (n <= 0) {
-      connection_.peerDone = true;
-      return false;
+    const auto deadline = Clock::now() + timeout_;
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      pollfd ready{connection_.fd, POLLIN, 0};
+      if (left <= 0 || (poll(&ready, 1, static_cast<int>(left)) < 0 && errno != EINTR)) return false;
+      char buffer[kReadChunk];
+      const ssize_t n = recv(connection_.fd, buffer, sizeof buffer, 0);
+      if (n > 0) {
+        connection_.in.append(buffer, static_cast<size_t>(n));
+        return true;
+      }
+      if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+        connection_.peerDone = true;
+        return false;
+      }
     }
-    connection_.in.append(buffer, static_cast<size_t>(n));
-    return true;
   }
 
   Connection& connection_;
@@ -162,7 +168,7 @@ struct EventServer::Shared {
   std::unique_ptr<httplib::ThreadPool> workers;
 };
 
-// One epoll set and the connections it accepted. Only its own thread touches
+// One epoll set and the connections it owns. Only its own thread touches
 // a connection, except one handed to a worker, which the worker owns until it
 // hands it back through the mutex.
 class EventLoop {
