@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cctype>
 #include <cerrno>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -33,22 +34,29 @@ constexpr size_t kReadChunk = 16 * 1024;
 // wait for it to read them, so that a peer that never reads holds little.
 constexpr size_t kMaxUnsentAnswers = 256 * 1024;
 constexpr int kSweepIntervalMs = 1000;
+constexpr std::chrono::milliseconds kSweepInterval{kSweepIntervalMs};
+// Ready connections a loop thread takes at once: few, so that one thread
+// held up holds up few of them.
+constexpr int kEventBatch = 4;
 
 struct Connection {
+  std::mutex mutex;  // held by the thread running the connection
   int fd = -1;
   std::string peerIp;
   int peerPort = 0;
   std::string in;
   size_t consumed = 0;  // bytes of in the library has read
   std::string out;
-  size_t sent = 0;          // bytes of out on their way
-  size_t requests = 0;      // answered so far
-  bool closing = false;     // close once out is sent
-  bool peerDone = false;    // the peer sends no more
-  bool withWorker = false;  // a worker owns it until it is handed back
+  size_t sent = 0;        // bytes of out on their way
+  size_t requests = 0;    // answered so far
+  bool closing = false;   // close once out is sent
+  bool peerDone = false;  // the peer sends no more
   bool waitingToWrite = false;
-  Clock::time_point lastActivity;
+  // Read by the sweep of idle connections, which holds no connection's mutex.
+  std::atomic<bool> withWorker = false;
+  std::atomic<Clock::rep> lastActivity = 0;
 
+  void Touch() { lastActivity = Clock::now().time_since_epoch().count(); }
   std::string_view Unread() const { return std::string_view(in).substr(consumed); }
   void DropConsumed() {
     in.erase(0, consumed);
@@ -152,200 +160,163 @@ bool AnnouncesBody(std::string_view head) {
   return false;
 }
 
+// Whether a head has come whole, or so long that a worker must read on.
+bool HasRequest(const Connection& connection) {
+  const std::string_view unread = connection.Unread();
+  return unread.size() >= kMaxBufferedHead || unread.find("\r\n\r\n") != std::string_view::npos;
+}
+
 }  // namespace
 
-class EventLoop;
-
+// The connections and the threads that serve them. Every loop thread waits on
+// the one epoll set, where each connection is armed for one event at a time
+// (EPOLLONESHOT): whichever thread is free takes the next ready connection,
+// so a thread kept off the processor by other work strands no visitor. The
+// thread that took a connection, or the worker it passed it to, holds the
+// connection's mutex until it has armed it again or closed it.
 struct EventServer::Shared {
   Options options;
   std::function<bool(std::string_view)> answersAtOnce;
   ProcessRequest atOnce;
   ProcessRequest blocking;
+  int listener = -1;
+  int epoll = -1;
+  int stopSignal = -1;  // an eventfd, readable once the loops are to end
   std::atomic<bool> stopping = false;
-  std::atomic<size_t> connections = 0;
-  std::atomic<size_t> accepted = 0;  // deals connections to the loops in turn
-  std::vector<std::unique_ptr<EventLoop>> loops;
+  std::atomic<Clock::rep> nextSweep = 0;
+  std::mutex registryMutex;  // guards registry and each connection's fd
+  std::unordered_map<Connection*, std::unique_ptr<Connection>> registry;
   std::unique_ptr<httplib::ThreadPool> workers;
-};
 
-// One epoll set and the connections it owns. Only its own thread touches
-// a connection, except one handed to a worker, which the worker owns until it
-// hands it back through the mutex.
-class EventLoop {
- public:
-  EventLoop(EventServer::Shared& shared, int listener) : shared_(shared), listener_(listener) {
-    epoll_ = epoll_create1(EPOLL_CLOEXEC);
-    wake_ = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-    Watch(wake_, EPOLLIN);
-    Watch(listener_, EPOLLIN | EPOLLEXCLUSIVE);
+  bool Open(int listeningSocket) {
+    listener = listeningSocket;
+    epoll = epoll_create1(EPOLL_CLOEXEC);
+    stopSignal = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+    return epoll >= 0 && stopSignal >= 0 && Watch(EPOLL_CTL_ADD, stopSignal, EPOLLIN, &stopSignal) &&
+           Watch(EPOLL_CTL_ADD, listener, EPOLLIN | EPOLLONESHOT, &listener);
   }
 
-  ~EventLoop() {
-    for (auto& [fd, connection] : connections_) close(fd);
-    for (auto& connection : adopted_) close(connection->fd);
-    close(wake_);
-    close(epoll_);
+  // With the loops and workers ended.
+  void CloseAll() {
+    for (auto& [key, connection] : registry) close(connection->fd);
+    registry.clear();
+    if (stopSignal >= 0) close(stopSignal);
+    if (epoll >= 0) close(epoll);
+    stopSignal = epoll = -1;
   }
 
-  bool Ready() const { return epoll_ >= 0 && wake_ >= 0; }
+  void RequestStop() {
+    stopping = true;
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = ::write(stopSignal, &one, sizeof one);
+  }
 
   void Run() {
-    epoll_event events[64];
-    auto nextSweep = Clock::now() + std::chrono::milliseconds(kSweepIntervalMs);
-    while (!shared_.stopping) {
-      const int count = epoll_wait(epoll_, events, 64, kSweepIntervalMs);
-      for (int i = 0; i < count && !shared_.stopping; ++i) {
-        const int fd = events[i].data.fd;
-        if (fd == wake_) {
-          TakeHandedOver();
-        } else if (fd == listener_) {
+    epoll_event events[kEventBatch];
+    while (!stopping) {
+      const int count = epoll_wait(epoll, events, kEventBatch, kSweepIntervalMs);
+      for (int i = 0; i < count && !stopping; ++i) {
+        void* tag = events[i].data.ptr;
+        if (tag == &listener) {
           Accept();
-        } else if (const auto found = connections_.find(fd); found != connections_.end()) {
-          OnEvent(*found->second, events[i].events);
+        } else if (tag != &stopSignal) {
+          OnEvent(*static_cast<Connection*>(tag), events[i].events);
         }
       }
-      if (const auto now = Clock::now(); now >= nextSweep) {
-        CloseIdle(now);
-        nextSweep = now + std::chrono::milliseconds(kSweepIntervalMs);
-      }
+      SweepWhenDue();
     }
   }
 
-  void Wake() {
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(wake_, &one, sizeof one);
-  }
-
-  // From a worker, done with connection.
-  void HandBack(Connection& connection) {
-    {
-      std::lock_guard lock(handedOverMutex_);
-      handedBack_.push_back(&connection);
-    }
-    Wake();
-  }
-
-  // From the loop that accepted it, a connection for this loop.
-  void Adopt(std::unique_ptr<Connection> connection) {
-    {
-      std::lock_guard lock(handedOverMutex_);
-      adopted_.push_back(std::move(connection));
-    }
-    Wake();
-  }
-
- private:
-  void Watch(int fd, uint32_t events) {
+  bool Watch(int operation, int fd, uint32_t events, void* tag) {
     epoll_event event{};
     event.events = events;
-    event.data.fd = fd;
-    epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
-  }
-
-  void Rewatch(Connection& connection, uint32_t events) {
-    epoll_event event{};
-    event.events = events;
-    event.data.fd = connection.fd;
-    epoll_ctl(epoll_, EPOLL_CTL_MOD, connection.fd, &event);
+    event.data.ptr = tag;
+    return epoll_ctl(epoll, operation, fd, &event) == 0;
   }
 
   void Accept() {
     for (;;) {
       sockaddr_storage address{};
       socklen_t length = sizeof address;
-      const int fd = accept4(listener_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-      if (fd < 0) return;  // none left, or taken by another loop
-      if (shared_.connections >= shared_.options.maxConnections) {
-        close(fd);
-        continue;
-      }
-      ++shared_.connections;
-      const int on = 1;
-      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+      const int fd = accept4(listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (fd < 0) break;
       auto connection = std::make_unique<Connection>();
       connection->fd = fd;
       ConnectionStream::NumericAddress(address, length, connection->peerIp, connection->peerPort);
-      // Whichever loop the kernel wakes accepts; each loop then gets its
-      // share, so that a loop kept off the processor stalls few visitors.
-      EventLoop& owner = *shared_.loops[shared_.accepted++ % shared_.loops.size()];
-      if (&owner == this) {
-        Own(std::move(connection));
-      } else {
-        owner.Adopt(std::move(connection));
+      connection->Touch();
+      const int on = 1;
+      setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+      Connection* const key = connection.get();
+      {
+        std::lock_guard lock(registryMutex);
+        if (registry.size() >= options.maxConnections) {
+          close(fd);
+          continue;
+        }
+        registry.emplace(key, std::move(connection));
       }
+      // Armed last: from here on another thread may take it.
+      Watch(EPOLL_CTL_ADD, fd, EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, key);
     }
-  }
-
-  void Own(std::unique_ptr<Connection> connection) {
-    connection->lastActivity = Clock::now();
-    Watch(connection->fd, EPOLLIN | EPOLLRDHUP);
-    connections_.emplace(connection->fd, std::move(connection));
+    Watch(EPOLL_CTL_MOD, listener, EPOLLIN | EPOLLONESHOT, &listener);
   }
 
   void OnEvent(Connection& connection, uint32_t events) {
-    if (events & (EPOLLERR | EPOLLHUP)) {
-      Close(connection);
-      return;
+    std::unique_ptr<Connection> gone;
+    std::lock_guard lock(connection.mutex);
+    if ((events & (EPOLLERR | EPOLLHUP)) || (!(events & EPOLLOUT) && !Receive(connection)) || !Proceed(connection)) {
+      gone = Forget(connection);
     }
-    if (events & EPOLLOUT) {
-      // Then the requests that came while the answers waited.
-      if (Flush(connection) && !connection.waitingToWrite) Answer(connection);
-      return;
-    }
-    if (Receive(connection)) Answer(connection);
   }
 
-  // Reads what has arrived; false when the connection was closed.
+  // Reads what has arrived; false when the connection is to close.
   bool Receive(Connection& connection) {
     char buffer[kReadChunk];
     while (connection.Unread().size() < kMaxBufferedHead) {
       const ssize_t n = recv(connection.fd, buffer, sizeof buffer, 0);
       if (n > 0) {
         connection.in.append(buffer, static_cast<size_t>(n));
-        connection.lastActivity = Clock::now();
+        connection.Touch();
         continue;
       }
-      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
       if (n < 0 && errno == EINTR) continue;
-      // The peer has finished: answer what it sent in full, then close.
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+      // The peer has finished: what it sent whole is still answered.
       connection.peerDone = true;
-      if (!HasRequest(connection)) {
-        Close(connection);
-        return false;
-      }
-      break;
+      return HasRequest(connection);
     }
     return true;
   }
 
-  // Answers each request buffered, on the spot or through a worker, sending
-  // the answers in batches.
-  void Answer(Connection& connection) {
+  // Answers the requests buffered, on the spot or through a worker, sends the
+  // answers in batches and arms the connection for what comes next; false
+  // when it is to close.
+  bool Proceed(Connection& connection) {
     for (;;) {
-      while (!connection.closing && connection.out.size() - connection.sent < kMaxUnsentAnswers &&
-             HasRequest(connection)) {
-        const bool last = connection.requests + 1 >= shared_.options.keepAliveRequests;
+      if (!Flush(connection)) return false;
+      if (connection.waitingToWrite) return Watch(EPOLL_CTL_MOD, connection.fd, EPOLLOUT | EPOLLONESHOT, &connection);
+      if (connection.closing) return false;
+      if (!HasRequest(connection)) {
+        if (connection.peerDone) return false;
+        connection.DropConsumed();
+        return Watch(EPOLL_CTL_MOD, connection.fd, EPOLLIN | EPOLLRDHUP | EPOLLONESHOT, &connection);
+      }
+      while (!connection.closing && HasRequest(connection) &&
+             connection.out.size() - connection.sent < kMaxUnsentAnswers) {
+        const bool last = connection.requests + 1 >= options.keepAliveRequests;
         const std::string_view unread = connection.Unread();
         const size_t headEnd = unread.find("\r\n\r\n");
         const std::string_view head = unread.substr(0, headEnd == std::string_view::npos ? 0 : headEnd + 4);
-        if (head.empty() || AnnouncesBody(head) || !shared_.answersAtOnce(head)) {
+        if (head.empty() || AnnouncesBody(head) || !answersAtOnce(head)) {
+          // The answers before this one leave first.
+          if (!Flush(connection)) return false;
           ToWorker(connection, last);
-          return;
+          return true;
         }
         ConnectionStream stream(connection, false, std::chrono::milliseconds(0));
-        Process(shared_.atOnce, stream, connection, last);
+        Process(atOnce, stream, connection, last);
       }
-      // A peer that has finished sending gets the answers to what it sent whole.
-      if (connection.peerDone && !HasRequest(connection)) connection.closing = true;
-      connection.DropConsumed();
-      if (!Flush(connection) || connection.waitingToWrite || !HasRequest(connection)) return;
     }
-  }
-
-  // Whether a head has come whole, or so long that a worker must read on.
-  static bool HasRequest(const Connection& connection) {
-    const std::string_view unread = connection.Unread();
-    return unread.size() >= kMaxBufferedHead || unread.find("\r\n\r\n") != std::string_view::npos;
   }
 
   static void Process(const ProcessRequest& process, httplib::Stream& stream, Connection& connection, bool last) {
@@ -355,97 +326,66 @@ class EventLoop {
     if (!ok || closed || last) connection.closing = true;
   }
 
+  // The connection stays disarmed while the worker has it; the worker then
+  // carries on with it as a loop thread would.
   void ToWorker(Connection& connection, bool last) {
-    if (!Flush(connection)) return;  // answers before this one leave first
     connection.withWorker = true;
-    epoll_ctl(epoll_, EPOLL_CTL_DEL, connection.fd, nullptr);
-    const auto timeout = std::chrono::duration_cast<std::chrono::milliseconds>(shared_.options.idleTimeout);
-    shared_.workers->enqueue([this, &connection, last, timeout] {
-      ConnectionStream stream(connection, true, timeout);
-      Process(shared_.blocking, stream, connection, last);
-      HandBack(connection);
+    workers->enqueue([this, &connection, last] {
+      std::unique_ptr<Connection> gone;
+      std::lock_guard lock(connection.mutex);
+      ConnectionStream stream(connection, true,
+                              std::chrono::duration_cast<std::chrono::milliseconds>(options.idleTimeout));
+      Process(blocking, stream, connection, last);
+      connection.withWorker = false;
+      connection.Touch();
+      if (!Proceed(connection)) gone = Forget(connection);
     });
   }
 
-  void TakeHandedOver() {
-    uint64_t count = 0;
-    [[maybe_unused]] const ssize_t read = ::read(wake_, &count, sizeof count);
-    std::vector<Connection*> back;
-    std::vector<std::unique_ptr<Connection>> adopted;
-    {
-      std::lock_guard lock(handedOverMutex_);
-      back.swap(handedBack_);
-      adopted.swap(adopted_);
-    }
-    for (auto& connection : adopted) Own(std::move(connection));
-    for (Connection* connection : back) {
-      connection->withWorker = false;
-      connection->waitingToWrite = false;
-      connection->lastActivity = Clock::now();
-      Watch(connection->fd, EPOLLIN | EPOLLRDHUP);
-      Answer(*connection);
-    }
-  }
-
-  // Sends what is waiting; the rest when the socket can take it, reading
-  // nothing more from the peer meanwhile. False when the connection is closed.
-  bool Flush(Connection& connection) {
+  // Sends what is waiting, as much as the socket takes; false on an error.
+  static bool Flush(Connection& connection) {
     while (connection.sent < connection.out.size()) {
       const ssize_t n = send(connection.fd, connection.out.data() + connection.sent,
                              connection.out.size() - connection.sent, MSG_NOSIGNAL);
       if (n > 0) {
         connection.sent += static_cast<size_t>(n);
-        connection.lastActivity = Clock::now();
+        connection.Touch();
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-        if (!connection.waitingToWrite) Rewatch(connection, EPOLLOUT);
-        connection.waitingToWrite = true;
-        return true;
-      }
-      Close(connection);
-      return false;
+      connection.waitingToWrite = n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+      return connection.waitingToWrite;
     }
     connection.out.clear();
     connection.sent = 0;
-    if (connection.closing) {
-      Close(connection);
-      return false;
-    }
-    if (connection.waitingToWrite) {
-      connection.waitingToWrite = false;
-      Rewatch(connection, EPOLLIN | EPOLLRDHUP);
-    }
+    connection.waitingToWrite = false;
     return true;
   }
 
-  void CloseIdle(Clock::time_point now) {
-    std::vector<Connection*> idle;
-    for (auto& [fd, connection] : connections_) {
-      if (!connection->withWorker && now - connection->lastActivity > shared_.options.idleTimeout) {
-        idle.push_back(connection.get());
-      }
+  // Closes the connection, which the caller holds, and hands over its
+  // ownership so that it outlives the caller's lock.
+  std::unique_ptr<Connection> Forget(Connection& connection) {
+    std::lock_guard lock(registryMutex);
+    close(connection.fd);  // which also takes it out of the epoll set
+    connection.fd = -1;
+    auto found = registry.find(&connection);
+    std::unique_ptr<Connection> owned = std::move(found->second);
+    registry.erase(found);
+    return owned;
+  }
+
+  // Ends connections idle too long, between requests or halfway through one
+  // or its answer: shut down, they wake their thread, which closes them.
+  void SweepWhenDue() {
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    Clock::rep due = nextSweep;
+    if (now < due || !nextSweep.compare_exchange_strong(due, now + kSweepInterval.count())) return;
+    const Clock::rep limit = now - std::chrono::duration_cast<Clock::duration>(options.idleTimeout).count();
+    std::lock_guard lock(registryMutex);
+    for (const auto& [key, connection] : registry) {
+      if (!connection->withWorker && connection->lastActivity < limit) shutdown(connection->fd, SHUT_RDWR);
     }
-    for (Connection* connection : idle) Close(*connection);
   }
-
-  void Close(Connection& connection) {
-    const int fd = connection.fd;
-    epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
-    close(fd);
-    --shared_.connections;
-    connections_.erase(fd);  // connection is gone from here on
-  }
-
-  EventServer::Shared& shared_;
-  const int listener_;
-  int epoll_ = -1;
-  int wake_ = -1;
-  std::unordered_map<int, std::unique_ptr<Connection>> connections_;
-  std::mutex handedOverMutex_;
-  std::vector<Connection*> handedBack_;               // by workers
-  std::vector<std::unique_ptr<Connection>> adopted_;  // from other loops
 };
 
 EventServer::EventServer(Options options, std::function<bool(std::string_view head)> answersAtOnce,
@@ -493,47 +433,43 @@ int EventServer::Bind(const std::string& host, int port) {
   return bound;
 }
 
-// The loops are made and unmade under stateMutex_, so Stop finds either all
-// of them or none.
+// The epoll set and the workers are made and unmade under stateMutex_, so
+// Stop finds either all of them or none.
 bool EventServer::Serve() {
   Shared& shared = *shared_;
-  bool ready = true;
   {
     std::lock_guard lock(stateMutex_);
     if (stopRequested_) return true;
     if (listener_ < 0) return false;
-    serving_ = true;
-    shared.workers = std::make_unique<httplib::ThreadPool>(shared.options.workers);
-    const size_t loops =
-        shared.options.loops > 0 ? shared.options.loops : 2 * std::max(1u, std::thread::hardware_concurrency());
-    for (size_t i = 0; i < loops; ++i) {
-      shared.loops.push_back(std::make_unique<EventLoop>(shared, listener_));
-      ready = ready && shared.loops.back()->Ready();
+    if (!shared.Open(listener_)) {
+      shared.CloseAll();
+      return false;
     }
-    if (!ready) shared.stopping = true;
+    shared.workers = std::make_unique<httplib::ThreadPool>(shared.options.workers);
+    serving_ = true;
   }
+  const size_t loops =
+      shared.options.loops > 0 ? shared.options.loops : 2 * std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::thread> others;
-  for (size_t i = 1; i < shared.loops.size(); ++i) others.emplace_back([&, i] { shared.loops[i]->Run(); });
-  shared.loops[0]->Run();
+  for (size_t i = 1; i < loops; ++i) others.emplace_back([&] { shared.Run(); });
+  shared.Run();
   for (auto& thread : others) thread.join();
-  // Workers finish their requests; what they hand back is closed with the
-  // loops.
+  // Workers finish their requests; the connections they leave are closed here.
   shared.workers->shutdown();
   {
     std::lock_guard lock(stateMutex_);
-    shared.loops.clear();
     shared.workers.reset();
+    shared.CloseAll();
     serving_ = false;
   }
   stateChanged_.notify_all();
-  return ready;
+  return true;
 }
 
 void EventServer::Stop() {
   std::unique_lock lock(stateMutex_);
   stopRequested_ = true;
   if (!serving_) return;
-  shared_->stopping = true;
-  for (auto& loop : shared_->loops) loop->Wake();
+  shared_->RequestStop();
   stateChanged_.wait(lock, [&] { return !serving_; });
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// An HTTP/1.1 server on epoll. A few event loops own the connections and
+// An HTTP/1.1 server on epoll. A few loop threads share the connections and
 // answer on the spot the requests that need nothing slow; every other request
 // goes to a pool of workers, which may wait on the database. Either way the
 // request is parsed and answered by cpp-httplib's own request processing,
@@ -29,9 +29,7 @@ using ProcessRequest = std::function<bool(httplib::Stream& stream, bool closeCon
 class EventServer {
  public:
   struct Options {
-    // 0: two per processor, so that a loop kept off the processor by other
-    // work stalls only a share of the connections.
-    size_t loops = 0;
+    size_t loops = 0;  // loop threads; 0: two per processor
     size_t workers = 32;
     size_t maxConnections = 512;  // more are accepted and closed at once
     size_t keepAliveRequests = 1000;
