@@ -35,9 +35,6 @@ constexpr size_t kReadChunk = 16 * 1024;
 constexpr size_t kMaxUnsentAnswers = 256 * 1024;
 constexpr int kSweepIntervalMs = 1000;
 constexpr std::chrono::milliseconds kSweepInterval{kSweepIntervalMs};
-// Ready connections a loop thread takes at once: few, so that one thread
-// held up holds up few of them.
-constexpr int kEventBatch = 4;
 
 struct Connection {
   std::mutex mutex;  // held by the thread running the connection
@@ -211,16 +208,16 @@ struct EventServer::Shared {
     [[maybe_unused]] const ssize_t written = ::write(stopSignal, &one, sizeof one);
   }
 
+  // Takes one ready connection at a time, so that a thread held up holds up
+  // no connection but the one it has.
   void Run() {
-    epoll_event events[kEventBatch];
     while (!stopping) {
-      const int count = epoll_wait(epoll, events, kEventBatch, kSweepIntervalMs);
-      for (int i = 0; i < count && !stopping; ++i) {
-        void* tag = events[i].data.ptr;
-        if (tag == &listener) {
+      epoll_event event{};
+      if (epoll_wait(epoll, &event, 1, kSweepIntervalMs) == 1 && !stopping) {
+        if (event.data.ptr == &listener) {
           Accept();
-        } else if (tag != &stopSignal) {
-          OnEvent(*static_cast<Connection*>(tag), events[i].events);
+        } else if (event.data.ptr != &stopSignal) {
+          OnEvent(*static_cast<Connection*>(event.data.ptr), event.events);
         }
       }
       SweepWhenDue();
@@ -448,8 +445,7 @@ bool EventServer::Serve() {
     shared.workers = std::make_unique<httplib::ThreadPool>(shared.options.workers);
     serving_ = true;
   }
-  const size_t loops =
-      shared.options.loops > 0 ? shared.options.loops : 2 * std::max(1u, std::thread::hardware_concurrency());
+  const size_t loops = shared.options.loops > 0 ? shared.options.loops : std::thread::hardware_concurrency() + 1;
   std::vector<std::thread> others;
   for (size_t i = 1; i < loops; ++i) others.emplace_back([&] { shared.Run(); });
   shared.Run();

@@ -29,7 +29,10 @@ using ProcessRequest = std::function<bool(httplib::Stream& stream, bool closeCon
 class EventServer {
  public:
   struct Options {
-    size_t loops = 0;  // loop threads; 0: two per processor
+    // Loop threads; 0: one per processor and one more, which measured best on
+    // two processors shared with other work: a thread kept off the processor
+    // leaves another free to take the ready connections.
+    size_t loops = 0;
     size_t workers = 32;
     size_t maxConnections = 512;  // more are accepted and closed at once
     size_t keepAliveRequests = 1000;
