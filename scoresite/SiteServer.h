@@ -3,15 +3,12 @@
 // The HTTP side of the site: carries requests for "sendscore.php" and
 // "highscore.php" to the page functions and their pages back.
 
-#include <atomic>
 #include <memory>
 #include <string>
 
+#include "scoresite/EventServer.h"
+#include "scoresite/HighScoreCache.h"
 #include "scoresite/ScoreStore.h"
-
-namespace httplib {
-class Server;
-}
 
 class SiteServer {
  public:
@@ -21,23 +18,23 @@ class SiteServer {
   SiteServer& operator=(const SiteServer&) = delete;
 
   // Binds to host:port, port 0 meaning any free port. The bound port, or -1.
-  int Bind(const std::string& host, int port);
+  int Bind(const std::string& host, int port) { return events_->Bind(host, port); }
 
   // Answers requests until Stop; false when it could not serve at all.
-  bool Serve();
+  bool Serve() { return events_->Serve(); }
 
   // Ends Serve, from any thread, whether Serve is running, about to start or
   // not called at all; returns once a running Serve has returned.
-  void Stop();
+  void Stop() { events_->Stop(); }
+
+  class Pages;
 
  private:
-  void Configure();
-
   ScoreStore& store_;
-  std::unique_ptr<httplib::Server> server_;
-  // The library ignores a stop that comes before its accept loop runs, so
-  // Serve and Stop meet through these flags instead.
-  std::atomic<bool> serving_ = false;
-  std::atomic<bool> stopRequested_ = false;
-  std::atomic<bool> finished_ = false;
+  HighScoreCache highScores_;
+  // The same routes twice: one set may wait on the database, on a worker; the
+  // other answers on an event loop from the kept high-score page.
+  std::unique_ptr<Pages> blocking_;
+  std::unique_ptr<Pages> atOnce_;
+  std::unique_ptr<EventServer> events_;
 };

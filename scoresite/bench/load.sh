@@ -81,7 +81,8 @@ run() {
 }
 
 # nginx on a free loopback port with a configuration of its own in $work,
-# serving the page the site has just rendered, with the same content type.
+# serving the page the site has just rendered, with the same content type and
+# the site's keep-alive terms: 1000 requests a connection, 5 s idle.
 start_nginx() {
   local port
   port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
@@ -95,6 +96,8 @@ error_log $work/nginx/error.log;
 events { worker_connections 1024; }
 http {
   access_log off;
+  keepalive_requests 1000;
+  keepalive_timeout 5s;
   client_body_temp_path $work/nginx/body;
   proxy_temp_path $work/nginx/proxy;
   fastcgi_temp_path $work/nginx/fastcgi;
@@ -116,6 +119,15 @@ CONF
   static_base="http://127.0.0.1:$port"
 }
 
+# Other work on the machine shows in the tail latencies more than anything
+# the servers do: say how busy it was.
+machine() {
+  local pressure=""
+  [ -r /proc/pressure/cpu ] && pressure=", CPU pressure $(awk '/^some/ {print $2}' /proc/pressure/cpu)"
+  echo "-- machine: $(nproc) processors, load average $(cut -d' ' -f1-3 /proc/loadavg)$pressure"
+}
+
+machine
 run highscore.php "$base/highscore.php"
 site_rate=$rate
 site_p99=$p99
@@ -124,6 +136,7 @@ run "nginx, the same page as a static file" "$static_base/highscore.php"
 echo "-- highscore.php: site $site_rate requests/s (p99 $site_p99), nginx $rate requests/s" \
   "(p99 $p99), the site at" \
   "$(awk -v a="$site_rate" -v b="$rate" 'BEGIN { printf "%.2f", a / b }') of nginx's rate"
+machine
 stop "$nginx_pid"
 nginx_pid=""
 run sendscore.php -s scoresite/bench/sendscore.lua "$base/sendscore.php" -- "$work/queries.txt" "$threads"

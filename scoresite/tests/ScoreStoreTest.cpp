@@ -15,11 +15,6 @@ namespace {
 using std::chrono::seconds;
 using std::chrono::sys_seconds;
 
-Submission MakeSubmission(const std::string& name, int32_t scaledScore, uint32_t serial) {
-  const std::string code = EncodeScoreCode(scaledScore, serial);
-  return {name, "Rossi", "a@b.it", "REG", code, *DecodeScoreCode(code)};
-}
-
 std::unique_ptr<ScoreStore> OpenOrFail(const std::string& location) {
   std::string error;
   auto store = ScoreStore::Open(location, error);

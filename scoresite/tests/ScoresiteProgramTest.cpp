@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -138,7 +139,8 @@ TEST(ScoresiteProgram, ArgumentMistakesAndUnusableFilesEndWithAReason) {
 
 // Two sites on one PostgreSQL database, as behind a load balancer: scores sent
 // to both at once are all kept, a code sent to both is kept once, each site
-// lists what the other stored, and neither prints the password.
+// lists its own scores at once and the other's within about a second, and
+// neither prints the password.
 TEST(ScoresiteProgram, TwoSitesShareOnePostgresDatabase) {
   std::string whyNot;
   TestPostgres* server = TestPostgres::Shared(whyNot);
@@ -176,12 +178,24 @@ TEST(ScoresiteProgram, TwoSitesShareOnePostgresDatabase) {
   const auto store = ScoreStore::Open(url, error);
   ASSERT_TRUE(store) << error;
   EXPECT_EQ(store->Count(), 3 * kEach);
-  for (const int site : {0, 1}) {
-    httplib::Client client("127.0.0.1", ports[site]);
-    const auto listed = client.Get("/highscore.php");
-    ASSERT_TRUE(listed);
-    EXPECT_NE(listed->body.find("Sito" + std::to_string(1 - site)), std::string::npos) << listed->body;
+  const auto lists = [&](int site, const std::string& name) {
+    const auto listed = httplib::Client("127.0.0.1", ports[site]).Get("/highscore.php");
+    return listed && listed->body.find(name) != std::string::npos;
+  };
+  for (const int site : {0, 1}) EXPECT_TRUE(lists(site, "Sito" + std::to_string(1 - site))) << "site " << site;
+
+  // Both tables are rendered now; a score sent to one site alone shows there
+  // at once and on the other once its table has aged.
+  httplib::Client client("127.0.0.1", ports[0]);
+  client.set_url_encode(false);
+  const auto last = client.Get("/sendscore.php?" + QueryString(With(ValidFields(5000, 99'999), "nome", "Ultimo")));
+  ASSERT_TRUE(last && last->status == 200);
+  EXPECT_TRUE(lists(0, "Ultimo"));
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+  while (!lists(1, "Ultimo") && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
+  EXPECT_TRUE(lists(1, "Ultimo"));
 
   for (Program* site : {&first, &second}) {
     site->Signal(SIGTERM);

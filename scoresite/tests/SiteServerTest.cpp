@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "scoresite/tests/RawHttp.h"
 #include "scoresite/tests/TestSupport.h"
 
 namespace {
@@ -22,7 +23,7 @@ class SiteServerTest : public testing::Test {
     store = ScoreStore::Open(folder.File("scores.db"), error);
     ASSERT_TRUE(store) << error;
     server = std::make_unique<SiteServer>(*store);
-    const int port = server->Bind("127.0.0.1", 0);
+    port = server->Bind("127.0.0.1", 0);
     ASSERT_GT(port, 0);
     serving = std::thread([this] { server->Serve(); });
     client = std::make_unique<httplib::Client>("127.0.0.1", port);
@@ -47,7 +48,13 @@ class SiteServerTest : public testing::Test {
   std::unique_ptr<SiteServer> server;
   std::thread serving;
   std::unique_ptr<httplib::Client> client;
+  int port = 0;
 };
+
+std::string Get(const std::string& target, const std::string& headers = "", const char* method = "GET",
+                const char* version = "HTTP/1.1") {
+  return std::string(method) + " " + target + " " + version + "\r\nHost: 127.0.0.1\r\n" + headers + "\r\n";
+}
 
 TEST_F(SiteServerTest, AcceptedScoreIsStoredAndListed) {
   const auto sent = Submit(With(ValidFields(987'654), "nome", "Niccolò"));
@@ -124,6 +131,125 @@ TEST_F(SiteServerTest, ARestartKeepsTheScores) {
   ASSERT_TRUE(listed);
   EXPECT_LT(listed->body.find("Anna Rossi"), listed->body.find("Mario Rossi"));
   EXPECT_EQ(Submit(ValidFields(500)).value().status, 400);
+}
+
+// The high-score page is answered on the spot once it is kept and by a worker
+// otherwise (first after a score is stored); either way the answer must be
+// the library's own, to the byte, and close the connection when it should.
+TEST_F(SiteServerTest, AnswersAreTheSameWhicheverWayTheyAreMade) {
+  const struct {
+    const char* what;
+    std::string request;
+    bool head;
+    bool closes;
+  } cases[] = {
+      {"plain", Get("/highscore.php"), false, false},
+      {"with a query", Get("/highscore.php?x=1"), false, false},
+      {"HEAD", Get("/highscore.php", "", "HEAD"), true, false},
+      {"a range", Get("/highscore.php", "Range: bytes=0-9\r\n"), false, false},
+      {"compressed", Get("/highscore.php", "Accept-Encoding: gzip\r\n"), false, false},
+      {"closing", Get("/highscore.php", "Connection: close\r\n"), false, true},
+      {"HTTP/1.0", Get("/highscore.php", "", "GET", "HTTP/1.0"), false, true},
+  };
+  uint32_t serial = 0;
+  for (const auto& c : cases) {
+    const std::string visitor = "Visitatore" + std::to_string(++serial);
+    ASSERT_EQ(Submit(With(ValidFields(1000, serial), "nome", visitor))->status, 200);
+    std::optional<RawResponse> answers[2];
+    for (auto& answer : answers) {
+      RawConnection connection(port);
+      ASSERT_TRUE(connection.Send(c.request)) << c.what;
+      answer = connection.Read(c.head);
+      ASSERT_TRUE(answer) << c.what;
+      if (c.closes) {
+        EXPECT_TRUE(connection.ClosedByServer()) << c.what;
+      } else {
+        EXPECT_TRUE(connection.Send(c.request) && connection.Read(c.head)) << c.what << ": kept open";
+      }
+    }
+    EXPECT_EQ(answers[0]->bytes, answers[1]->bytes) << c.what;
+    EXPECT_EQ(answers[1]->Header("cache-control"), "no-store") << c.what;
+    if (!c.head && c.request.find("Range") == std::string::npos && c.request.find("gzip") == std::string::npos) {
+      EXPECT_NE(answers[1]->body.find(visitor), std::string::npos) << c.what;
+    }
+  }
+}
+
+TEST_F(SiteServerTest, RequestsOutsideThePagesGetTheirStatusAndPage) {
+  const struct {
+    std::string request;
+    int status;
+  } cases[] = {
+      {Get("/sendscore.php", "Content-Length: 5\r\n", "POST") + "hello", 413},
+      {Get("/highscore.php", "", "BREW"), 400},
+      {Get("/highscore.php", "", "DELETE"), 404},
+      {Get("/admin.php"), 404},
+  };
+  for (const auto& c : cases) {
+    RawConnection connection(port);
+    ASSERT_TRUE(connection.Send(c.request));
+    const auto answer = connection.Read();
+    ASSERT_TRUE(answer) << c.request;
+    EXPECT_EQ(answer->status, c.status) << c.request;
+    EXPECT_NE(answer->body.find("<html lang=\"it\">"), std::string::npos) << c.request;
+  }
+  RawConnection connection(port);
+  ASSERT_TRUE(connection.Send(Get("/")));
+  const auto redirect = connection.Read();
+  ASSERT_TRUE(redirect);
+  EXPECT_EQ(redirect->status, 302);
+  EXPECT_EQ(redirect->Header("location"), "highscore.php");
+}
+
+// Requests sent ahead on one connection are answered in order, each after
+// the ones before it have taken effect, whether answered on the spot or by a
+// worker.
+TEST_F(SiteServerTest, RequestsSentAheadAreAnsweredInOrder) {
+  RawConnection connection(port);
+  ASSERT_TRUE(connection.Send(Get("/highscore.php") + Get("/sendscore.php?" + QueryString(ValidFields(555))) +
+                              Get("/highscore.php") + Get("/highscore.php")));
+  const auto before = connection.Read();
+  const auto stored = connection.Read();
+  const auto after = connection.Read();
+  const auto again = connection.Read();
+  ASSERT_TRUE(before && stored && after && again);
+  EXPECT_EQ(before->body.find("Mario Rossi"), std::string::npos);
+  EXPECT_NE(stored->body.find("Punteggio registrato"), std::string::npos) << stored->body;
+  EXPECT_NE(after->body.find("Mario Rossi"), std::string::npos);
+  EXPECT_EQ(again->bytes, after->bytes);
+}
+
+// A connection answers its limit of requests, the last saying it closes,
+// even when they all come at once and the answers wait to be read.
+TEST_F(SiteServerTest, AConnectionClosesAfterItsLimitOfRequests) {
+  constexpr int kLimit = 1000;
+  RawConnection connection(port);
+  std::string requests;
+  for (int i = 0; i < kLimit; ++i) requests += Get("/highscore.php");
+  ASSERT_TRUE(connection.Send(requests));
+  for (int i = 1; i <= kLimit; ++i) {
+    const auto answer = connection.Read();
+    ASSERT_TRUE(answer) << i;
+    ASSERT_EQ(answer->status, 200) << i;
+    if (i < kLimit) {
+      ASSERT_EQ(answer->Header("keep-alive"), "timeout=5, max=1000") << i;
+    } else {
+      EXPECT_EQ(answer->Header("connection"), "close");
+    }
+  }
+  EXPECT_TRUE(connection.ClosedByServer());
+}
+
+TEST_F(SiteServerTest, AHeadSentInPiecesIsAnsweredOnceWhole) {
+  const std::string request = Get("/highscore.php");
+  RawConnection connection(port);
+  for (size_t at = 0; at < request.size(); at += 7) {
+    ASSERT_TRUE(connection.Send(request.substr(at, 7)));
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  const auto answer = connection.Read();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 200);
 }
 
 // A stop that comes before or while the server starts must still end it.

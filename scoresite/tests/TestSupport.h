@@ -48,6 +48,12 @@ inline Fields ValidFields(int32_t scaledScore = 123'456, uint32_t serial = 3'735
           {"codice", "ABC123"}};
 }
 
+// A checked submission of scaledScore, for the stores themselves.
+inline Submission MakeSubmission(const std::string& name, int32_t scaledScore, uint32_t serial) {
+  const std::string code = EncodeScoreCode(scaledScore, serial);
+  return {name, "Rossi", "a@b.it", "REG", code, *DecodeScoreCode(code)};
+}
+
 inline Fields With(Fields fields, const std::string& key, const std::string& value) {
   for (auto& field : fields) {
     if (field.first == key) field.second = value;
