@@ -226,7 +226,9 @@ void Animation::Rewind() {
 }
 
 const Animation::Frame* Animation::CurrentFrame() const {
-  if (currentFrame < 0 || currentFrame >= frameCount) return nullptr;
+  // frames holds what was loaded; frameCount may be set apart from it.
+  if (currentFrame < 0 || currentFrame >= frameCount || static_cast<size_t>(currentFrame) >= frames.size())
+    return nullptr;
   return &frames[currentFrame];
 }
 

@@ -34,6 +34,7 @@ TEST(TicksPerFrame, SpreadsOneCycleOverTheFramesRoundingHalfUp) {
 Animation Playing(int32_t frameCount, bool pingPong = false, int32_t loopBack = 0) {
   Animation a;
   a.frameCount = frameCount;
+  a.frames.resize(static_cast<size_t>(frameCount));
   a.lastFrame = frameCount - 1;
   a.ticksPerFrame = 1;
   a.pingPong = pingPong;

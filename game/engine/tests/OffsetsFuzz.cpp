@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Whatever the trailer says, timing and stepping stay inside the frames.
   Animation a;
   a.frameCount = file.frameCount;
+  a.frames.resize(static_cast<size_t>(file.frameCount));
   a.ticksPerFrame = TicksPerFrame(file.frameCount, file.duration);
   a.pingPong = file.pingPong != 0;
   a.loopBackFrame = file.loopBackFrame;
