@@ -42,6 +42,11 @@ bool PathSmoother::BlockedAt(Fixed point) const {
   return grid.IsBlocked(static_cast<int32_t>(x), static_cast<int32_t>(y));
 }
 
+// The line is sampled at p + i·d for i = 0, 1, ... while both coordinates
+// stay on their way to q; each cell a sample falls in is tested once. Rather
+// than walking every sample, the walk jumps from the first sample in a cell
+// straight to the first sample in the next one, which tests exactly the same
+// cells in a sixteenth of the steps.
 bool PathSmoother::LineOfSight(SubCellPoint a, SubCellPoint b) const {
   const int64_t n = CellDistance(a, b);
   if (n == 0) return true;
@@ -49,24 +54,41 @@ bool PathSmoother::LineOfSight(SubCellPoint a, SubCellPoint b) const {
   Fixed q = ToFixed(b);
   if (p.x > q.x) std::swap(p, q);
   const int64_t samples = samplesPerCell * n;
-  const int64_t dX = (q.x - p.x) / samples;
-  const int64_t dY = (q.y - p.y) / samples;
+  const Fixed d{(q.x - p.x) / samples, (q.y - p.y) / samples};
   // Two names for one spot (the far edge of one cell is the near edge of the
   // next) would otherwise never move.
-  if (dX == 0 && dY == 0) return !BlockedAt(p);
-  // Several samples fall in each cell: only a new cell needs the grid.
-  constexpr int64_t kNoCell = std::numeric_limits<int64_t>::min();
-  Fixed tested{kNoCell, kNoCell};
-  while (p.x <= q.x && (dY > 0 ? p.y <= q.y : p.y >= q.y)) {
-    const Fixed cell{p.x >> 16, p.y >> 16};
-    if (cell.x != tested.x || cell.y != tested.y) {
-      if (BlockedAt(p)) return false;
-      tested = cell;
-    }
-    p.x += dX;
-    p.y += dY;
+  if (d.x == 0 && d.y == 0) return !BlockedAt(p);
+  const int64_t last = LastSample(p, q, d);
+  for (int64_t i = 0; i <= last; i = NextCellSample(i, {p.x + i * d.x, p.y + i * d.y}, d)) {
+    if (BlockedAt({p.x + i * d.x, p.y + i * d.y})) return false;
   }
   return true;
+}
+
+// The last i whose sample has neither coordinate past q's (x only grows;
+// y grows, shrinks, or stays, in which case it must not start below q's),
+// or -1 when there is none.
+int64_t PathSmoother::LastSample(Fixed p, Fixed q, Fixed d) {
+  int64_t last = std::numeric_limits<int64_t>::max();
+  if (d.x > 0) last = (q.x - p.x) / d.x;
+  if (d.y > 0) return std::min(last, (q.y - p.y) / d.y);
+  if (d.y < 0) return std::min(last, (p.y - q.y) / -d.y);
+  return p.y >= q.y ? last : -1;
+}
+
+// The first sample after sample i (at `at`) that lies in another cell. A
+// step is a few cells' worth of fixed point at most (a line is sampled at
+// least once per cell of its length, and its ends lie at most about half a
+// cell off their cells' centres), so the division fits 32 bits, which are
+// much quicker to divide than 64.
+int64_t PathSmoother::NextCellSample(int64_t i, Fixed at, Fixed d) {
+  const auto stepsOut = [](int64_t at, int64_t step) -> int64_t {
+    const auto inCell = static_cast<uint32_t>(at & (kFixedOne - 1));
+    if (step > 0) return (uint32_t{kFixedOne} - inCell + static_cast<uint32_t>(step) - 1) / static_cast<uint32_t>(step);
+    if (step < 0) return inCell / static_cast<uint32_t>(-step) + 1;
+    return std::numeric_limits<int64_t>::max();
+  };
+  return i + std::min(stepsOut(at.x, d.x), stepsOut(at.y, d.y));
 }
 
 void PathSmoother::AddLine(Path& out, SubCellPoint a, SubCellPoint b) const {

@@ -55,6 +55,8 @@ class PathSmoother {
   };
 
   Fixed ToFixed(SubCellPoint point) const;
+  static int64_t LastSample(Fixed p, Fixed q, Fixed d);
+  static int64_t NextCellSample(int64_t i, Fixed at, Fixed d);
   int64_t ToFixedAxis(int32_t cell, int32_t offset) const;
   bool BlockedAt(Fixed point) const;
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "game/farm/pathfind/AStarFinder.h"
+#include "game/farm/pathfind/tests/ReferenceLineOfSight.h"
 
 namespace {
 
@@ -51,6 +54,36 @@ TEST_F(PathSmootherTest, LineOfSight) {
   for (const auto& c : cases) {
     EXPECT_EQ(smoother.LineOfSight(c.a, c.b), c.clear)
         << "(" << c.a.x << "," << c.a.y << ") to (" << c.b.x << "," << c.b.y << ")";
+  }
+}
+
+// Random lines over scattered blocks, most of them on the grid, some reaching
+// past its border, with offsets anywhere inside the cell and beyond it.
+TEST_F(PathSmootherTest, LineOfSightAgreesWithThePlainSampledRule) {
+  std::mt19937 random(20261215);
+  const auto below = [&](int limit) { return static_cast<int32_t>(random() % static_cast<unsigned>(limit)); };
+  for (int i = 0; i < 4000; ++i) grid.Set(below(ObstacleGrid::kSize), below(ObstacleGrid::kSize), 1);
+  const auto point = [&] {
+    const int32_t span = below(8) == 0 ? ObstacleGrid::kSize + 40 : ObstacleGrid::kSize;
+    const int32_t shift = span == ObstacleGrid::kSize ? 0 : 20;
+    const int32_t offsetSpan = below(4) == 0 ? 81 : 33;
+    return SubCellPoint{below(span) - shift, below(span) - shift,
+                        {below(offsetSpan) - offsetSpan / 2, below(offsetSpan) - offsetSpan / 2}};
+  };
+  for (const int32_t samplesPerCell : {16, 3, 1}) {
+    const PathSmoother smoother{grid, 32, samplesPerCell};
+    for (int i = 0; i < 100000; ++i) {
+      SubCellPoint a = point();
+      SubCellPoint b = point();
+      // Short lines, where the rounding of the steps matters most, as often as
+      // long ones; and lines across the whole grid and past it that climb or
+      // fall by less than a sample's step.
+      if (i % 2) b = {a.x + below(7) - 3, a.y + below(7) - 3, b.offset};
+      if (i % 10 == 0) b = {a.x + 130 + below(10), a.y, {b.offset.x, a.offset.y + below(3) - 1}};
+      ASSERT_EQ(smoother.LineOfSight(a, b), ReferenceLineOfSight(grid, 32, samplesPerCell, a, b))
+          << samplesPerCell << " samples a cell: (" << a.x << "," << a.y << " +" << a.offset.x << "," << a.offset.y
+          << ") to (" << b.x << "," << b.y << " +" << b.offset.x << "," << b.offset.y << ")";
+    }
   }
 }
 
