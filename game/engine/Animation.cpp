@@ -226,9 +226,7 @@ void Animation::Rewind() {
 }
 
 const Animation::Frame* Animation::CurrentFrame() const {
-  // frames holds what was loaded; frameCount may be set apart from it.
-  if (currentFrame < 0 || currentFrame >= frameCount || static_cast<size_t>(currentFrame) >= frames.size())
-    return nullptr;
+  if (currentFrame < 0 || currentFrame >= frameCount) return nullptr;
   return &frames[currentFrame];
 }
 

@@ -64,8 +64,9 @@ class Animation {
   // been freed (another animation's Unload, or the end of a match).
   static const BMPSurf* PictureOf(const Frame& frame);
 
-  // As many as the animation has: most have a handful, and every creature
-  // and building holds dozens of animations.
+  // frameCount of them, as many as the animation has: most have a handful,
+  // and every creature and building holds dozens of animations. Whoever sets
+  // frameCount sizes frames with it.
   std::vector<Frame> frames;
   int32_t ticksPerFrame = 0;
   int32_t loopBackFrame = 0;

@@ -74,9 +74,6 @@ std::vector<InfoBar> Cow::InfoBars() const {
 std::vector<InfoLine> Cow::DrawInfo() const {
   std::vector<InfoLine> lines = InfoLines();
   for (const InfoLine &line : lines) DrawText(kInfoX, line.y, line.text, kInfoColour);
-  if (const Animation::Frame *frame = picture ? picture->CurrentFrame() : nullptr) {
-    const int32_t s = sprite.scale;
-    picture->DrawScaledOnScreen(InfoPictureX(*frame, s), 304 + frame->height * s / kFullScale, s, false);
-  }
+  DrawInfoPictureScaled(picture, sprite.scale);
   return lines;
 }

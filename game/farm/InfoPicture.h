@@ -8,7 +8,7 @@
 // high and never enlarged. Nothing without a frame.
 void DrawInfoPicture(const Animation* shown);
 
-// The x a frame drawn at this scale is placed at: its width left of the
-// panel's top right, or further right as far as its own offsets need to keep
-// a wide picture (a grown bull) off the panel's frame.
-int32_t InfoPictureX(const Animation::Frame& frame, int32_t scale);
+// The shown frame at the panel's top right at the given scale (a cow shows
+// at its own size). A wide picture (a grown bull), drawn with its frame's
+// offsets, is moved right as far as needed to keep off the panel's frame.
+void DrawInfoPictureScaled(const Animation* shown, int32_t scale);

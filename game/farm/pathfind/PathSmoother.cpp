@@ -59,8 +59,10 @@ bool PathSmoother::LineOfSight(SubCellPoint a, SubCellPoint b) const {
   // next) would otherwise never move.
   if (d.x == 0 && d.y == 0) return !BlockedAt(p);
   const int64_t last = LastSample(p, q, d);
-  for (int64_t i = 0; i <= last; i = NextCellSample(i, {p.x + i * d.x, p.y + i * d.y}, d)) {
-    if (BlockedAt({p.x + i * d.x, p.y + i * d.y})) return false;
+  for (int64_t i = 0; i <= last;) {
+    const Fixed at{p.x + i * d.x, p.y + i * d.y};
+    if (BlockedAt(at)) return false;
+    i = NextCellSample(i, at, d);
   }
   return true;
 }
