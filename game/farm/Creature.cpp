@@ -94,7 +94,11 @@ void Creature::Write(RecordWriter& w) const {
 bool Creature::Read(RecordReader& r) {
   ReadBlockA(r);
   ReadBlockB(r);
+  // A walk in progress goes on straight to its saved waypoint and target
+  // (and plans again should a blocked cell stand in the way).
   path.clear();
+  gaveUp = false;
+  AllowForRoute();
   return r.ok();
 }
 

@@ -62,15 +62,23 @@ class Creature {
 
   // Plans a walk to the world point. A point that cannot be reached is moved
   // back toward the creature one cell at a time until a walk is found; when
-  // none is found before the point comes back to the creature, the creature
-  // stays where it is and that is its new target.
+  // none is found before the point comes back to the creature, the walk gives
+  // up: the creature stays where it is and that is its new target.
   void MoveTo(float px, float py);
   // One simulation step of speedFactor clock seconds along the plan,
   // re-planned first when the map has changed. A step never ends inside a
   // blocked cell when it started outside one: the creature stops on its last
-  // free point instead. Returns the current cell.
+  // free point before a blocked target, and plans again before any other
+  // blocked cell. A walk that has covered its route's length (and a little
+  // slack) without arriving gives up. Returns the current cell.
   CellPos Step(int32_t speedFactor);
   bool AtTarget() const { return x == targetX && y == targetY; }
+  // Whether the last walk planned ended by giving up rather than by
+  // arriving (or stopping short of a blocked target); cleared by MoveTo.
+  // Either way the creature is then at its target.
+  bool GaveUp() const { return gaveUp; }
+  // The length of the walk still ahead, in world units.
+  float RouteLength() const;
   // Whether the creature's cell touches the target item's footprint (or
   // lies on it).
   bool NextToItem() const;
@@ -136,15 +144,20 @@ class Creature {
   // One search for a walk to (px, py) with the target cell searched as if
   // free; the path is kept only when one is found.
   bool PlanTo(float px, float py, CellPos target);
-  // A step that would enter a blocked cell goes by the centre of the
-  // creature's own cell first; false when that is no way round.
-  bool DetourByCellCentre();
   // Takes over a found path as the walk to (px, py).
   void FollowPath(float px, float py, CellPos target, Path& found);
+  // The walk still ahead may cover its length and a little slack.
+  void AllowForRoute();
+  // Whether every leg of the walk keeps off the blocked cells of the map.
+  bool RouteIsClear() const;
+  // Moves s world units toward the waypoint, or onto it when nearer; false,
+  // without moving, when that would end in a blocked cell other than a
+  // blocked target.
+  bool Advance(float s);
   // The walk ends on the last free point.
   void StopShort();
-  // The walk ends where the creature stands.
-  void StandStill();
+  // The walk ends where the creature stands, given up.
+  void GiveUp();
   // The waypoint after reaching one that was not the target.
   void NextWaypoint();
   static bool IsBlocked(CellPos c);
@@ -153,4 +166,8 @@ class Creature {
   void WriteBlockB(RecordWriter& w) const;
   void ReadBlockA(RecordReader& r);
   void ReadBlockB(RecordReader& r);
+
+  // Run-time state of the walk, like the path.
+  bool gaveUp = false;
+  float allowance = 0.0f;  // world units the walk may still cover
 };

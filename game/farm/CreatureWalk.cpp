@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "game/farm/Creature.h"
+#include "game/farm/StraightWalk.h"
 #include "game/farm/World.h"
 #include "game/farm/pathfind/PathFind.h"
 
@@ -14,6 +16,13 @@ namespace {
 // within 142 cells of each other, so only a point asked for far off the map
 // needs more, and such a point is no place to walk to.
 constexpr float kMaxRetreatCells = 300.0f;
+
+// What a walk may cover beyond its route's length before it gives up: the
+// route is walked exactly, so this only absorbs the rounding of float steps.
+// A walk of route length L at step length s therefore ends, arrived or given
+// up, within ceil((L + kWalkSlack) / s) steps plus one per leg (the step that
+// ends a leg may be shorter than s).
+constexpr float kWalkSlack = kWorldUnitsPerCell;
 
 bool IsFinite(float a, float b, float c, float d) {
   return std::isfinite(a) && std::isfinite(b) && std::isfinite(c) && std::isfinite(d);
@@ -28,11 +37,22 @@ CellOffset OffsetIn(CellPos c, float px, float py) {
                     static_cast<int32_t>(std::clamp(py - origin.y, -half, half))};
 }
 
+// The points the walk still goes through: where the creature stands, the
+// waypoint, the queued cells (the last one is the target's, whose own point
+// is walked to instead) and the target.
+std::vector<WorldPoint> RoutePoints(const Creature& c) {
+  std::vector<WorldPoint> points{{c.x, c.y}, {c.waypointX, c.waypointY}};
+  for (size_t k = 0; k + 1 < c.path.size(); ++k) points.push_back(CellToWorld(FromPathGrid(c.path[k])));
+  points.push_back({c.targetX, c.targetY});
+  return points;
+}
+
 }  // namespace
 
 void Creature::MoveTo(float px, float py) {
+  gaveUp = false;
   if (!IsFinite(x, y, px, py)) {
-    StandStill();
+    GiveUp();
     return;
   }
   const float a0 = std::atan2(py - y, px - x);
@@ -47,19 +67,28 @@ void Creature::MoveTo(float px, float py) {
     px -= backX;
     py -= backY;
   }
-  StandStill();
+  GiveUp();
 }
 
 bool Creature::PlanTo(float px, float py, CellPos target) {
   const PathPoint goal = ToPathGrid(target);
   const int8_t mark = pathGrid.Get(goal.x, goal.y);
   pathGrid.SetForOneSearch(goal.x, goal.y, 0);
-  Path found;
-  const bool ok = FindPath(pathFinder, found, ToPathGrid(Cell()), goal);
-  if (ok) pathSmoother.Smooth(found, OffsetIn(Cell(), x, y), OffsetIn(target, px, py));
+  Path route;
+  const bool ok = FindPath(pathFinder, route, ToPathGrid(Cell()), goal);
+  Path smoothed = route;
+  if (ok) pathSmoother.Smooth(smoothed, OffsetIn(Cell(), x, y), OffsetIn(target, px, py));
   pathGrid.SetForOneSearch(goal.x, goal.y, mark);
-  if (ok) FollowPath(px, py, target, found);
-  return ok;
+  if (!ok) return false;
+  FollowPath(px, py, target, smoothed);
+  // The smoother samples its lines and sees the cells half a unit off where
+  // the map has them, so a smoothed line may clip the corner of a wall; the
+  // route as found, pulled straight with the map's own cells, never does.
+  if (!RouteIsClear()) {
+    Path pulled = PullStraight(route, WorldPoint{x, y}, WorldPoint{px, py}, target);
+    FollowPath(px, py, target, pulled);
+  }
+  return true;
 }
 
 void Creature::FollowPath(float px, float py, CellPos target, Path& found) {
@@ -81,46 +110,64 @@ void Creature::FollowPath(float px, float py, CellPos target, Path& found) {
     waypointY = next.y;
   }
   FaceTowards(waypointX, waypointY);
+  AllowForRoute();
+}
+
+void Creature::AllowForRoute() { allowance = RouteLength() + kWalkSlack; }
+
+bool Creature::RouteIsClear() const {
+  // A blocked target is walked toward until the step that would enter it.
+  const CellPos target{targetCellX, targetCellY};
+  const std::vector<WorldPoint> points = RoutePoints(*this);
+  for (size_t k = 1; k < points.size(); ++k) {
+    if (!StraightWalkIsClear(points[k - 1], points[k], target)) return false;
+  }
+  return true;
+}
+
+float Creature::RouteLength() const {
+  const std::vector<WorldPoint> points = RoutePoints(*this);
+  float length = 0.0f;
+  for (size_t k = 1; k < points.size(); ++k) {
+    length += std::hypot(points[k].x - points[k - 1].x, points[k].y - points[k - 1].y);
+  }
+  return length;
 }
 
 CellPos Creature::Step(int32_t speedFactor) {
-  if (world.mapChanged) MoveTo(targetX, targetY);
+  if (world.mapChanged && !AtTarget()) MoveTo(targetX, targetY);
   const float s = speed * static_cast<float>(speedFactor);
-  const float candidateX = x + s * std::cos(heading);
-  const float candidateY = y + s * std::sin(heading);
-  const CellPos candidate = WorldToCell(WorldPoint{candidateX, candidateY});
-  if (IsBlocked(candidate) && candidate == CellPos{targetCellX, targetCellY}) {
-    StopShort();
-  } else {
-    const float dx = waypointX - x, dy = waypointY - y;
-    const bool reaches = dx * dx + dy * dy <= s * s;
-    const float nextX = reaches ? waypointX : candidateX;
-    const float nextY = reaches ? waypointY : candidateY;
-    // A waypoint inside the blocked target cell, or a step overshooting
-    // into one, would leave the creature standing on what it walks to.
-    if (IsBlocked(WorldToCell(WorldPoint{nextX, nextY})) && !IsBlocked(Cell())) {
-      if (!DetourByCellCentre()) StopShort();
-    } else {
-      x = nextX;
-      y = nextY;
-      if (reaches && !AtTarget()) NextWaypoint();
-    }
+  if (!Advance(s)) {
+    // The plan keeps off blocked cells, so the map has changed unnoticed
+    // since it was made: plan again, once.
+    MoveTo(targetX, targetY);
+    if (!Advance(s)) GiveUp();
   }
   UpdateCell();
   return Cell();
 }
 
-bool Creature::DetourByCellCentre() {
-  // The smoothed line runs from the creature's own point, which may lie off
-  // its cell's centre, and can graze a blocked corner that the line from the
-  // centre clears; the centre is a waypoint of the route the search found.
-  const WorldPoint centre = CellToWorld(Cell());
-  const bool towardsTarget = WorldToCell(WorldPoint{waypointX, waypointY}) == CellPos{targetCellX, targetCellY};
-  if ((x == centre.x && y == centre.y) || (towardsTarget && IsBlocked({targetCellX, targetCellY}))) return false;
-  path.push_front(ToPathGrid(WorldToCell(WorldPoint{waypointX, waypointY})));
-  waypointX = centre.x;
-  waypointY = centre.y;
-  FaceTowards(waypointX, waypointY);
+bool Creature::Advance(float s) {
+  // Aimed at the waypoint afresh every step: along a heading kept from the
+  // last waypoint, rounding far out on the map can swallow a step's tiny
+  // sideways part every time, and the walker passes beside the waypoint
+  // for ever.
+  const float dx = waypointX - x;
+  const float dy = waypointY - y;
+  const float d = std::hypot(dx, dy);
+  const bool reaches = d <= s;
+  const WorldPoint next = reaches ? WorldPoint{waypointX, waypointY} : WorldPoint{x + s * dx / d, y + s * dy / d};
+  const CellPos cell = WorldToCell(next);
+  if (IsBlocked(cell) && cell == CellPos{targetCellX, targetCellY}) {
+    StopShort();
+    return true;
+  }
+  if (IsBlocked(cell) && !IsBlocked(Cell())) return false;
+  x = next.x;
+  y = next.y;
+  allowance -= reaches ? d : s;
+  if (reaches && !AtTarget()) NextWaypoint();
+  if (!AtTarget() && allowance < 0.0f) GiveUp();
   return true;
 }
 
@@ -147,13 +194,14 @@ void Creature::StopShort() {
   targetCellY = cellY;
 }
 
-void Creature::StandStill() {
+void Creature::GiveUp() {
   targetX = waypointX = x;
   targetY = waypointY = y;
   path.clear();
   UpdateCell();
   targetCellX = cellX;
   targetCellY = cellY;
+  gaveUp = true;
 }
 
 void Creature::UpdateCell() {

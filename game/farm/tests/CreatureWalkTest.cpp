@@ -91,6 +91,21 @@ TEST_F(CreatureWalk, AWalkAroundAWallTakesTheGap) {
   EXPECT_FALSE(log.enteredBlocked);
 }
 
+TEST_F(CreatureWalk, ALongSlowWalkFarOutArrivesThoughItsSidewaysPartIsTiny) {
+  // Half a unit sideways over 1280 units at 0.3 a step: each step's
+  // sideways part is smaller than half the float spacing at x = 2592, so it
+  // is lost every time unless the step is aimed at the point afresh.
+  const WorldPoint goal = At({81, -5});
+  Creature cow(goal.x + 0.5f, At({81, -45}).y);
+  cow.speed = 0.3f;
+  cow.MoveTo(goal.x, goal.y);
+  const WalkLog log = Walk(cow, 1, 5000);
+  ASSERT_TRUE(cow.AtTarget()) << "still walking after " << log.steps << " steps, at (" << cow.x << ", " << cow.y << ")";
+  EXPECT_FALSE(cow.GaveUp());
+  EXPECT_EQ(cow.x, goal.x);
+  EXPECT_EQ(cow.y, goal.y);
+}
+
 TEST_F(CreatureWalk, AWallBuiltAcrossTheWalkMakesItPlanAgain) {
   const WorldPoint start = At({30, 0});
   Creature cow(start.x, start.y);
@@ -154,19 +169,74 @@ TEST_F(CreatureWalk, AWalkerDoesNotStepIntoACellBlockedUnderIt) {
   EXPECT_FALSE(log.enteredBlocked);
 }
 
-TEST_F(CreatureWalk, AWalkerBoxedInGivesUpAndNeverLeavesItsCell) {
+TEST_F(CreatureWalk, AWalkerInADoorwayFindsTheWayRoundTheWallCorner) {
+  // The parlour's door: a wall along y = 4 with cell (28, 4) left free. The
+  // straight line to the point clips the corner of wall cell (29, 4); its
+  // owner plans the walk again before every step, as a farmer following a
+  // cow does.
+  for (int32_t x = 25; x <= 32; ++x) {
+    if (x != 28) Block({x, 4});
+  }
+  const WorldPoint door = At({28, 4});
+  Creature farmer(door.x, door.y);
+  farmer.speed = 1.2f;
+  const WorldPoint goal{938.9f, 88.8f};
+  int32_t steps = 0;
+  bool enteredBlocked = false;
+  for (; steps < 100 && !(farmer.AtTarget() && steps > 0); ++steps) {
+    farmer.MoveTo(goal.x, goal.y);
+    world.mapChanged = 0;
+    if (world.CellAt(farmer.Step(20)).blocked) enteredBlocked = true;
+  }
+  EXPECT_FALSE(farmer.GaveUp());
+  EXPECT_EQ(farmer.x, goal.x) << "no arrival after " << steps << " steps";
+  EXPECT_EQ(farmer.y, goal.y);
+  EXPECT_FALSE(enteredBlocked);
+}
+
+TEST_F(CreatureWalk, AWalkPastABlockedCornerOnTheDiagonalArrives) {
+  // The smoother sees this diagonal pass through the very corner of
+  // (31, -10); where the map has its cells (half a unit off), it clips it.
+  Block({31, -10});
+  const WorldPoint start = At({30, -10});
+  Creature cow(start.x, start.y);
+  cow.speed = 0.3f;
+  const WorldPoint goal = At({33, -7});
+  cow.MoveTo(goal.x, goal.y);
+  const WalkLog log = Walk(cow, 19, 5000);
+  ASSERT_TRUE(cow.AtTarget()) << "still walking after " << log.steps << " steps";
+  EXPECT_FALSE(cow.GaveUp());
+  EXPECT_EQ(cow.x, goal.x);
+  EXPECT_EQ(cow.y, goal.y);
+  EXPECT_FALSE(log.enteredBlocked);
+}
+
+TEST_F(CreatureWalk, AWalkerBoxedInGivesUpOrStaysInItsCell) {
   const CellPos home{30, 0};
   BoxIn(home);
-  // Toward each side and each corner of its box.
-  const WorldPoint goals[] = {{At({40, 0})}, {At({30, 10})}, {At({40, 10})}, {At({20, -10})}, {At({22, 3})}};
-  for (const WorldPoint& goal : goals) {
+  // Toward each side and each corner of its box. The point asked for comes
+  // back one cell at a time; where its last place before the walker lies in
+  // the walker's own cell, the walk ends there; where it lies in a blocked
+  // corner cell of the box, no walk is found at all and the walk gives up.
+  struct Case {
+    CellPos goal;
+    bool givesUp;
+  };
+  const Case cases[] = {{{40, 0}, false},   {{30, 10}, false}, {{40, 10}, false},
+                        {{20, -10}, false}, {{22, 3}, false},  {{32, 2}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "toward (" << c.goal.x << ", " << c.goal.y << ")");
     Creature cow(At(home).x, At(home).y);
     cow.speed = 0.3f;
-    cow.MoveTo(goal.x, goal.y);
+    cow.MoveTo(At(c.goal).x, At(c.goal).y);
+    EXPECT_EQ(cow.GaveUp(), c.givesUp);
     const WalkLog log = Walk(cow, 20, 200);
-    EXPECT_TRUE(cow.AtTarget()) << "toward (" << goal.x << ", " << goal.y << ")";
+    EXPECT_TRUE(cow.AtTarget());
+    EXPECT_EQ(cow.GaveUp(), c.givesUp);
     EXPECT_EQ(cow.Cell(), home);
     EXPECT_FALSE(log.enteredBlocked);
+    cow.MoveTo(At(home).x + 3.0f, At(home).y);
+    EXPECT_FALSE(cow.GaveUp()) << "a new walk starts afresh";
   }
 }
 
@@ -177,6 +247,7 @@ TEST_F(CreatureWalk, AWalkerOffTheGridStaysWhereItIs) {
   stray.speed = 0.3f;
   stray.MoveTo(At({40, 0}).x, At({40, 0}).y);
   EXPECT_TRUE(stray.AtTarget());
+  EXPECT_TRUE(stray.GaveUp());
   EXPECT_EQ(stray.targetX, stray.x);
   EXPECT_EQ(stray.targetY, stray.y);
   const float x0 = stray.x, y0 = stray.y;
@@ -189,8 +260,10 @@ TEST_F(CreatureWalk, APointFarOffTheMapEndsTheRetriesAsWell) {
   Creature cow(At({30, 0}).x, At({30, 0}).y);
   cow.MoveTo(1.0e30f, -1.0e30f);
   EXPECT_TRUE(cow.AtTarget());
+  EXPECT_TRUE(cow.GaveUp());
   cow.MoveTo(NAN, 0.0f);
   EXPECT_TRUE(cow.AtTarget());
+  EXPECT_TRUE(cow.GaveUp());
 }
 
 TEST_F(CreatureWalk, NextToItemMeansTouchingTheFootprint) {
