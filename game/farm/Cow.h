@@ -267,8 +267,9 @@ class Cow : public Creature {
   void WalkToItemStep(Farm &farm, Zone zone);
   void SearchAgain(Farm &farm, Zone zone);
   void ArriveAtItem(WorldItem &item);
-  // Steps toward the target with the walk picture; true once there.
-  bool WalkOn();
+  // Steps toward the target with the walk picture; true once there. A walk
+  // that gives up makes the cow choose again (DecideActivity).
+  bool WalkOn(Farm &farm);
   // Shows the first frame of a picture set, held there by the picture step.
   void ShowFirstFrame(int32_t set);
   // The shown picture advances one step, or rests where the activity holds it.

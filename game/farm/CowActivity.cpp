@@ -106,7 +106,7 @@ void Cow::HandMilkedStep(Farm &farm) {
 
 void Cow::PutDownStep(Farm &farm) {
   speed = kWanderSpeed;
-  if (!WalkOn()) return;
+  if (!WalkOn(farm)) return;
   PutDownRespiratoryDraw(farm);
   DecideActivity(farm);
 }
@@ -274,7 +274,7 @@ void Cow::CalfStep(Farm &farm) {
     case kToMother:
       stomach = std::max(0.0f, stomach - kCalfHunger * s);
       if (cow->x != targetX || cow->y != targetY) MoveTo(cow->x, cow->y);
-      if (WalkOn()) {
+      if (WalkOn(farm)) {
         activity = kSuckling;
         SetPicture(kGraze, directionIndex);
       }

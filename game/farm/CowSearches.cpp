@@ -74,7 +74,7 @@ void Cow::WalkToItemStep(Farm &farm, Zone zone) {
     SearchAgain(farm, zone);
     return;
   }
-  if (!WalkOn()) return;
+  if (!WalkOn(farm)) return;
   // A walk cut short by a wall ends away from the item: it cannot be used
   // from there.
   if (!NextToItem()) {
@@ -125,8 +125,14 @@ void Cow::ArriveAtItem(WorldItem &item) {
   }
 }
 
-bool Cow::WalkOn() {
+bool Cow::WalkOn(Farm &farm) {
   if (!AtTarget()) Step(static_cast<int32_t>(calendar.speed));
   SetPicture(kWalk, directionIndex);
-  return AtTarget();
+  if (!AtTarget()) return false;
+  // Wherever a walk gave up, it is not where the cow was going.
+  if (GaveUp()) {
+    DecideActivity(farm);
+    return false;
+  }
+  return true;
 }

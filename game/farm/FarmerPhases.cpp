@@ -48,6 +48,14 @@ void Farmer::WalkStep(Farm &farm) {
     if (ReachMilkStep(farm)) return;
   }
   if (!AtTarget()) Step(static_cast<int32_t>(calendar.speed));
+  if (GaveUp()) {
+    // He cannot get there from here: his job chooses again, and the cow he
+    // was heading for is free for others.
+    cowToFetch = -1;
+    cowToMilk = -1;
+    phase = kIdle;
+    return;
+  }
   if (AtTarget() && cowToFetch == -1 && cowToMilk == -1) ArriveStep(farm);
 }
 

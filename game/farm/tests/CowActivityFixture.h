@@ -106,6 +106,15 @@ class CowActivityTest : public CowTestBase {
     return world.AddItem(std::move(item));
   }
 
+  // The eight cells around c blocked, as a wall put up round it would.
+  static void WallRound(CellPos c) {
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      for (int32_t dy = -1; dy <= 1; ++dy) {
+        if (dx != 0 || dy != 0) world.MarkBlocked({c.x + dx, c.y + dy}, 1, 1, true);
+      }
+    }
+  }
+
   // One simulation step of the herd: the clock, then every cow from the
   // last to the first; the map counts as unchanged afterwards.
   void Tick() {

@@ -357,17 +357,33 @@ TEST_F(CowActivityTest, ACowWhoseTroughIsWalledOffEndsItsWalkAndDoesSomethingEls
     Cow &cow = AddBruna({30, -5});
     ASSERT_EQ(cow.targetItem, walled);
     const int32_t other = otherTrough ? Place(BuildingType::FodderTrough, {31, -4}) : -1;
-    for (int32_t dx = -1; dx <= 1; ++dx) {
-      for (int32_t dy = -1; dy <= 1; ++dy) {
-        if (dx != 0 || dy != 0) world.MarkBlocked({26 + dx, -9 + dy}, 1, 1, true);
-      }
-    }
+    WallRound({26, -9});
     world.mapChanged = 1;
     RunUntil(cow, [&] { return cow.activity != A::kToTrough || cow.targetItem != walled; }, 100);
     EXPECT_EQ(cow.activity, otherTrough ? A::kToTrough : A::kMooing);
     EXPECT_EQ(cow.targetItem, other);
     EXPECT_EQ(world.Item(walled)->inUse, 0) << "it never claimed the trough it could not reach";
   }
+}
+
+TEST_F(CowActivityTest, ACowWalledInBesideItsTroughGivesUpTheWalkAndChoosesAgain) {
+  // A long trough whose far end touches the cow's cell, its anchor two
+  // cells off on the diagonal.
+  auto item = std::make_unique<Building>(BuildingType::FodderTrough, CellPos{26, -5});
+  item->food = 10.0f;
+  item->footprintWidth = 3;  // cells x 26 .. 28, y -6 .. -5
+  item->footprintHeight = 2;
+  item->MarkFootprint(true);
+  const int32_t trough = world.AddItem(std::move(item));
+  Cow &cow = AddBruna({28, -7});
+  ASSERT_EQ(cow.activity, A::kToTrough);
+  ASSERT_EQ(cow.targetItem, trough);
+  ASSERT_TRUE(cow.NextToItem()) << "it stands beside the trough's far end";
+  // Walled in where it stands: the walk, planned again, finds no way at all.
+  WallRound({28, -7});
+  Tick();
+  EXPECT_EQ(cow.activity, A::kMooing) << "no trough it can reach";
+  EXPECT_EQ(world.Item(trough)->inUse, 0) << "it does not eat at the trough it gave up on";
 }
 
 struct WanderCase {

@@ -226,6 +226,25 @@ TEST_F(FarmerTest, AFarmerAskedToFetchACowAnotherFarmerFetchesDoesNothing) {
   EXPECT_EQ(second.targetX, targetX);
 }
 
+TEST_F(FarmerTest, AFarmerWalledInOnHisWayToACowGivesUpAndIsFreeAgain) {
+  for (const bool toMilk : {false, true}) {
+    SCOPED_TRACE(toMilk ? "to milk it" : "to lead it");
+    ResetFarm();
+    // Two cells off on the diagonal: the walk, planned again once he is
+    // walled in, finds no way at all.
+    Cow &cow = AddBruna({57, 2});
+    cow.udder = 5.0f;
+    Farmer &farmer = Hire({55, 0});
+    ASSERT_TRUE(toMilk ? farmer.GetMilk(farm) : farmer.GetCow(farm, cow.listIndex));
+    WallRound({55, 0});
+    Step();
+    EXPECT_EQ(farmer.phase, F::kIdle) << "not left walking for ever";
+    EXPECT_EQ(farmer.cowToFetch, -1);
+    EXPECT_EQ(farmer.cowToMilk, -1);
+    EXPECT_EQ(farmer.Cell(), (CellPos{55, 0}));
+  }
+}
+
 TEST_F(FarmerTest, AnIdleFarmerTakesUpTheWorkOfHisJob) {
   struct Case {
     const char *what;
