@@ -26,6 +26,23 @@ WorldPoint FarCorner(const WorldItem &item) {
 
 bool Reachable(CellPos from, const WorldItem &item) { return world.IsReachable(from, item.Anchor()); }
 
+// Where a farmer walks to reach an item: its far corner, unless that cell is
+// walled in (by a neighbour, a fence or a wall) so that no walk comes next to
+// it; then the first cell of the footprint a walk can come next to. Walking
+// toward a walled-in corner would end wherever the path finder gave up,
+// beside nothing, and the errand would start again for ever.
+WorldPoint ApproachPoint(const WorldItem &item, CellPos from) {
+  const CellPos corner{item.x + item.footprintWidth - 1, item.y - item.footprintHeight + 1};
+  if (world.IsReachable(from, corner)) return CellToWorld(corner);
+  for (int32_t dx = 0; dx < item.footprintWidth; ++dx) {
+    for (int32_t dy = 0; dy < item.footprintHeight; ++dy) {
+      const CellPos cell{item.x + dx, item.y - dy};
+      if (world.IsReachable(from, cell)) return CellToWorld(cell);
+    }
+  }
+  return FarCorner(item);
+}
+
 // Of the reachable items of list, in list order, the last one whose stock was
 // below kWorthFilling times the best before it (starting from full).
 WorldItem *LeastStocked(const ItemList &list, CellPos from, float full, float WorldItem::*stock) {
@@ -60,8 +77,8 @@ void Farmer::WalkTo(float px, float py) {
 }
 
 void Farmer::WalkToItem(const WorldItem &item) {
-  const WorldPoint corner = FarCorner(item);
-  WalkTo(corner.x, corner.y);
+  const WorldPoint point = ApproachPoint(item, Cell());
+  WalkTo(point.x, point.y);
   targetItem = item.index;
 }
 

@@ -7,7 +7,7 @@
 #include "game/shell/Game.h"
 
 const char* const kBalanceCsvHeader =
-    "month,date,cash,farm_value,herd,milk_sold,milk_price,night,night_charge,score,bankrupt";
+    "month,date,cash,farm_value,herd,milk_sold,milk_price,night,night_charge,score,bankrupt,start_value";
 
 namespace {
 
@@ -47,16 +47,17 @@ class BalanceRecorder {
       hour_ = calendar.hours;
       strategy_.ActEachHour();
     }
+    if (!game.matchOver) strategy_.ActOften();
   }
 
  private:
   void WriteMonth() {
     ++monthsPlayed_;
     char line[256];
-    std::snprintf(line, sizeof line, "%u,%04u-%02u,%.2f,%.2f,%u,%.2f,%.4f,%s,%.2f,%lld,%d\n", monthsPlayed_,
+    std::snprintf(line, sizeof line, "%u,%04u-%02u,%.2f,%.2f,%u,%.2f,%.4f,%s,%.2f,%lld,%d,%.2f\n", monthsPlayed_,
                   calendar.year, calendar.month, game.cash, game.cash + game.goodsValue, game.cowCount,
                   game.milkSold - milkSoldBefore_, game.milkUnitValue, NightName(game.lastNight),
-                  game.lastNightCharge, 50LL * game.bestDailyGain, game.matchOver ? 1 : 0);
+                  game.lastNightCharge, 50LL * game.bestDailyGain, game.matchOver ? 1 : 0, game.startWorth);
     csv_ << line;
     milkSoldBefore_ = game.milkSold;
   }

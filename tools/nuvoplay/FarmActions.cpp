@@ -1,5 +1,6 @@
 #include "tools/nuvoplay/FarmActions.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -108,6 +109,14 @@ int32_t ItemCount(BuildingType type) {
 
 float ItemPrice(BuildingType type) { return PriceOf(type); }
 
+float LowestStock(BuildingType type) {
+  float lowest = type == T::Bed ? gameParams.MAX_PAGLIA_GIACIGLIO : gameParams.MAX_CIBO_MANGIATOIA;
+  for (const auto& item : world.items.all) {
+    if (item->type == type) lowest = std::min(lowest, type == T::Bed ? item->straw : item->food);
+  }
+  return lowest;
+}
+
 bool BuyItem(BuildingType type) {
   const std::optional<int32_t> command = PlaceCommandOf(type);
   if (!command || !CanAddBuilding(type)) return false;
@@ -128,6 +137,15 @@ bool BuyCow(int32_t breed) {
 }
 
 int32_t AdultCows() { return static_cast<int32_t>(game.brunaCount + game.jerseyCount + game.frisonaCount); }
+
+int32_t CowsInMilk() {
+  int32_t inMilk = 0;
+  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+    const bool milking = cow->status >= Cow::kFirstPregnantMonth && cow->status <= Cow::kMother;
+    inMilk += milking && cow->age >= static_cast<uint32_t>(Cow::kAdultAge) ? 1 : 0;
+  }
+  return inMilk;
+}
 
 int32_t CowsOutside() {
   int32_t outside = 0;
@@ -150,9 +168,19 @@ bool HireFarmer() {
 }
 
 bool HireDirector() {
-  if (Directors() >= kMaxDirectors || !HireFarmer()) return false;
+  float training = 0.0f;
+  for (int32_t skill = 0; skill < Farmer::kSkillCount; ++skill) training += Farmer::SkillPrice(skill);
+  training *= static_cast<float>(Farmer::kTopSkillLevel);
+  const float centre = world.items.trainingCentre ? 0.0f : ItemPrice(T::TrainingCentre);
+  if (Directors() >= kMaxDirectors || game.cash < centre + training) return false;
+  if (!world.items.trainingCentre && !BuyItem(T::TrainingCentre)) return false;
+  if (!HireFarmer()) return false;
+  Farmer& pupil = *game.farmers[game.farmerCount - 1];
+  for (int32_t level = 0; level < Farmer::kTopSkillLevel; ++level) {
+    for (int32_t skill = 0; skill < Farmer::kSkillCount; ++skill) pupil.LearnSkill(skill, game);
+  }
   Farm farm = game.FarmView();
-  return PromoteFarmer(farm, static_cast<int32_t>(game.farmerCount) - 1);
+  return pupil.PromotionOffered() && PromoteFarmer(farm, static_cast<int32_t>(game.farmerCount) - 1);
 }
 
 int32_t Directors() {
@@ -164,11 +192,11 @@ int32_t OnJob(int32_t job) { return game.jobCounts[job - Farmer::kHandMilking]; 
 
 int32_t FreeManagedFarmers() { return game.freeFarmers; }
 
-bool FreeFarmerReady() {
+bool FreeFarmerReady(int32_t maxDirectors) {
   if (FreeManagedFarmers() > 0) return true;
   // Farmer 0 is the player's own and is never managed.
   const bool officeFull = game.farmerCount >= game.managedFarmers + 1;
-  if (officeFull && !HireDirector()) return false;
+  if (officeFull && (Directors() >= maxDirectors || !HireDirector())) return false;
   return HireFarmer() && FreeManagedFarmers() > 0;
 }
 
@@ -180,4 +208,17 @@ bool GiveJob(int32_t job) {
 bool TakeFromJob(int32_t job) {
   Farm farm = game.FarmView();
   return ::TakeFromJob(farm, job);
+}
+
+float MedicineStock(int32_t kind) {
+  float stock = 0.0f;
+  for (const auto& item : world.items.all) {
+    if (item->type == T::MedicineCupboard) stock += AsBuilding(item.get())->medicine[static_cast<size_t>(kind)];
+  }
+  return stock;
+}
+
+float MedicinePrice(int32_t kind) {
+  const float prices[] = {gameParams.COSTO_FARMACO_1, gameParams.COSTO_FARMACO_2, gameParams.COSTO_FARMACO_3};
+  return prices[kind];
 }

@@ -1,5 +1,6 @@
 // The greedy strategy: every euro into cows as early as possible, the
 // cheapest breed, and no staff beyond the milkers the herd needs.
+#include "game/farm/BuildingPurchase.h"
 #include "game/farm/Farmer.h"
 #include "tools/nuvoplay/FarmActions.h"
 #include "tools/nuvoplay/Strategy.h"
@@ -26,7 +27,7 @@ class GreedyStrategy : public Strategy {
  private:
   void KeepMilkers() {
     const int32_t needed = (AdultCows() + kCowsPerMilker - 1) / kCowsPerMilker;
-    while (OnJob(Farmer::kHandMilking) < needed && FreeFarmerReady()) GiveJob(Farmer::kHandMilking);
+    while (OnJob(Farmer::kHandMilking) < needed && FreeFarmerReady(kMaxDirectors)) GiveJob(Farmer::kHandMilking);
   }
 };
 

@@ -13,7 +13,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: nuvoplay (--folder DIR | --pack FILE) [--scenario FILE|-] [--ticks N]\n"
     "                [--frames-every K] [--clock MS]\n"
-    "       nuvoplay (--folder DIR | --pack FILE) --strategy NAME --months N --csv FILE [--clock MS]\n"
+    "       nuvoplay (--folder DIR | --pack FILE) --strategy NAME [--plan SETTINGS] --months N --csv FILE\n"
+    "                [--clock MS]\n"
     "Plays the game headless: the same start-up, front end and match as the game, on a fake clock\n"
     "that runs as fast as the machine allows, then closes the window as a player would.\n"
     "  --folder DIR        the game folder to run in (as the game runs in its own folder)\n"
@@ -23,8 +24,12 @@ constexpr const char* kUsage =
     "  --ticks N           after the scenario, run N simulation steps and print a summary\n"
     "  --frames-every K    draw one frame every K steps while running (default 1, as the game)\n"
     "  --clock MS          the fake clock's first value, which seeds the match (default 0)\n"
-    "  --strategy NAME     a balance run instead of a scenario: passive, sensible or greedy runs the\n"
-    "                      farm at top speed, acting once a game hour, until bankruptcy or N months\n"
+    "  --strategy NAME     a balance run instead of a scenario: passive, sensible, expert or greedy\n"
+    "                      runs the farm at top speed, acting once a game hour, until bankruptcy\n"
+    "                      or N months\n"
+    "  --plan SETTINGS     changes the plan of sensible or expert: key=value,... with the keys\n"
+    "                      breed herd reserve directors staffAt parlourAt machines cleanAt vetAt sellAge\n"
+    "                      land goodFodder\n"
     "  --months N          the months of a balance run\n"
     "  --csv FILE          where a balance run writes one line per month ('-': standard output)\n"
     "Screenshots are written relative to the folder nuvoplay was started in. The exit status is 0\n"
@@ -35,6 +40,7 @@ struct CliOptions {
   std::optional<std::string> scenario;
   std::optional<uint64_t> ticks;
   std::optional<std::string> strategy;
+  std::string plan;
   uint32_t months = 0;
   std::optional<std::string> csv;
 };
@@ -63,6 +69,8 @@ bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std
       good = ParseNumber(value, options.play.framesEvery) && options.play.framesEvery > 0;
     } else if (word == "--strategy") {
       options.strategy = value;
+    } else if (word == "--plan") {
+      options.plan = value;
     } else if (word == "--months") {
       good = ParseNumber(value, options.months) && options.months > 0;
     } else if (word == "--csv") {
@@ -87,14 +95,15 @@ bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std
       err << "nuvoplay: a --strategy run takes --months and --csv, and no --scenario or --ticks\n";
       return false;
     }
-    if (!MakeStrategy(*options.strategy)) {
-      err << "nuvoplay: " << *options.strategy << ": no such strategy (passive, sensible, greedy)\n";
+    std::string error;
+    if (!MakeStrategy(*options.strategy, options.plan, error)) {
+      err << "nuvoplay: " << error << '\n';
       return false;
     }
     return true;
   }
-  if (options.csv || options.months > 0) {
-    err << "nuvoplay: --months and --csv belong to a --strategy run\n";
+  if (options.csv || options.months > 0 || !options.plan.empty()) {
+    err << "nuvoplay: --plan, --months and --csv belong to a --strategy run\n";
     return false;
   }
   if (!options.scenario && !options.ticks) {
@@ -134,7 +143,8 @@ bool ReadSteps(const CliOptions& options, std::istream& in, std::vector<Scenario
 
 // A balance run writing its CSV to the file or, for "-", to out.
 int RunBalance(const CliOptions& options, std::ostream& out, std::ostream& err) {
-  std::unique_ptr<Strategy> strategy = MakeStrategy(*options.strategy);
+  std::string error;
+  std::unique_ptr<Strategy> strategy = MakeStrategy(*options.strategy, options.plan, error);
   std::ofstream file;
   if (*options.csv != "-") {
     file.open(*options.csv);

@@ -46,7 +46,8 @@ struct CsvRun {
 CsvRun PlayMonths(const char* strategyName, uint32_t months) {
   PlayOptions options;
   options.pack = std::string(NUVO_ASSET_SETS) + "/truecolour.dat";
-  std::unique_ptr<Strategy> strategy = MakeStrategy(strategyName);
+  std::string error;
+  std::unique_ptr<Strategy> strategy = MakeStrategy(strategyName, "", error);
   std::ostringstream csv, err;
   CsvRun run;
   run.status = PlayBalance(options, *strategy, months, csv, err);
@@ -55,16 +56,18 @@ CsvRun PlayMonths(const char* strategyName, uint32_t months) {
   return run;
 }
 
-enum Column { kMonth, kDate, kCash, kFarmValue, kHerd, kMilkSold, kMilkPrice, kNight, kNightCharge, kScore, kBankrupt };
+enum Column {
+  kMonth, kDate, kCash, kFarmValue, kHerd, kMilkSold, kMilkPrice, kNight, kNightCharge, kScore, kBankrupt, kStartValue
+};
 
 TEST(BalanceTest, EveryStrategyWritesALineForEachMonthItPlays) {
   constexpr uint32_t kMonths = 3;
   const char* dates[] = {"2003-04", "2003-05", "2003-06"};
-  for (const char* name : {"passive", "sensible", "greedy"}) {
+  for (const char* name : {"passive", "sensible", "expert", "greedy"}) {
     const CsvRun run = PlayMonths(name, kMonths);
     ASSERT_EQ(run.status, 0) << name << ": " << run.err;
     ASSERT_FALSE(run.rows.empty()) << name;
-    EXPECT_EQ(run.rows[0].size(), 11u) << name << ": the header";
+    EXPECT_EQ(run.rows[0].size(), 12u) << name << ": the header";
     ASSERT_GE(run.rows.size(), 2u) << name << ": no month was written";
     const bool bankrupt = run.rows.back()[kBankrupt] == "1";
     if (bankrupt) {
@@ -74,7 +77,7 @@ TEST(BalanceTest, EveryStrategyWritesALineForEachMonthItPlays) {
     }
     for (size_t i = 1; i < run.rows.size(); ++i) {
       const Row& row = run.rows[i];
-      ASSERT_EQ(row.size(), 11u) << name << " line " << i;
+      ASSERT_EQ(row.size(), 12u) << name << " line " << i;
       EXPECT_EQ(row[kMonth], std::to_string(i)) << name;
       EXPECT_EQ(row[kDate], dates[i - 1]) << name << ": the month the night began";
       EXPECT_EQ(row[kBankrupt], i + 1 < run.rows.size() ? "0" : row[kBankrupt]) << name << ": only the last line";

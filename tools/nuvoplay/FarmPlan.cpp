@@ -1,0 +1,114 @@
+#include "tools/nuvoplay/FarmPlan.h"
+
+#include <array>
+#include <charconv>
+#include <cstdio>
+
+namespace {
+
+struct Field {
+  const char* name;
+  int32_t FarmPlan::*whole = nullptr;
+  float FarmPlan::*fraction = nullptr;
+};
+
+constexpr std::array<Field, 12> kFields = {{
+    {"breed", &FarmPlan::breed},
+    {"herd", &FarmPlan::herd},
+    {"reserve", nullptr, &FarmPlan::reserve},
+    {"directors", &FarmPlan::directors},
+    {"staffAt", &FarmPlan::staffAt},
+    {"parlourAt", &FarmPlan::parlourAt},
+    {"machines", &FarmPlan::machines},
+    {"cleanAt", &FarmPlan::cleanAt},
+    {"vetAt", &FarmPlan::vetAt},
+    {"sellAge", &FarmPlan::sellAge},
+    {"land", &FarmPlan::land},
+    {"goodFodder", &FarmPlan::goodFodder},
+}};
+
+// A new player's farm: the stall kept, a small herd of the best milkers,
+// and the staff the work needs.
+constexpr FarmPlan kSensible{};
+
+// Written to win: the parlour's machines milk while the farmers keep the
+// stall, the veterinarian and the cupboard keep the herd's health, the old
+// cows go to market before they lose their worth, and the pasture grows.
+constexpr FarmPlan kExpert{
+    .breed = 3,
+    .herd = 24,
+    .reserve = 2.0f,
+    .directors = 2,
+    .staffAt = 4,
+    .parlourAt = 6,
+    .machines = 2,
+    .cleanAt = 6,
+    .vetAt = 8,
+    .sellAge = 54,
+    .land = 4,
+    .goodFodder = 1,
+};
+
+bool ParseValue(std::string_view text, const Field& field, FarmPlan& plan) {
+  const char* end = text.data() + text.size();
+  if (field.whole) {
+    int32_t value = 0;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end || value < 0) return false;
+    plan.*field.whole = value;
+  } else {
+    float value = 0.0f;
+    const auto result = std::from_chars(text.data(), end, value);
+    if (result.ec != std::errc{} || result.ptr != end || value < 0.0f) return false;
+    plan.*field.fraction = value;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool PlanOf(std::string_view strategy, FarmPlan& plan) {
+  if (strategy == "sensible") {
+    plan = kSensible;
+  } else if (strategy == "expert") {
+    plan = kExpert;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ParsePlan(std::string_view text, FarmPlan& plan, std::string& error) {
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    const std::string_view setting = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    const size_t equals = setting.find('=');
+    const std::string_view key = setting.substr(0, equals);
+    const Field* field = nullptr;
+    for (const Field& candidate : kFields) field = key == candidate.name ? &candidate : field;
+    if (!field || equals == std::string_view::npos) {
+      error = "\"" + std::string(setting) + "\" is no setting of a plan";
+      return false;
+    }
+    if (!ParseValue(setting.substr(equals + 1), *field, plan)) {
+      error = "\"" + std::string(setting) + "\" has no number a plan takes";
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string PlanText(const FarmPlan& plan) {
+  std::string text;
+  for (const Field& field : kFields) {
+    char value[32];
+    if (field.whole) {
+      std::snprintf(value, sizeof value, "%d", plan.*field.whole);
+    } else {
+      std::snprintf(value, sizeof value, "%g", static_cast<double>(plan.*field.fraction));
+    }
+    text += (text.empty() ? "" : ",") + std::string(field.name) + "=" + value;
+  }
+  return text;
+}

@@ -1,0 +1,256 @@
+// A farm run by a plan (FarmPlan): the stall kept stocked and staffed, the
+// milk stored for the morning's vehicle, heifers bought while the reserve
+// allows, and, as the plan says, the parlour's machines, the veterinarian,
+// land and the sale of old cows.
+#include <algorithm>
+#include <array>
+
+#include "game/data/GameParams.h"
+#include "game/farm/Building.h"
+#include "game/farm/Cow.h"
+#include "game/farm/Farmer.h"
+#include "game/farm/OfficeStaff.h"
+#include "game/farm/StoreFilling.h"
+#include "game/farm/World.h"
+#include "game/farm/WorldCoords.h"
+#include "game/shell/Game.h"
+#include "tools/nuvoplay/FarmActions.h"
+#include "tools/nuvoplay/FarmPlan.h"
+#include "tools/nuvoplay/Strategy.h"
+
+namespace {
+
+using T = BuildingType;
+
+// One farmer milking by hand keeps up with this many cows.
+constexpr int32_t kCowsPerMilker = 8;
+// A bull this old has a young one kept beside him to take over.
+constexpr int32_t kBullSuccessionAge = 48;
+// The own farmer milks a cow once her udder holds a good bucketful: every
+// milking risks the udder's health.
+constexpr float kUdderWorthMilking = 12.0f;
+// The drinking troughs the pasture starts with; the rest stand in the stall.
+constexpr int32_t kPastureDrinkingTroughs = 3;
+// Medicine of each kind kept in the cupboard.
+constexpr int32_t kMedicineKinds = 3;
+
+class PlannedStrategy : public Strategy {
+ public:
+  explicit PlannedStrategy(const FarmPlan& plan) : plan_(plan) {}
+
+  void ActEachHour() override {
+    SellUnwanted();
+    KeepMilkStore();
+    KeepStores();
+    KeepStall();
+    KeepHealth();
+    KeepStaff();
+    BuyLand();
+    BuyCows();
+  }
+
+  void ActOften() override { OrderOwnFarmer(); }
+
+ private:
+  // Cash kept in the bank before a heifer is bought.
+  float Reserve() const { return plan_.reserve * 1000.0f; }
+
+  // What the farm needs to run (equipment, staff, medicine) is bought as
+  // long as this much stays for a few days of salaries, hay and straw.
+  static constexpr float kFloor = 600.0f;
+
+  static bool BuyIfAffordable(BuildingType type) { return Affords(ItemPrice(type), kFloor) && BuyItem(type); }
+
+  // Bull calves go at birth, but for a successor to an ageing bull; so do
+  // cows whose illness shows where no veterinarian treats them, and cows
+  // past the plan's age, before age takes their worth.
+  void SellUnwanted() {
+    int32_t bullsKept = 0;
+    for (uint32_t i = 0; i < game.cowCount;) {
+      const Cow& animal = *game.herd[i];
+      bool sell = false;
+      if (animal.IsDead() || animal.FollowsMother()) {
+        sell = false;
+      } else if (animal.isMale) {
+        const int32_t wanted = OldestBullAge() >= kBullSuccessionAge ? 2 : 1;
+        sell = bullsKept >= wanted;
+        bullsKept += sell ? 0 : 1;
+      } else {
+        const bool untreated = animal.IllnessShows() && game.vetCount == 0;
+        const bool old = plan_.sellAge > 0 && static_cast<int32_t>(animal.age) >= plan_.sellAge;
+        sell = untreated || old;
+      }
+      if (sell) {
+        game.SellCow(static_cast<int32_t>(i));
+      } else {
+        ++i;
+      }
+    }
+  }
+
+  static int32_t OldestBullAge() {
+    int32_t oldest = 0;
+    for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+      if (cow->status == Cow::kBull) oldest = std::max(oldest, static_cast<int32_t>(cow->age));
+    }
+    return oldest;
+  }
+
+  // Freezers hold the hand-milked milk until the morning's vehicle; the
+  // parlour's machines pour into the milk silo.
+  void KeepMilkStore() {
+    const float capacity = static_cast<float>(ItemCount(T::Freezer)) * gameParams.MAX_LATTE_FREEZER;
+    if (ItemCount(T::Freezer) == 0 || game.storedMilk >= capacity * 2.0f / 3.0f) BuyIfAffordable(T::Freezer);
+    if (plan_.parlourAt > 0 && CowsInMilk() >= plan_.parlourAt) {
+      if (ItemCount(T::MilkSilo) == 0) BuyIfAffordable(T::MilkSilo);
+      if (ItemCount(T::MilkSilo) > 0 && ItemCount(T::MilkingMachine) < plan_.machines) {
+        BuyIfAffordable(T::MilkingMachine);
+      }
+    }
+  }
+
+  // The hay barn and the straw stack, kept full: unfed cows give no milk
+  // and bare beds cost them their night's rest.
+  void KeepStores() {
+    if (!world.items.hayBarn) BuyIfAffordable(T::HayBarn);
+    if (!world.items.strawStack) BuyIfAffordable(T::StrawStack);
+    while (game.cash > 0.0f && FillHayBarn(game, plan_.goodFodder != 0) > 0.0f) {
+    }
+    while (game.cash > 0.0f && FillStrawStack(game) > 0.0f) {
+    }
+    if (CowsInMilk() >= plan_.cleanAt && !world.items.depot) BuyIfAffordable(T::FertilizerDepot);
+    if (world.items.depot && SpreadManure(game)) {
+      ++game.fertilizerSpread;
+    }
+  }
+
+  // A bed and a hay trough for every animal, and water for every four: a
+  // cow that finds all of them taken moos until one comes free.
+  void KeepStall() {
+    const auto herd = static_cast<int32_t>(game.cowCount);
+    if (ItemCount(T::Bed) < herd) BuyIfAffordable(T::Bed);
+    if (ItemCount(T::FodderTrough) < herd) BuyIfAffordable(T::FodderTrough);
+    if (ItemCount(T::DrinkingTrough) - kPastureDrinkingTroughs < (herd + 3) / 4) BuyIfAffordable(T::DrinkingTrough);
+  }
+
+  // A veterinarian knows the diseases; the cupboard and the nursery's feed
+  // trough, stocked with special fodder, cure them.
+  void KeepHealth() {
+    if (plan_.vetAt == 0 || CowsInMilk() < plan_.vetAt || Directors() == 0) return;
+    Farm farm = game.FarmView();
+    if (game.vetCount == 0 && Affords(gameParams.STIPENDIO_VETERINARIO, kFloor)) HireVeterinarian(farm);
+    if (ItemCount(T::MedicineCupboard) == 0) BuyIfAffordable(T::MedicineCupboard);
+    if (ItemCount(T::FodderSilo) == 0) BuyIfAffordable(T::FodderSilo);
+    if (ItemCount(T::FeedTrough) == 0) BuyIfAffordable(T::FeedTrough);
+    if (game.stockSpecialFodder < kFeedTroughFodder && Affords(gameParams.COSTO_MANGIME_SPECIALE, kFloor)) {
+      FillFodderSilos(game);
+    }
+    for (int32_t kind = 0; kind < kMedicineKinds; ++kind) {
+      if (MedicineStock(kind) < 1.0f && Affords(MedicinePrice(kind), kFloor)) game.BuyMedicine(kind);
+    }
+  }
+
+  // Every job the farm's equipment allows has its farmers, most needed
+  // first; directors are trained as the jobs outgrow the farmers they
+  // manage, up to the plan's number.
+  void KeepStaff() {
+    if (plan_.directors == 0 || (Directors() == 0 && CowsInMilk() < plan_.staffAt)) return;
+    const bool herdOutside = CowsOutside() > 0;
+    const bool parlour = ItemCount(T::MilkingMachine) > 0 && ItemCount(T::MilkSilo) > 0;
+    const int32_t milkers = parlour ? 0 : (CowsInMilk() + kCowsPerMilker - 1) / kCowsPerMilker;
+    struct Need {
+      int32_t job;
+      int32_t farmers;
+    };
+    const std::array<Need, 6> needs = {{
+        {Farmer::kHandMilking, ItemCount(T::Freezer) > 0 ? std::max(milkers, 1) : 0},
+        {Farmer::kParlourService, parlour ? 1 : 0},
+        {Farmer::kFeeding, world.items.hayBarn ? 1 : 0},
+        {Farmer::kStabling, herdOutside ? 1 : 0},
+        {Farmer::kBedding, world.items.strawStack ? 1 : 0},
+        {Farmer::kCleaningJob, world.items.depot ? 1 : 0},
+    }};
+    for (const Need& need : needs) {
+      while (OnJob(need.job) > need.farmers && TakeFromJob(need.job)) {
+      }
+    }
+    for (const Need& need : needs) {
+      while (OnJob(need.job) < need.farmers) {
+        if (game.cash < kFloor || !FreeFarmerReady(plan_.directors) || !GiveJob(need.job)) return;
+      }
+    }
+  }
+
+  // Land is bought once the herd has grown past half its size: more grass
+  // for the summer's grazing.
+  void BuyLand() {
+    if (landBought_ >= plan_.land || static_cast<int32_t>(game.cowCount) * 2 < plan_.herd) return;
+    if (Affords(gameParams.COSTO_TERRENO, kFloor) && world.ExtendProperty(game)) ++landBought_;
+  }
+
+  void BuyCows() {
+    while (static_cast<int32_t>(game.cowCount) < plan_.herd && Affords(CowPrice(plan_.breed), Reserve()) &&
+           BuyCow(plan_.breed)) {
+    }
+  }
+
+  // The player's own farmer, ordered between the hours as a player clicks:
+  // the herd into the stall first, then milk to the freezer, then hay and
+  // straw where the troughs and beds run low.
+  static void OrderOwnFarmer() {
+    if (game.farmerCount == 0) return;
+    Farmer& own = *game.farmers[0];
+    if (own.phase != Farmer::kIdle) return;
+    Farm farm = game.FarmView();
+    const bool stall = ItemCount(T::Bed) > 0;
+    if (own.cowLed >= 0) {
+      if (world.ZoneAt(own.Cell()) == Zone::Stall) {
+        own.DropCow(farm);
+      } else {
+        own.MoveToPoint(farm, -1, -1, StallMiddle());
+      }
+      return;
+    }
+    if (own.milkCarried > 0.0f && own.DropMilk(farm)) return;
+    if (own.foodCarried > 0.0f && own.DropFood()) return;
+    if (own.strawCarried > 0.0f && own.DropStraw()) return;
+    if (stall && FetchCowOutside(own, farm)) return;
+    if (ItemCount(T::Freezer) > 0 && FullestUdder() >= kUdderWorthMilking && own.GetMilk(farm)) return;
+    if (TroughsLow() && own.GetFood()) return;
+    if (BedsLow()) own.GetStraw();
+  }
+
+  static float FullestUdder() {
+    float fullest = 0.0f;
+    for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+      if (cow->CanBeMilked()) fullest = std::max(fullest, cow->udder);
+    }
+    return fullest;
+  }
+
+  static WorldPoint StallMiddle() {
+    const ZoneRect& r = world.Rect(Zone::Stall);
+    return CellToWorld(CellPos{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
+  }
+
+  static bool FetchCowOutside(Farmer& own, Farm& farm) {
+    for (uint32_t i = 0; i < game.cowCount; ++i) {
+      const Cow& cow = *game.herd[i];
+      const Zone zone = world.ZoneAt(cow.Cell());
+      if (cow.IsDead() || cow.FollowsMother() || zone == Zone::Stall || zone == Zone::Nursery) continue;
+      if (own.GetCow(farm, static_cast<int32_t>(i))) return true;
+    }
+    return false;
+  }
+
+  // Some trough or bed holds less than half of what it takes.
+  static bool TroughsLow() { return LowestStock(T::FodderTrough) < gameParams.MAX_CIBO_MANGIATOIA / 2.0f; }
+  static bool BedsLow() { return LowestStock(T::Bed) < gameParams.MAX_PAGLIA_GIACIGLIO / 2.0f; }
+
+  FarmPlan plan_;
+  int32_t landBought_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<Strategy> MakePlannedStrategy(const FarmPlan& plan) { return std::make_unique<PlannedStrategy>(plan); }
