@@ -27,26 +27,29 @@ constexpr std::array<Field, 12> kFields = {{
     {"goodFodder", &FarmPlan::goodFodder},
 }};
 
-// A new player's farm: the stall kept, a small herd of the best milkers,
-// and the staff the work needs.
+// A new player's farm: the stall kept, the own farmer milking, feeding and
+// bedding, heifers of the best milkers bought only once twelve thousand euro
+// stay in the bank, and managed staff once five cows give milk.
 constexpr FarmPlan kSensible{};
 
-// Written to win: the parlour's machines milk while the farmers keep the
-// stall, the veterinarian and the cupboard keep the herd's health, the old
-// cows go to market before they lose their worth, and the pasture grows.
+// Written to win: the most valuable milk, a herd as large as the stall
+// keeps well, heifers bought early while the reserve is small, two directors
+// for the staff the work needs, and old cows sold while they are still worth
+// something. The parlour, the veterinarian and land stay off: at this size
+// the balance runs measured each of them costing more than it brought.
 constexpr FarmPlan kExpert{
     .breed = 3,
-    .herd = 24,
-    .reserve = 2.0f,
+    .herd = 18,
+    .reserve = 4.0f,
     .directors = 2,
     .staffAt = 4,
-    .parlourAt = 6,
+    .parlourAt = 0,
     .machines = 2,
     .cleanAt = 6,
-    .vetAt = 8,
-    .sellAge = 54,
-    .land = 4,
-    .goodFodder = 1,
+    .vetAt = 0,
+    .sellAge = 58,
+    .land = 0,
+    .goodFodder = 0,
 };
 
 bool ParseValue(std::string_view text, const Field& field, FarmPlan& plan) {

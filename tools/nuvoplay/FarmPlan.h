@@ -11,7 +11,7 @@
 struct FarmPlan {
   int32_t breed = 3;         // heifers bought: 1 Bruna, 2 Jersey, 3 Frisona
   int32_t herd = 12;         // animals kept, calves included
-  float reserve = 6.0f;      // thousands of euro kept in cash: nothing is bought below it
+  float reserve = 12.0f;     // thousands of euro kept in cash: nothing is bought below it
   int32_t directors = 1;     // directors trained and promoted as the jobs need them (0: the own farmer alone)
   int32_t staffAt = 5;       // cows in milk from which managed farmers are hired
   int32_t parlourAt = 0;     // cows in milk from which the parlour gets its machines (0: never)
