@@ -48,7 +48,7 @@ void Farmer::WalkStep(Farm &farm) {
     if (ReachMilkStep(farm)) return;
   }
   if (!AtTarget()) Step(static_cast<int32_t>(calendar.speed));
-  if (GaveUp()) {
+  if (GaveUp() || EndedShortOfCow(farm)) {
     // He cannot get there from here: his job chooses again, and the cow he
     // was heading for is free for others.
     cowToFetch = -1;
@@ -57,6 +57,16 @@ void Farmer::WalkStep(Farm &farm) {
     return;
   }
   if (AtTarget() && cowToFetch == -1 && cowToMilk == -1) ArriveStep(farm);
+}
+
+bool Farmer::EndedShortOfCow(const Farm &farm) const {
+  const int32_t index = cowToFetch != -1 ? cowToFetch : cowToMilk;
+  const Cow *cow = farm.CowAt(index);
+  if (!cow || !AtTarget()) return false;
+  // A walk that arrived is at the cow; one that ended farther off than he
+  // takes a cow over from stopped as near as the map let it.
+  const float reach = cowToFetch != -1 ? kLeadDistanceSquared : kMilkDistanceSquared;
+  return SquaredDistance(*this, *cow) > reach;
 }
 
 bool Farmer::FetchStep(Farm &farm) {
