@@ -229,6 +229,9 @@ class Farmer : public Creature {
   void WalkStep(Farm& farm);
   bool FetchStep(Farm& farm);
   bool ReachMilkStep(Farm& farm);
+  // Heading for a cow, at the end of a walk (arrived or given up) that left
+  // him out of its reach.
+  bool EndedShortOfCow(const Farm& farm) const;
   void ArriveStep(Farm& farm);
   void UseItem(Farm& farm, WorldItem& item);
   void StartMilking(Cow& cow);

@@ -226,22 +226,33 @@ TEST_F(FarmerTest, AFarmerAskedToFetchACowAnotherFarmerFetchesDoesNothing) {
   EXPECT_EQ(second.targetX, targetX);
 }
 
-TEST_F(FarmerTest, AFarmerWalledInOnHisWayToACowGivesUpAndIsFreeAgain) {
-  for (const bool toMilk : {false, true}) {
-    SCOPED_TRACE(toMilk ? "to milk it" : "to lead it");
+TEST_F(FarmerTest, AFarmerWhoCannotGetToHisCowGivesUpAndIsFreeAgain) {
+  struct Case {
+    const char *name;
+    bool toMilk;
+    // Walled in where he stands, his walk, planned again, finds no way at
+    // all; with the cow walled in, it ends as near the cow as he can get.
+    bool farmerWalledIn;
+  };
+  const Case cases[] = {{"he is walled in on his way to lead it", false, true},
+                        {"he is walled in on his way to milk it", true, true},
+                        {"the cow he would lead is walled in", false, false},
+                        {"the cow he would milk is walled in", true, false}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
     ResetFarm();
-    // Two cells off on the diagonal: the walk, planned again once he is
-    // walled in, finds no way at all.
+    // Two cells off on the diagonal, lying still.
     Cow &cow = AddBruna({57, 2});
     cow.udder = 5.0f;
     Farmer &farmer = Hire({55, 0});
-    ASSERT_TRUE(toMilk ? farmer.GetMilk(farm) : farmer.GetCow(farm, cow.listIndex));
-    WallRound({55, 0});
-    Step();
-    EXPECT_EQ(farmer.phase, F::kIdle) << "not left walking for ever";
-    EXPECT_EQ(farmer.cowToFetch, -1);
+    ASSERT_TRUE(c.toMilk ? farmer.GetMilk(farm) : farmer.GetCow(farm, cow.listIndex));
+    cow.activity = A::kLying;
+    WallRound(c.farmerWalledIn ? CellPos{55, 0} : CellPos{57, 2});
+    StepUntil([&] { return farmer.phase != F::kWalking; }, 50, "back to his idle phase");
+    EXPECT_EQ(farmer.phase, F::kIdle);
+    EXPECT_EQ(farmer.cowToFetch, -1) << "the cow is free for others";
     EXPECT_EQ(farmer.cowToMilk, -1);
-    EXPECT_EQ(farmer.Cell(), (CellPos{55, 0}));
+    EXPECT_EQ(cow.activity, A::kLying);
   }
 }
 
