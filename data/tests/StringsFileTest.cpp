@@ -11,6 +11,7 @@
 
 #include "data/tests/AuthoredFiles.h"
 #include "game/data/TextTable.h"
+#include "game/farm/FarmEvents.h"
 #include "tests/kit/ErrorCapture.h"
 
 namespace {
@@ -78,6 +79,18 @@ TEST_F(StringsFileTest, FillsEverySlotOnceWithAFittingText) {
     EXPECT_TRUE(slots.insert(slot).second) << "second line for the same slot";
   }
   EXPECT_EQ(slots.size(), TextTable::kSlotCount) << "a slot of the text table has no line";
+}
+
+TEST_F(StringsFileTest, EveryRefusedOrderAndCauseOfDeathTheFarmNamesHasItsText) {
+  TextTable::Parse(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  const struct {
+    const char* list;
+    int count;
+  } lists[] = {{"ORDER_REFUSED(%i)=", kOrderRefusals}, {"DEATH_CAUSE_NAME(%i)=", kDeathCauses}};
+  for (const auto& l : lists) {
+    for (int i = 1; i <= l.count; ++i) EXPECT_NE(std::u16string_view(TextTable::Get(l.list, i)), u"") << l.list << i;
+    EXPECT_EQ(std::u16string_view(TextTable::Get(l.list, l.count + 1)), u"") << l.list << ": a text no reason has";
+  }
 }
 
 }  // namespace

@@ -69,6 +69,11 @@ constexpr TextKey kKeys[] = {
     "REQUIRES_FODDERTROUGH1=", "REQUIRES_PALLET=", "VERY_GOOD_QUALITY=", "GOOD_QUALITY=", "BAD_QUALITY=",
     "VERY_BAD_QUALITY=", "DEVELOPED_BY_QUADRIVELA=", "LOW_MILK_PENALTY=", "HIGH_MILK_PENALTY=",
     "TAX_PAYMENT=", "YOU_WON_THE_GAME=", "SCORE=", "CREDITS=",
+    // What the farm tells the player: deaths, births, illnesses that show
+    // and falls; a text's %s takes a name, its %i a number.
+    "NEWS_DIED_FEMALE=", "NEWS_DIED_MALE=", "NEWS_DIED_COWS=", "NEWS_DIED_CATTLE=", "NEWS_DEATH_CAUSE=",
+    "NEWS_DEATH_CAUSES=", "NEWS_BORN_FEMALE=", "NEWS_BORN_MALE=", "NEWS_BORN_MANY=", "NEWS_ILL_ONE=",
+    "NEWS_ILL_MANY=", "NEWS_FELL_ONE=", "NEWS_FELL_MANY=",
     {"MONTHNAMES(%i)=", 12}, {"GESTATION_TIME(%i)=", 9}, {"CARS_NAME(%i)=", 3}, {"DISEASE_NAME(%i)=", 4},
     {"COWS_RACE(%i)=", 4}, {"COWS_STATUS(%i)=", 18},
     // Five description lines for each kind of equipment, building and animal.
@@ -78,6 +83,9 @@ constexpr TextKey kKeys[] = {
     {"DESC_FERTILIZERDEPOT1(%i)=", 5}, {"DESC_FERTILIZERDEPOT2(%i)=", 5}, {"DESC_SILOS(%i)=", 5},
     {"DESC_FODDERSILOS(%i)=", 5}, {"DESC_OFFICE(%i)=", 5}, {"DESC_BRUNA(%i)=", 5}, {"DESC_JERSEY(%i)=", 5},
     {"DESC_FRISONA(%i)=", 5}, {"DESC_BULL(%i)=", 5}, {"DESC_FARMER(%i)=", 5},
+    // What a death was of, why an order of the player's farmer was refused,
+    // and the first hint of a new match.
+    {"DEATH_CAUSE_NAME(%i)=", 4}, {"ORDER_REFUSED(%i)=", 16}, {"FIRST_HINT(%i)=", 4},
 };
 
 constexpr size_t kKeyCount = std::size(kKeys);

@@ -111,6 +111,32 @@ int32_t TextWidth(std::u16string_view text) {
   return mask ? mask->width : 0;
 }
 
+std::vector<std::u16string> WrapText(std::u16string_view text, int32_t width) {
+  std::vector<std::u16string> lines;
+  for (size_t start = 0;;) {
+    const size_t end = text.find(u'\n', start);
+    const std::u16string_view paragraph = text.substr(start, end == std::u16string_view::npos ? end : end - start);
+    std::u16string line;
+    for (size_t word = 0;;) {
+      const size_t blank = paragraph.find(u' ', word);
+      const std::u16string_view next =
+          paragraph.substr(word, blank == std::u16string_view::npos ? blank : blank - word);
+      std::u16string longer = line.empty() ? std::u16string(next) : line + u' ' + std::u16string(next);
+      if (!line.empty() && TextWidth(longer) > width) {
+        lines.push_back(std::move(line));
+        line = std::u16string(next);
+      } else {
+        line = std::move(longer);
+      }
+      if (blank == std::u16string_view::npos) break;
+      word = blank + 1;
+    }
+    lines.push_back(std::move(line));
+    if (end == std::u16string_view::npos) return lines;
+    start = end + 1;
+  }
+}
+
 void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour, TextAlign align) {
   DrawUtf8(x, y, Cp1252ToUtf8(text), colour, align);
 }

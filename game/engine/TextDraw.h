@@ -6,7 +6,9 @@
 // every frame.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 struct TextColour {
   uint8_t red = 0, green = 0, blue = 0;
@@ -30,6 +32,10 @@ void DrawText(int32_t x, int32_t y, std::u16string_view text, TextColour colour,
 // The width in pixels the wide text takes in the game's font; 0 when the
 // font cannot render it.
 int32_t TextWidth(std::u16string_view text);
+// The wide text in lines no wider than width: each line end ('\n') it holds
+// starts a line, and a line too wide breaks at its last blank that lets it
+// fit. A word wider than width keeps a line of its own.
+std::vector<std::u16string> WrapText(std::u16string_view text, int32_t width);
 // Narrow Windows-1252 text, as the front-end script and the messages hold it.
 void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour,
               TextAlign align = TextAlign::Left);

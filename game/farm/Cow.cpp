@@ -144,7 +144,7 @@ void Cow::ShowActivityPicture() {
 }
 
 bool Cow::CanBeMilked() const {
-  if (isMale || leader != -1) return false;
+  if (isMale || leader != -1 || IsDead()) return false;
   return activity != kLying && activity != kHandMilked && activity != kMachineMilked && activity != kDead;
 }
 
@@ -158,6 +158,7 @@ void Cow::ReleaseTarget() {
 }
 
 void Cow::LedBy(int32_t farmer) {
+  if (IsDead()) return;
   ReleaseTarget();
   activity = kLed;
   leader = farmer;

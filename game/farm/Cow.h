@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/engine/RecordBytes.h"
@@ -88,14 +89,19 @@ class Cow : public Creature {
   // The whole saved record: block A, block B, then the cow's own block.
   void Save(RecordWriter &w) const;
 
+  // Dead is for good: a dead cow takes no activity, is led, milked or
+  // fetched by no farmer, and the end of the day takes it off the herd.
   bool IsDead() const { return status == kDeadBull || status == kDeadCow; }
   bool FollowsMother() const { return mother != -1; }
   bool IsPregnant() const { return status >= kFirstPregnantMonth && status <= kLastPregnantMonth; }
   bool IsAdult() const { return age >= kAdultAge; }
   // Whether a farmer may take it to be milked.
   bool CanBeMilked() const;
-  // A farmer takes it along: it gives up the item it used or walked to.
+  // A farmer takes it along: it gives up the item it used or walked to. A
+  // dead cow stays where it lies.
   void LedBy(int32_t farmer);
+  // Its name as the herd list shows it.
+  std::u16string Name() const { return displayName.data(); }
   // The market value from breed, age, health and mood; 0 once dead.
   void UpdateValue();
   // Gives up the item it uses or walks to.
@@ -115,10 +121,12 @@ class Cow : public Creature {
   // conception and the course of a disease.
   void MonthlyUpdate(Farm &farm);
   // It lies dead until the end of the day takes it off the herd list; a
-  // calf it fed looks for a foster mother.
-  void Die(Farm &farm);
+  // calf it fed looks for a foster mother. The farm notes the death and its
+  // cause; a cow dies only once.
+  void Die(Farm &farm, DeathCause cause);
   // For a calf that lost its mother: the first pregnant cow of the herd near
-  // enough in months takes it; without one it dies.
+  // enough in months takes it; without one it dies. A dead calf follows
+  // nobody.
   void FindFosterMother(Farm &farm);
   void SetDisease(int32_t d);
 
@@ -142,9 +150,10 @@ class Cow : public Creature {
   // --- Activity machine (one call per simulation step) ----------------------
 
   void Update(Farm &farm);
-  // Chooses the next activity by the zone it stands in.
+  // Chooses the next activity by the zone it stands in; a dead cow has none.
   void DecideActivity(Farm &farm);
-  // Starts mooing (the sound when sound effects are on), unless it already is.
+  // Starts mooing (the sound when sound effects are on), unless it already
+  // is or is dead.
   void Moo(Farm &farm);
   // Walks straight ahead in a random direction for a while.
   void Wander();

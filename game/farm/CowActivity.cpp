@@ -150,6 +150,7 @@ bool Cow::Collapses(Farm &farm) {
   activity = kCollapsed;
   ReleaseLeadingFarmer(farm);
   moodRising = 0;
+  farm.events.Record({.kind = FarmEvent::Kind::kCollapse, .name = Name(), .male = isMale != 0});
   return true;
 }
 
@@ -161,6 +162,7 @@ void Cow::ReleaseLeadingFarmer(Farm &farm) {
 }
 
 void Cow::DecideActivity(Farm &farm) {
+  if (IsDead()) return;
   if (FollowsMother()) {
     activity = kLying;
     SetPicture(kSleep, directionIndex);
@@ -212,7 +214,7 @@ void Cow::DecideActivity(Farm &farm) {
 }
 
 void Cow::Moo(Farm &farm) {
-  if (activity == kMooing) return;
+  if (activity == kMooing || IsDead()) return;
   ReleaseTarget();
   activity = kMooing;
   SetPicture(kMoo, directionIndex);

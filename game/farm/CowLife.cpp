@@ -61,7 +61,7 @@ void Cow::StepMood(Farm &farm) {
   if (disease != kHealthy && monthsIll > kHiddenMonths) {
     health -= kIllnessWear * s;
     if (health <= 0.0f) {
-      Die(farm);
+      Die(farm, DeathCause::kIllness);
       return;
     }
   }
@@ -104,7 +104,7 @@ void Cow::StepMood(Farm &farm) {
       break;
   }
   mood = std::min(mood, kFullMood);
-  if (mood <= 0.0f) Die(farm);
+  if (mood <= 0.0f) Die(farm, DeathCause::kUnhappy);
 }
 
 void Cow::MonthlyUpdate(Farm &farm) {
@@ -112,7 +112,7 @@ void Cow::MonthlyUpdate(Farm &farm) {
   ++age;
   ++monthsInStatus;
   if (static_cast<int64_t>(age) >= lifespan) {
-    Die(farm);
+    Die(farm, DeathCause::kOldAge);
     for (const OwnedEntity<Farmer> &farmer : farm.Farmers()) {
       if (farmer->cowToFetch != listIndex) continue;
       farmer->phase = 0;
@@ -138,6 +138,10 @@ void Cow::MonthlyUpdate(Farm &farm) {
     if (monthsIll == kHiddenMonths + 1) {
       health = kHealthWhenIllnessShows;
       diseaseKnown = farm.accounts.vetCount > 0 ? 1 : 0;
+      farm.events.Record({.kind = FarmEvent::Kind::kIllnessShows,
+                          .name = Name(),
+                          .male = isMale != 0,
+                          .knownDisease = diseaseKnown ? disease : 0});
     }
   }
   ScaleFromAge();
@@ -173,9 +177,13 @@ void Cow::GiveBirth(Farm &farm) {
   if (!calf) return;
   calf->stomach = kNewbornStomach;
   calf->DecideActivity(farm);
+  farm.events.Record({.kind = FarmEvent::Kind::kBirth, .name = calf->Name(), .male = calf->isMale != 0});
 }
 
-void Cow::Die(Farm &farm) {
+void Cow::Die(Farm &farm, DeathCause cause) {
+  if (IsDead()) return;
+  // Told before the calf it leaves, which may die of it.
+  farm.events.Record({.kind = FarmEvent::Kind::kDeath, .name = Name(), .male = isMale != 0, .cause = cause});
   ReleaseLeadingFarmer(farm);
   if (status == kMother) {
     for (const OwnedEntity<Cow> &calf : farm.Cows()) {
@@ -194,6 +202,7 @@ void Cow::Die(Farm &farm) {
 
 void Cow::FindFosterMother(Farm &farm) {
   mother = -1;
+  if (IsDead()) return;
   const int64_t months = age;
   for (const OwnedEntity<Cow> &cow : farm.Cows()) {
     if (cow->IsPregnant() && cow->monthsInStatus >= months - 3 && cow->monthsInStatus <= months + 5) {
@@ -201,7 +210,7 @@ void Cow::FindFosterMother(Farm &farm) {
       return;
     }
   }
-  Die(farm);
+  Die(farm, DeathCause::kNoMilk);
 }
 
 void Cow::SetDisease(int32_t d) {

@@ -18,6 +18,9 @@ std::unique_ptr<Cow> Cow::Parse(RecordReader &r) {
   cow->sprite.highlighted = 0;
   cow->sprite.selected = 0;
   cow->milkValue = MilkValueOf(cow->breed);
+  // Games saved while a dead cow could still be led away or let go hold
+  // dead cows that walk: they lie down for good.
+  if (cow->IsDead()) cow->activity = kDead;
   return cow;
 }
 

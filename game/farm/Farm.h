@@ -1,19 +1,21 @@
 #pragma once
 
 // The match a creature lives in: the accounts and creature tables its rules
-// read and change, and the two settings of the game they follow. The game
-// hands one to every creature step; tests build their own around a small
-// herd.
+// read and change, where it notes what the player should hear of, and the
+// two settings of the game they follow. The game hands one to every
+// creature step; tests build their own around a small herd.
 
 #include <cstdint>
 #include <span>
 
 #include "game/accounts/EntityTables.h"
 #include "game/accounts/FarmAccounts.h"
+#include "game/farm/FarmEvents.h"
 
 struct Farm {
   FarmAccounts& accounts;
   EntityTables& tables;
+  FarmEvents& events;
   bool soundEffects = true;  // a moo is heard
   int32_t manureSpreads = 0;  // times manure was spread on the pasture this match
 

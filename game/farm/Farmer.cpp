@@ -176,7 +176,8 @@ void Farmer::ReturnLoad() {
 }
 
 void Farmer::ReleaseLedCow(Farm &farm) {
-  if (Cow *cow = farm.CowAt(cowLed)) {
+  // A dead cow is only let go: it walks nowhere.
+  if (Cow *cow = farm.CowAt(cowLed); cow && !cow->IsDead()) {
     if (world.ZoneAt(cow->Cell()) == ZoneHere()) {
       cow->DecideActivity(farm);
     } else {

@@ -18,6 +18,7 @@
 #include "game/farm/Zones.h"
 
 class Cow;
+class ItemList;
 class WorldItem;
 
 // A level bar of the farmer's record, saved as six int32 in this order.
@@ -111,15 +112,16 @@ class Farmer : public Creature {
   // To the world point clicked at screen point (sx, sy): to milk the cow
   // shown there, to the item shown there, or to the point itself.
   void MoveToPoint(Farm& farm, int32_t sx, int32_t sy, WorldPoint point);
-  // The orders below return whether they found somewhere to go.
-  bool GetFood();
-  bool DropFood();
-  bool GetStraw();
-  bool DropStraw();
-  bool GetMilk(Farm& farm);
-  bool DropMilk(Farm& farm);
-  bool Clean(const Farm& farm);
-  bool GetCow(Farm& farm, int32_t cowIndex);
+  // The orders below tell whether they found somewhere to go, and if not
+  // why: the player hears it.
+  OrderOutcome GetFood();
+  OrderOutcome DropFood();
+  OrderOutcome GetStraw();
+  OrderOutcome DropStraw();
+  OrderOutcome GetMilk(Farm& farm);
+  OrderOutcome DropMilk(Farm& farm);
+  OrderOutcome Clean(const Farm& farm);
+  OrderOutcome GetCow(Farm& farm, int32_t cowIndex);
   void DropCow(Farm& farm);
 
   // --- Other operations -----------------------------------------------------
@@ -132,7 +134,7 @@ class Farmer : public Creature {
   // to what each holds; nothing goes back to a store the farm lacks.
   void ReturnLoad();
   // The cow he leads goes free: on its own where it stands when it is in his
-  // zone, else to his position.
+  // zone, else to his position. A dead one is only let go.
   void ReleaseLedCow(Farm& farm);
   // The cow he milks goes free and chooses what to do.
   void ReleaseMilkedCow(Farm& farm);
@@ -216,6 +218,11 @@ class Farmer : public Creature {
   void WalkTo(float px, float py);
   // Walks to the item's far corner with the item as target.
   void WalkToItem(const WorldItem& item);
+  // Drop food or straw: to the reachable item of the list that lacks most
+  // of its stock, by the rule of the orders; whenFull when none lacks
+  // enough to be worth the walk.
+  OrderOutcome WalkToLeastStocked(const ItemList& list, float full, float WorldItem::*stock,
+                                  OrderRefusal whenFull);
   // A random point of the property's inside whose zone passes test (any
   // zone when test is null), walked to as a stroll.
   void StrollOnProperty(bool (*test)(Zone));

@@ -57,6 +57,15 @@ WorldItem *LeastStocked(const ItemList &list, CellPos from, float full, float Wo
   return chosen;
 }
 
+// Why no item of the list was chosen: none lacks enough to be worth the
+// walk, or those that do lie out of his reach.
+OrderRefusal NoneToFill(const ItemList &list, float full, float WorldItem::*stock, OrderRefusal whenFull) {
+  const bool lacking = std::any_of(list.begin(), list.end(), [&](const WorldItem *item) {
+    return item->*stock < kWorthFilling * full;
+  });
+  return lacking ? OrderRefusal::kOutOfReach : whenFull;
+}
+
 int64_t CellDistance(CellPos a, CellPos b) {
   const int64_t dx = int64_t{a.x} - b.x;
   const int64_t dy = int64_t{a.y} - b.y;
@@ -101,36 +110,40 @@ void Farmer::MoveToPoint(Farm &farm, int32_t sx, int32_t sy, WorldPoint point) {
   WalkTo(point.x, point.y);
 }
 
-bool Farmer::GetFood() {
+OrderOutcome Farmer::GetFood() {
   const WorldItem *barn = world.items.hayBarn;
-  if (!barn || barn->food <= 0.0f) return false;
+  if (!barn) return OrderRefusal::kNoHayBarn;
+  if (barn->food <= 0.0f) return OrderRefusal::kHayBarnEmpty;
   WalkToItem(*barn);
-  return true;
+  return {};
 }
 
-bool Farmer::DropFood() {
-  const WorldItem *trough =
-      LeastStocked(world.items.fodderTroughs, Cell(), gameParams.MAX_CIBO_MANGIATOIA, &WorldItem::food);
-  if (!trough) return false;
-  WalkToItem(*trough);
-  return true;
+OrderOutcome Farmer::WalkToLeastStocked(const ItemList &list, float full, float WorldItem::*stock,
+                                        OrderRefusal whenFull) {
+  const WorldItem *item = LeastStocked(list, Cell(), full, stock);
+  if (!item) return NoneToFill(list, full, stock, whenFull);
+  WalkToItem(*item);
+  return {};
 }
 
-bool Farmer::GetStraw() {
+OrderOutcome Farmer::DropFood() {
+  return WalkToLeastStocked(world.items.fodderTroughs, gameParams.MAX_CIBO_MANGIATOIA, &WorldItem::food,
+                            OrderRefusal::kTroughsFull);
+}
+
+OrderOutcome Farmer::GetStraw() {
   const WorldItem *stack = world.items.strawStack;
-  if (!stack) return false;
+  if (!stack) return OrderRefusal::kNoStrawStack;
   WalkToItem(*stack);
-  return true;
+  return {};
 }
 
-bool Farmer::DropStraw() {
-  const WorldItem *bed = LeastStocked(world.items.beds, Cell(), gameParams.MAX_PAGLIA_GIACIGLIO, &WorldItem::straw);
-  if (!bed) return false;
-  WalkToItem(*bed);
-  return true;
+OrderOutcome Farmer::DropStraw() {
+  return WalkToLeastStocked(world.items.beds, gameParams.MAX_PAGLIA_GIACIGLIO, &WorldItem::straw,
+                            OrderRefusal::kBedsFull);
 }
 
-bool Farmer::GetMilk(Farm &farm) {
+OrderOutcome Farmer::GetMilk(Farm &farm) {
   const Cow *chosen = nullptr;
   float largest = kLeastUdderToMilk;
   for (const OwnedEntity<Cow> &cow : farm.Cows()) {
@@ -142,27 +155,33 @@ bool Farmer::GetMilk(Farm &farm) {
     chosen = cow.get();
     largest = cow->udder;
   }
-  if (!chosen) return false;
+  if (!chosen) return OrderRefusal::kNothingToMilk;
   WalkTo(chosen->x, chosen->y);
   cowToMilk = chosen->listIndex;
-  return true;
+  return {};
 }
 
-bool Farmer::DropMilk(Farm &farm) {
+OrderOutcome Farmer::DropMilk(Farm &farm) {
   ReleaseMilkedCow(farm);
   const WorldItem *chosen = nullptr;
   for (const WorldItem *freezer : world.items.freezers) {
     const float least = chosen ? chosen->milk : gameParams.MAX_LATTE_FREEZER;
     if (freezer->milk < least && Reachable(Cell(), *freezer)) chosen = freezer;
   }
-  if (!chosen) return false;
+  if (!chosen) {
+    const ItemList &freezers = world.items.freezers;
+    const bool room = std::any_of(freezers.begin(), freezers.end(),
+                                  [](const WorldItem *f) { return f->milk < gameParams.MAX_LATTE_FREEZER; });
+    return room ? OrderRefusal::kOutOfReach : OrderRefusal::kFreezersFull;
+  }
   WalkToItem(*chosen);
-  return true;
+  return {};
 }
 
-bool Farmer::Clean(const Farm &farm) {
+OrderOutcome Farmer::Clean(const Farm &farm) {
   const Building *depot = AsBuilding(world.items.depot);
-  if (!depot || depot->manure >= depot->manureCapacity) return false;
+  if (!depot) return OrderRefusal::kNoDepot;
+  if (depot->manure >= depot->manureCapacity) return OrderRefusal::kDepotFull;
   const ZoneRect &stall = world.Rect(Zone::Stall);
   const ZoneRect &nursery = world.Rect(Zone::Nursery);
   const auto claimed = [&](CellPos c) {
@@ -186,32 +205,32 @@ bool Farmer::Clean(const Farm &farm) {
       bestDistance = distance;
     }
   }
-  if (!found) return false;
+  if (!found) return OrderRefusal::kNothingToClean;
   const WorldPoint p = CellToWorld(best);
   WalkTo(p.x, p.y);
-  return true;
+  return {};
 }
 
-bool Farmer::GetCow(Farm &farm, int32_t cowIndex) {
+OrderOutcome Farmer::GetCow(Farm &farm, int32_t cowIndex) {
   ReleaseMilkedCow(farm);
   Cow *cow = farm.CowAt(cowIndex);
-  if (!cow) return false;
+  if (!cow) return OrderRefusal::kNoCowThere;
   // Woken to be taken away, it sulks.
   if (cow->activity == Cow::kLying) {
     cow->mood -= 1.0f;
-    if (cow->mood <= 0.0f) cow->Die(farm);
+    if (cow->mood <= 0.0f) cow->Die(farm, DeathCause::kUnhappy);
   }
   const uint32_t a = cow->activity;
-  if (cow->IsDead() || a == Cow::kLed || a == Cow::kHandMilked || a == Cow::kMachineMilked || a == Cow::kDead) {
-    return false;
-  }
+  if (cow->IsDead() || a == Cow::kDead) return OrderRefusal::kCowDead;
+  if (a == Cow::kLed) return OrderRefusal::kCowLed;
+  if (a == Cow::kHandMilked || a == Cow::kMachineMilked) return OrderRefusal::kCowBeingMilked;
   const bool fetched = std::any_of(farm.Farmers().begin(), farm.Farmers().end(), [&](const OwnedEntity<Farmer> &f) {
     return f.get() != this && f->cowToFetch == cowIndex;
   });
-  if (fetched) return false;
+  if (fetched) return OrderRefusal::kCowFetchedByAnother;
   WalkTo(cow->x, cow->y);
   cowToFetch = cowIndex;
-  return true;
+  return {};
 }
 
 void Farmer::DropCow(Farm &farm) { ReleaseLedCow(farm); }

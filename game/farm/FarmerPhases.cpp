@@ -73,7 +73,8 @@ bool Farmer::EndedShortOfCow(const Farm &farm) const {
 
 bool Farmer::FetchStep(Farm &farm) {
   Cow *cow = farm.CowAt(cowToFetch);
-  if (!cow) {
+  // A cow that died on the way is left where it lies.
+  if (!cow || cow->IsDead()) {
     cowToFetch = -1;
     Stop();
     return true;
@@ -93,6 +94,7 @@ bool Farmer::FetchStep(Farm &farm) {
 
 bool Farmer::ReachMilkStep(Farm &farm) {
   Cow *cow = farm.CowAt(cowToMilk);
+  if (cow && cow->IsDead()) cow = nullptr;
   if (cow && SquaredDistance(*this, *cow) > kMilkDistanceSquared) {
     if (cow->x != targetX || cow->y != targetY) MoveTo(cow->x, cow->y);
     return false;
@@ -220,6 +222,8 @@ void Farmer::LoadStrawStep(Farm &farm) {
 
 void Farmer::MilkStep(Farm &farm) {
   Cow *cow = farm.CowAt(cowMilked);
+  // A cow that died under his hands gives no more milk and takes no illness.
+  if (cow && cow->IsDead()) cow = nullptr;
   if (cow && cow->udder > 0.0f && milkCarried < milkCapacity) {
     const float m = std::min({milkingSpeed * calendar.SpeedFactor(), cow->udder, milkCapacity - milkCarried});
     milkCarried += m;

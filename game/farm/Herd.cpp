@@ -18,7 +18,8 @@ Cow* AddCow(Farm& farm, int32_t breed, uint32_t age, int32_t pregnancyStage, boo
 void RemoveCow(Farm& farm, int32_t index) {
   Cow* leaving = farm.CowAt(index);
   if (!leaving) return;
-  if (Cow* mother = farm.CowAt(leaving->mother)) mother->status = Cow::kAdultCow;
+  // Its mother is a mother no more, unless she is dead too.
+  if (Cow* mother = farm.CowAt(leaving->mother); mother && !mother->IsDead()) mother->status = Cow::kAdultCow;
   for (const OwnedEntity<Cow>& cow : farm.Cows()) {
     if (cow->mother == index) {
       cow->FindFosterMother(farm);

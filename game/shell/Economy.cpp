@@ -123,7 +123,8 @@ void Game::AgeTheHerd(float moodGain, float strawWear) {
   Farm farm = FarmView();
   for (int32_t i = static_cast<int32_t>(cowCount); i-- > 0;) {
     Cow* cow = herd[static_cast<uint32_t>(i)];
-    if (cow->activity == Cow::kDead) {
+    // Every dead cow goes, whatever it was doing when it died.
+    if (cow->IsDead() || cow->activity == Cow::kDead) {
       RemoveCow(i);
       continue;
     }
@@ -198,11 +199,6 @@ void Game::CloseTheDay() {
   ++daysPlayed;
   const auto gain = static_cast<int64_t>(std::trunc(worth + 0.5 - startWorth)) / daysPlayed;
   if (gain > bestDailyGain) bestDailyGain = static_cast<int32_t>(std::min<int64_t>(gain, INT32_MAX));
-}
-
-void Game::ShowMessage(std::u16string text) {
-  messageText = std::move(text);
-  messageShown = true;
 }
 
 void Game::BuyMedicine(int32_t kind) {

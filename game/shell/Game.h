@@ -15,6 +15,8 @@
 #include "game/farm/Building.h"
 #include "game/farm/CreatureGhost.h"
 #include "game/farm/Farm.h"
+#include "game/shell/FarmNews.h"
+#include "game/shell/Notices.h"
 
 struct SavedMatch;
 
@@ -138,8 +140,12 @@ class Game : public FarmAccounts, public EntityTables {
   // purchases and the hover marks.
   void ServePointer();
 
+  // What happened on the farm in this step, told to the player: deaths in
+  // the message panel, the rest as notices.
+  void TellFarmNews();
+
   // The play screen in its layers: frame, terrain, sprites, markers, side
-  // panel pictures, credits, overlay, texts and the pointer.
+  // panel pictures, credits, overlay, notices, texts and the pointer.
   void RenderFrame();
   // The credits roll up through the side panel from below; nothing stays
   // selected and whatever was being placed is given up.
@@ -223,9 +229,14 @@ class Game : public FarmAccounts, public EntityTables {
   std::u16string speedText;
   // The name of what is under the pointer, in the status strip.
   std::u16string hoverText;
-  // The message panel's text, and whether it shows.
+  // The message panel's text, and whether it shows. The text is the
+  // panel's own message (the first hint or the night's verdict), then the
+  // deaths since the panel was last closed.
   std::u16string messageText;
   bool messageShown = false;
+  // What the farm noted in this step, and the notices telling of it.
+  FarmEvents farmEvents;
+  Notices notices;
   // At night, once every cow lies or is dead, the player may end the day.
   bool newDayOffered = false;
 
@@ -270,7 +281,17 @@ class Game : public FarmAccounts, public EntityTables {
   void PrizeTaxOrFine();
   // Bankruptcy ends the match; else the day counts and the score may grow.
   void CloseTheDay();
+  // The message panel's own message and the deaths it tells below.
+  std::u16string panelMessage;
+  DeathTally deathTally;
+  // The panel's own message; deaths it still tells stay below it.
   void ShowMessage(std::u16string text);
+  // The deaths among the events join the panel's tally.
+  void TellDeaths(const std::vector<FarmEvent>& events);
+  void ComposeMessage();
+  // The panel, its tally, the notices and the farm's notes are the
+  // match's: none outlives it.
+  void ForgetNews();
   // At night: the day ends at 06:59:00; before that the new day is offered
   // once every cow lies or is dead.
   void ServeNight();

@@ -121,7 +121,8 @@ bool Game::StartMatch() {
   loadRequest = false;
   paused = false;
   prizeWon = 0;
-  messagePanel.Hide();
+  ForgetNews();
+  ShowMessage(FirstHint());
   creditsRunning = 0;
   overlay.Unload();
   Revalue();
@@ -151,7 +152,7 @@ void Game::AddFirstHerd() {
   }
 }
 
-Farm Game::FarmView() { return Farm{*this, *this, audioOn, fertilizerSpread}; }
+Farm Game::FarmView() { return Farm{*this, *this, farmEvents, audioOn, fertilizerSpread}; }
 
 void Game::AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x, float y) {
   Farm farm = FarmView();
@@ -229,6 +230,8 @@ void Game::Tick() {
     StepHudAnimations();
     ServePointer();
   }
+  TellFarmNews();
+  notices.Step();
   Revalue();
   shell.mouse.leftReleased = 0;
   // Time spent inside a tick is not game time: a slow tick must not cause
@@ -282,6 +285,7 @@ void Game::ReleaseMatch() {
   ReleaseHudAnimations();
   mouseCursor.Reset();
   world.ReleaseItems();
+  ForgetNews();
   controlPanel.Free();
   pictureTable.FreeAll();
   matchPictures = MatchPictures{};

@@ -1,10 +1,11 @@
 // One frame of the play screen: the frame around the map view, the terrain
 // and the sprites, the side panel's pictures, the credits, the overlay, the
-// status texts and the pointer.
+// notices, the status texts and the pointer.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 #include "game/accounts/Calendar.h"
 #include "game/data/GameParams.h"
@@ -70,6 +71,17 @@ constexpr float kShownMilk = 0.01f;
 
 constexpr TextColour kBlack{0, 0, 0};
 constexpr TextColour kRed{255, 0, 0};
+
+// The notices stand centred above the foot of the map view, the newest
+// lowest, each on a pale box in a dark frame.
+constexpr int32_t kNoticeCentreX = (kMapViewArea.left + kMapViewArea.right) / 2;
+constexpr int32_t kNoticeFoot = kMapViewArea.bottom - 6;
+constexpr int32_t kNoticeStep = 21;
+constexpr int32_t kNoticePadX = 8;
+constexpr int32_t kNoticePadY = 3;
+constexpr int32_t kTextCellHeight = 12;
+constexpr TextColour kNoticeFill{255, 248, 220};
+constexpr TextColour kNoticeFrame{96, 64, 32};
 
 // The rubber band keeps the pointer inside the map view: the clamped place
 // becomes the pointer's stored position too.
@@ -145,6 +157,19 @@ void DrawCredits(Surface& screen, int32_t offset) {
   const Rect source{0, firstRow, std::min(kCreditsWindow.Width(), credits->Width()), endRow};
   BlitOpaque(screen, kCreditsWindow.left, kCreditsWindow.top + (firstRow - offset), credits->Pixels(), source,
              kCreditsWindow);
+}
+
+void DrawNotices(Surface& screen, const Notices& notices) {
+  const std::vector<Notices::Line>& lines = notices.Lines();
+  int32_t top = kNoticeFoot - static_cast<int32_t>(lines.size()) * kNoticeStep;
+  for (const Notices::Line& line : lines) {
+    const int32_t half = TextWidth(line.text) / 2 + kNoticePadX;
+    const Rect box{kNoticeCentreX - half, top, kNoticeCentreX + half, top + kTextCellHeight + 2 * kNoticePadY};
+    screen.Fill({box.left - 1, box.top - 1, box.right + 1, box.bottom + 1}, PixelOf(kNoticeFrame));
+    screen.Fill(box, PixelOf(kNoticeFill));
+    DrawText(kNoticeCentreX, top + kNoticePadY, line.text, kBlack, TextAlign::Centre);
+    top += kNoticeStep;
+  }
 }
 
 void DrawOverlay(const Animation& overlay) {
@@ -231,6 +256,7 @@ void Game::RenderFrame() {
   if (creditsRunning) DrawCredits(screen, creditsOffset);
   // The pause and game-over signs cover all but the texts and the pointer.
   DrawOverlay(overlay);
+  DrawNotices(screen, notices);
 
   DrawStatusTexts(*this);
   controlPanel.DrawTexts();

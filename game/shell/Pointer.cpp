@@ -193,10 +193,12 @@ void Game::OrderSelectedFarmer() {
   }
   for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) {
     if (Pointable::Of(*cow).Under(mouse.releaseX, mouse.releaseY)) {
-      farmer->GetCow(farm, cow->listIndex);
+      farm.events.RecordRefusal(farmer->GetCow(farm, cow->listIndex));
       return;
     }
   }
+  // A click beside the cow, which moves, is the likeliest slip.
+  farm.events.RecordRefusal(OrderRefusal::kNoCowThere);
 }
 
 void Game::ServeDrag() {

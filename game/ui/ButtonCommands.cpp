@@ -40,14 +40,15 @@ void StartPurchase(int32_t placeCommand) {
   game.StartPlacing(placeCommand);
 }
 
-// The selected farmer's order with no place to pick.
+// The selected farmer's order with no place to pick; the farm notes why one
+// cannot be carried out, for the player to hear.
 template <class Order>
 Button::Command FarmerOrder(Order order) {
   return [order](Button&) {
     game.placeCommand = PlaceCommand::kNone;
     if (Farmer* farmer = game.SelectedFarmer()) {
       Farm farm = game.FarmView();
-      order(*farmer, farm);
+      farm.events.RecordRefusal(order(*farmer, farm));
     }
   };
 }
@@ -287,14 +288,18 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kAudioOff: return [](Button&) { game.ToggleAudio(); };
     case B::kSave: return [](Button&) { game.SaveGame(); };
     case B::kLoad: return [](Button&) { game.loadRequest = true; };
-    case B::kOrderGetFood: return FarmerOrder([](Farmer& f, Farm&) { f.GetFood(); });
-    case B::kOrderDropFood: return FarmerOrder([](Farmer& f, Farm&) { f.DropFood(); });
-    case B::kOrderGetStraw: return FarmerOrder([](Farmer& f, Farm&) { f.GetStraw(); });
-    case B::kOrderDropStraw: return FarmerOrder([](Farmer& f, Farm&) { f.DropStraw(); });
-    case B::kOrderGetMilk: return FarmerOrder([](Farmer& f, Farm& farm) { f.GetMilk(farm); });
-    case B::kOrderDropMilk: return FarmerOrder([](Farmer& f, Farm& farm) { f.DropMilk(farm); });
-    case B::kOrderClean: return FarmerOrder([](Farmer& f, Farm& farm) { f.Clean(farm); });
-    case B::kOrderDropCow: return FarmerOrder([](Farmer& f, Farm& farm) { f.DropCow(farm); });
+    case B::kOrderGetFood: return FarmerOrder([](Farmer& f, Farm&) { return f.GetFood(); });
+    case B::kOrderDropFood: return FarmerOrder([](Farmer& f, Farm&) { return f.DropFood(); });
+    case B::kOrderGetStraw: return FarmerOrder([](Farmer& f, Farm&) { return f.GetStraw(); });
+    case B::kOrderDropStraw: return FarmerOrder([](Farmer& f, Farm&) { return f.DropStraw(); });
+    case B::kOrderGetMilk: return FarmerOrder([](Farmer& f, Farm& farm) { return f.GetMilk(farm); });
+    case B::kOrderDropMilk: return FarmerOrder([](Farmer& f, Farm& farm) { return f.DropMilk(farm); });
+    case B::kOrderClean: return FarmerOrder([](Farmer& f, Farm& farm) { return f.Clean(farm); });
+    case B::kOrderDropCow:
+      return FarmerOrder([](Farmer& f, Farm& farm) {
+        f.DropCow(farm);
+        return OrderOutcome{};
+      });
     default: return nullptr;
   }
 }

@@ -1,5 +1,7 @@
 #include "game/ui/MessagePanel.h"
 
+#include <algorithm>
+
 #include "game/engine/Display.h"
 #include "game/engine/TextDraw.h"
 #include "game/shell/Game.h"
@@ -12,6 +14,20 @@ namespace {
 constexpr uint32_t kBorder = 255;
 constexpr uint32_t kWhite = 0xFFFFFF;
 
+// How far below a line the next one starts.
+int32_t StepAfter(const std::u16string& line) {
+  return line.empty() ? MessagePanel::kParagraphGap : MessagePanel::kLineStep;
+}
+
+// The height of the lines, from the top of the first to the foot of the
+// last.
+int32_t BlockHeight(const std::vector<std::u16string>& lines) {
+  if (lines.empty()) return 0;
+  int32_t height = MessagePanel::kCellHeight;
+  for (size_t i = 0; i + 1 < lines.size(); ++i) height += StepAfter(lines[i]);
+  return height;
+}
+
 }  // namespace
 
 void MessagePanel::SetText(std::u16string text) { game.messageText = std::move(text); }
@@ -22,9 +38,22 @@ void MessagePanel::Hide() { game.messageShown = false; }
 
 bool MessagePanel::Visible() const { return game.messageShown; }
 
+std::vector<std::u16string> MessagePanel::Lines() const { return WrapText(game.messageText, kTextWidth); }
+
+int32_t MessagePanel::HeightFor(const std::vector<std::u16string>& lines) {
+  return std::max(kHeight, BlockHeight(lines) + 2 * kMargin);
+}
+
 void MessagePanel::Draw() const {
+  const std::vector<std::u16string> lines = Lines();
+  const int32_t height = HeightFor(lines);
   Surface& screen = display.DrawTarget();
-  screen.Fill({kX - 1, kY - 1, kX + kWidth, kY + kHeight}, kBorder);
-  screen.Fill({kX, kY, kX + kWidth - 1, kY + kHeight - 1}, kWhite);
-  DrawText(kX + kWidth / 2, kY + kTextDrop, game.messageText, TextColour{0, 0, 0}, TextAlign::Centre);
+  screen.Fill({kX - 1, kY - 1, kX + kWidth, kY + height}, kBorder);
+  screen.Fill({kX, kY, kX + kWidth - 1, kY + height - 1}, kWhite);
+  // A single line of the panel's own height has its top 58 pixels down.
+  int32_t top = kY + (height - BlockHeight(lines)) / 2;
+  for (const std::u16string& line : lines) {
+    DrawText(kX + kWidth / 2, top, line, TextColour{0, 0, 0}, TextAlign::Centre);
+    top += StepAfter(line);
+  }
 }

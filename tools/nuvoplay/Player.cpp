@@ -252,34 +252,37 @@ class ScenarioDriver {
   }
 
   // An order from the farm menu to a farmer; one the farm has not is
-  // skipped, as the menu would not offer it.
+  // skipped, as the menu would not offer it. A refused order is told, as
+  // its button tells it.
   void GiveOrder(const ScenarioStep& step) {
     Farm farm = game.FarmView();
     Farmer* farmer = farm.FarmerAt(static_cast<int32_t>(step.count));
     if (!farmer) return;
     const std::string& what = step.word;
+    OrderOutcome outcome;
     if (what == "move") {
       farmer->MoveToPoint(farm, step.cellX, step.cellY,
                           ScreenToWorld(step.cellX, step.cellY, mapView.viewX, mapView.viewY));
     } else if (what == "getfood") {
-      farmer->GetFood();
+      outcome = farmer->GetFood();
     } else if (what == "dropfood") {
-      farmer->DropFood();
+      outcome = farmer->DropFood();
     } else if (what == "getstraw") {
-      farmer->GetStraw();
+      outcome = farmer->GetStraw();
     } else if (what == "dropstraw") {
-      farmer->DropStraw();
+      outcome = farmer->DropStraw();
     } else if (what == "getmilk") {
-      farmer->GetMilk(farm);
+      outcome = farmer->GetMilk(farm);
     } else if (what == "dropmilk") {
-      farmer->DropMilk(farm);
+      outcome = farmer->DropMilk(farm);
     } else if (what == "clean") {
-      farmer->Clean(farm);
+      outcome = farmer->Clean(farm);
     } else if (what == "getcow") {
-      farmer->GetCow(farm, step.key);
+      outcome = farmer->GetCow(farm, step.key);
     } else {
       farmer->DropCow(farm);
     }
+    farm.events.RecordRefusal(outcome);
   }
 
   void Screenshot(const std::string& name) {

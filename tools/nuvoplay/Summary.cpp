@@ -113,10 +113,21 @@ std::string PointerLine(const platform::HeadlessBackend& backend) {
   return line + JsonText(game.hoverText);
 }
 
+// The notices shown, oldest first, one a line.
+std::u16string NoticeLines() {
+  std::u16string lines;
+  for (const Notices::Line& line : game.notices.Lines()) {
+    if (!lines.empty()) lines += u'\n';
+    lines += line.text;
+  }
+  return lines;
+}
+
 // The buttons the last frame showed, each as its folder, its picture (E
 // enabled, D disabled, S under the pointer, P pressed) and + while latched;
 // the open list's first row; whether the message panel, the credits and
-// the new-day offer show.
+// the new-day offer show; the message panel's text and the notices, one a
+// line.
 std::string InterfaceLine() {
   std::string buttons;
   for (const Button* button : controlPanel.drawn) {
@@ -126,7 +137,8 @@ std::string InterfaceLine() {
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   return ",\"buttons\":\"" + buttons + "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) +
          ",\"message\":" + flag(game.messageShown) + ",\"credits\":" + flag(game.creditsRunning != 0) +
-         ",\"newDayOffered\":" + flag(game.newDayOffered);
+         ",\"newDayOffered\":" + flag(game.newDayOffered) + ",\"messageText\":" + JsonText(game.messageText) +
+         ",\"notices\":" + JsonText(NoticeLines());
 }
 
 // The stocks the town's shops fill or empty, the office's staff and the

@@ -131,6 +131,19 @@ TEST_F(TextDraw, NothingIsDrawnWithoutAFontOrText) {
   EXPECT_TRUE(Changed(0).Empty());
 }
 
+TEST_F(TextDraw, WrappedTextBreaksAtBlanksToFitAndAtEveryLineEnd) {
+  Start(24);
+  const std::u16string_view text = u"Mungi le mucche ogni giorno\n\nNutri";
+  const int32_t width = TextWidth(u"Mungi le mucche");
+  const std::vector<std::u16string> lines = WrapText(text, width);
+  EXPECT_EQ(lines, (std::vector<std::u16string>{u"Mungi le mucche", u"ogni giorno", u"", u"Nutri"}));
+  for (const std::u16string& line : lines) EXPECT_LE(TextWidth(line), width) << Utf16ToUtf8(line);
+  EXPECT_EQ(WrapText(u"Precipitevolissimevolmente sì", 10),
+            (std::vector<std::u16string>{u"Precipitevolissimevolmente", u"sì"}))
+      << "a word wider than the line keeps a line of its own";
+  EXPECT_EQ(WrapText(u"", width), std::vector<std::u16string>{u""});
+}
+
 TEST(Utf16ToUtf8, KeepsPairsWholeAndReplacesLoneHalves) {
   const struct {
     std::u16string wide;

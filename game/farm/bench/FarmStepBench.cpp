@@ -34,7 +34,8 @@ using benchfarm::kStalled;
 struct HerdFarm {
   FarmAccounts accounts;
   EntityTables tables;
-  Farm farm{accounts, tables, false, 0};
+  FarmEvents events;
+  Farm farm{accounts, tables, events, false, 0};
 
   HerdFarm() {
     std::filesystem::current_path(NUVO_GAME_FOLDER);
@@ -64,6 +65,8 @@ struct HerdFarm {
     for (int32_t i = static_cast<int32_t>(accounts.farmerCount); i-- > 0;) farm.FarmerAt(i)->Update(farm);
     if (tables.vehicle) tables.vehicle->Update(farm);
     world.mapChanged = 0;
+    // The game takes what the farm noted once a step.
+    events.Clear();
   }
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/engine/Sound.h"
 #include "game/farm/tests/CowActivityFixture.h"
@@ -307,7 +308,12 @@ TEST_F(CowActivityTest, ASickCowFallsLaterGetsUpAndTheFarmerLeadingItLetsGo) {
   cow.monthsIll = 3;
   cow.health = 50.0f;
 
+  events.Clear();
   RunUntil(cow, [&] { return cow.activity == A::kCollapsed; }, 20000);
+  const std::vector<FarmEvent> told = events.Take();
+  ASSERT_EQ(told.size(), 1u) << "the fall is noted for the player";
+  EXPECT_EQ(told[0].kind, FarmEvent::Kind::kCollapse);
+  EXPECT_EQ(told[0].name, cow.Name());
   EXPECT_EQ(farmer.cowLed, -1);
   EXPECT_EQ(farmer.phase, 0);
   EXPECT_EQ(cow.moodRising, 0);

@@ -65,8 +65,10 @@ class CowTestBase : public AnimationTestBase {
   // A Bruna cow of the age, made for the farm but not in its herd.
   std::unique_ptr<Cow> Bruna(uint32_t age) { return Cow::Create(0, 1, age, 0, false, -1, 1000.0f, 40.0f, farm); }
 
-  // The farm the cows live in: its accounts and an empty herd.
+  // The farm the cows live in: its accounts, an empty herd and what it
+  // notes for the player.
   FarmAccounts accounts;
   EntityTables tables;
-  Farm farm{accounts, tables};
+  FarmEvents events;
+  Farm farm{accounts, tables, events};
 };

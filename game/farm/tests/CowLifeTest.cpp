@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/accounts/Calendar.h"
 #include "game/data/TextTable.h"
@@ -232,12 +233,21 @@ TEST_F(CowLifeTest, ACalfThatLosesItsMotherIsFosteredByAPregnantCowNearInMonthsO
     Cow *mother = Add(1, 30);
     mother->status = Cow::kMother;
     Cow *calf = Add(1, c.calfAge, false, 1);
-    mother->Die(farm);
+    events.Clear();
+    mother->Die(farm, DeathCause::kOldAge);
+    const std::vector<FarmEvent> told = events.Take();
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told[0].name, mother->Name());
+    EXPECT_EQ(told[0].cause, DeathCause::kOldAge);
     if (c.fostered) {
       EXPECT_EQ(calf->mother, 0) << "calf of " << c.calfAge << ", foster in month " << c.fosterMonths;
       EXPECT_FALSE(calf->IsDead());
+      EXPECT_EQ(told.size(), 1u) << "only the mother died";
     } else {
       EXPECT_TRUE(calf->IsDead()) << "calf of " << c.calfAge << ", foster in month " << c.fosterMonths;
+      ASSERT_EQ(told.size(), 2u) << "the calf died after its mother";
+      EXPECT_EQ(told[1].name, calf->Name());
+      EXPECT_EQ(told[1].cause, DeathCause::kNoMilk);
     }
   }
 }

@@ -97,6 +97,19 @@ TEST_F(CowRecordTest, ALoadedCowShowsThePictureOfItsActivity) {
   }
 }
 
+TEST_F(CowRecordTest, ADeadCowSavedOnItsFeetIsReadBackLyingDead) {
+  // Games saved while a farmer could still lead a dead cow away hold one.
+  auto cow = Worked();
+  cow->status = Cow::kDeadCow;
+  cow->activity = Cow::kLed;
+  const std::vector<uint8_t> bytes = Saved(*cow);
+  RecordReader r(bytes);
+  const auto loaded = Cow::Load(r);
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->activity, Cow::kDead);
+  EXPECT_EQ(ShownSet(*loaded), Cow::kSleep);
+}
+
 TEST_F(CowRecordTest, ARecordCutShortOrOfNoBreedMakesNoCow) {
   const std::vector<uint8_t> bytes = Saved(*Worked());
   for (const size_t length :

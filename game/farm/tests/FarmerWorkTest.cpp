@@ -66,8 +66,55 @@ TEST_F(FarmerTest, DropFoodPicksTheLastTroughClearlyEmptierThanTheOnesBefore) {
 
   for (int32_t i = 0; i < world.ItemCount(); ++i) world.Item(i)->food = 49.0f;
   Farmer &other = Hire({28, 1});
-  EXPECT_FALSE(other.DropFood()) << "no trough lacks enough to be worth the walk";
+  EXPECT_EQ(other.DropFood().refusal, OrderRefusal::kTroughsFull) << "no trough lacks enough to be worth the walk";
   EXPECT_EQ(other.phase, F::kIdle);
+}
+
+TEST_F(FarmerTest, AnOrderWithNothingToDoSaysWhyAndLeavesTheFarmerWhereHeIs) {
+  const auto wallOff = [](CellPos c) {
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      for (int32_t dy = -1; dy <= 1; ++dy) {
+        if (dx != 0 || dy != 0) world.MarkBlocked({c.x + dx, c.y + dy}, 1, 1, true);
+      }
+    }
+  };
+  const struct {
+    const char *what;
+    std::function<void()> farmHas;
+    std::function<OrderOutcome(Farmer &)> order;
+    OrderRefusal why;
+  } cases[] = {
+      {"food without a hay barn", [] {}, [](Farmer &f) { return f.GetFood(); }, OrderRefusal::kNoHayBarn},
+      {"food from an empty barn", [] { PlaceStore(BuildingType::HayBarn, {30, 8}, 2, 2); },
+       [](Farmer &f) { return f.GetFood(); }, OrderRefusal::kHayBarnEmpty},
+      {"food for an empty trough walled off",
+       [&] {
+         Place(BuildingType::FodderTrough, {27, -9}, 0.0f);
+         wallOff({27, -9});
+       },
+       [](Farmer &f) { return f.DropFood(); }, OrderRefusal::kOutOfReach},
+      {"straw without a straw stack", [] {}, [](Farmer &f) { return f.GetStraw(); }, OrderRefusal::kNoStrawStack},
+      {"straw for a full bed", [] { world.Item(Place(BuildingType::Bed, {28, -6}))->straw = 12.0f; },
+       [](Farmer &f) { return f.DropStraw(); }, OrderRefusal::kBedsFull},
+      {"milk into a full freezer", [] { world.Item(Place(BuildingType::Freezer, {50, 5}))->milk = 150.0f; },
+       [&](Farmer &f) { return f.DropMilk(farm); }, OrderRefusal::kFreezersFull},
+      {"cleaning without a depot", [] {}, [&](Farmer &f) { return f.Clean(farm); }, OrderRefusal::kNoDepot},
+      {"cleaning a clean stall",
+       [] { PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1).manureCapacity = 100.0f; },
+       [&](Farmer &f) { return f.Clean(farm); }, OrderRefusal::kNothingToClean},
+      {"cleaning into a full depot", [] { PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1); },
+       [&](Farmer &f) { return f.Clean(farm); }, OrderRefusal::kDepotFull},
+  };
+  for (const auto &c : cases) {
+    ResetFarm();
+    c.farmHas();
+    Farmer &farmer = Hire({28, 0});
+    const float x = farmer.x, y = farmer.y;
+    EXPECT_EQ(c.order(farmer).refusal, c.why) << c.what;
+    EXPECT_EQ(farmer.phase, F::kIdle) << c.what;
+    EXPECT_EQ(farmer.targetX, x) << c.what;
+    EXPECT_EQ(farmer.targetY, y) << c.what;
+  }
 }
 
 TEST_F(FarmerTest, StrawFromTheStackReachesABedAndLeavesTheStock) {
@@ -170,7 +217,7 @@ TEST_F(FarmerTest, AStallFloorIsSweptIntoTheDepotAndTwoFarmersTakeDifferentCells
 
   world.MutableCell({28, -7})->dirt = 1.0f;
   depot.manure = depot.manureCapacity;
-  EXPECT_FALSE(first.Clean(farm)) << "a full depot takes no more";
+  EXPECT_EQ(first.Clean(farm).refusal, OrderRefusal::kDepotFull) << "a full depot takes no more";
 }
 
 TEST_F(FarmerTest, AStablingFarmerLeadsACowFromThePastureIntoTheStallAndLetsItGoThere) {

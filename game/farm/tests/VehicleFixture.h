@@ -116,5 +116,6 @@ class VehicleTestBase : public AnimationTestBase {
 
   FarmAccounts accounts;
   EntityTables tables;
-  Farm farm{accounts, tables};
+  FarmEvents events;
+  Farm farm{accounts, tables, events};
 };

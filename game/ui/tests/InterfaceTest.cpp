@@ -234,7 +234,10 @@ TEST(InterfaceTest, TheWindowButtonsShowOnlyInTrueColourFullScreenAndTakeTheGame
     }
     return folders;
   };
-  const std::string scenario = kStart + "summary\nmaximise\nticks 1\n" + Move(kMap) + "summary\n" +
+  // The message panel's close button has the same picture: the first hint
+  // goes first.
+  const std::string scenario = kStart + Click(kCloseMessage) + "ticks 1\nsummary\nmaximise\nticks 1\n" + Move(kMap) +
+                               "summary\n" +
                                Click(Spot{784, 5}) + "ticks 1\nsummary\n";
   const Played trueColour = Play(scenario);
   const Played indexed = Play(scenario, "8bit");

@@ -33,12 +33,15 @@ TEST(SavedGameTest, ALoadBringsBackTheSavedMatchWhateverCameSinceAndItPlaysOn) {
   EXPECT_EQ(saved.at("farmers"), "2");
   EXPECT_EQ(saved.at("daysPlayed"), "1");
   // Not saved: the steps counted, and what the screen showed at the time;
-  // the buttons shown are worked out again by the next step.
-  for (const char* field : {"tick", "frameHash", "visible", "hovered", "hoverText", "buttons"}) {
+  // the buttons shown are worked out again by the next step. What the
+  // message panel and the notices told was the released match's news.
+  for (const char* field :
+       {"tick", "frameHash", "visible", "hovered", "hoverText", "buttons", "message", "messageText", "notices"}) {
     saved.erase(field);
     loaded.erase(field);
   }
   EXPECT_EQ(loaded, saved);
+  EXPECT_EQ(played.summaries[1].at("message"), "false") << "the panel told of the match before the load";
   const Summary& later = played.summaries[2];
   EXPECT_EQ(std::stoull(later.at("tick")), std::stoull(played.summaries[1].at("tick")) + 10000);
   EXPECT_EQ(later.at("matchOver"), "false");
