@@ -3,6 +3,7 @@
 // message panel.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <sstream>
 #include <string>
 
@@ -214,14 +215,21 @@ TEST(InterfaceTest, TheYardBuildsAHayBarnThenOffersItsEnlargementAndTheFodderSho
   ASSERT_EQ(played.status, 0) << played.err;
   const Summary &built = played.summaries.at(0), &filled = played.summaries.at(1),
                 &enlarged = played.summaries.at(2);
-  EXPECT_FLOAT_EQ(std::stof(built.at("cash")), 15000.0f - 2500.0f) << "the barn is paid when it stands";
+  const float price = std::stof(ParamsValue("COSTO_FIENILE"));
+  const float economy = std::stof(ParamsValue("COSTO_MANGIME_ECONOMICO"));
+  const std::string good = ParamsValue("COSTO_MANGIME_BUONO");
+  const float start = std::stof(ParamsValue("EURO_INIZIALI"));
+  EXPECT_FLOAT_EQ(std::stof(built.at("cash")), start - price) << "the barn is paid when it stands";
   EXPECT_EQ(StateOf(built, "CostruisciFienile"), "") << "the yard offers the enlargement instead";
   EXPECT_EQ(StateOf(built, "MiglioraFienile"), "E");
-  EXPECT_FLOAT_EQ(std::stof(filled.at("cash")), 12500.0f - 100.0f * 30.0f / 100.0f) << "100 units of economy fodder";
+  EXPECT_FLOAT_EQ(std::stof(filled.at("cash")), start - price - economy) << "100 units of economy fodder";
   EXPECT_EQ(StateOf(filled, "CompraMangimeBuono"), "D");
-  EXPECT_EQ(filled.at("hoverText"),
-            "Compra fino a 100 unit\\u00e0 di fieno di qualit\\u00e0 - Costo: 45.00 (serve il fienile ampliato)");
-  EXPECT_FLOAT_EQ(std::stof(enlarged.at("cash")), 12470.0f - 1800.0f);
+  char costs[32];
+  std::snprintf(costs, sizeof costs, "%.2f", std::stod(good));
+  EXPECT_EQ(filled.at("hoverText"), "Compra fino a 100 unit\\u00e0 di fieno di qualit\\u00e0 - Costo: " +
+                                        std::string(costs) + " (serve il fienile ampliato)");
+  EXPECT_FLOAT_EQ(std::stof(enlarged.at("cash")),
+                  start - price - economy - std::stof(ParamsValue("COSTO_MIGLIORA_FIENILE")));
   EXPECT_EQ(StateOf(enlarged, "CompraMangimeBuono"), "S") << "the enlarged barn takes good fodder";
 }
 
