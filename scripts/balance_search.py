@@ -30,6 +30,7 @@ RANGES = {
     "parlourAt": (0, 30),
     "machines": (1, 6),
     "cleanAt": (1, 30),
+    "treat": (0, 1),
     "vetAt": (0, 30),
     "sellAge": (0, 72),
     "land": (0, 20),

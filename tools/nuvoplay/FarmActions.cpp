@@ -117,13 +117,14 @@ float LowestStock(BuildingType type) {
   return lowest;
 }
 
-bool BuyItem(BuildingType type) {
+bool BuyItem(BuildingType type, bool inNursery) {
   const std::optional<int32_t> command = PlaceCommandOf(type);
   if (!command || !CanAddBuilding(type)) return false;
   // The footprint comes with the picture, as the placement preview has it.
   const std::unique_ptr<Building> ghost = Building::Make(type, CellPos{});
   const auto fits = [&](CellPos cell) { return BuildingPlaceAllowed(*command, *ghost, cell, CreatureOn); };
-  const std::optional<CellPos> cell = CellNearTheFarm(GroundOf(type), fits);
+  const Zone ground = inNursery && GroundOf(type) == Zone::Stall ? Zone::Nursery : GroundOf(type);
+  const std::optional<CellPos> cell = CellNearTheFarm(ground, fits);
   return cell && BuyBuilding(type, *cell, game) != nullptr;
 }
 

@@ -13,9 +13,10 @@ bool Affords(float price, float reserve);
 
 // How many items of the kind stand on the farm.
 int32_t ItemCount(BuildingType type);
-// Buys the kind on the first cell of its ground where it may stand. False,
-// with nothing paid, when no cell will do.
-bool BuyItem(BuildingType type);
+// Buys the kind on the first cell of its ground where it may stand (troughs
+// and beds in the stall, unless the nursery is asked for). False, with
+// nothing paid, when no cell will do.
+bool BuyItem(BuildingType type, bool inNursery = false);
 // The price of the kind.
 float ItemPrice(BuildingType type);
 // The least food (troughs) or straw (beds) held by an item of the kind; the

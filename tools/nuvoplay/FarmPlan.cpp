@@ -12,7 +12,7 @@ struct Field {
   float FarmPlan::*fraction = nullptr;
 };
 
-constexpr std::array<Field, 12> kFields = {{
+constexpr std::array<Field, 13> kFields = {{
     {"breed", &FarmPlan::breed},
     {"herd", &FarmPlan::herd},
     {"reserve", nullptr, &FarmPlan::reserve},
@@ -21,6 +21,7 @@ constexpr std::array<Field, 12> kFields = {{
     {"parlourAt", &FarmPlan::parlourAt},
     {"machines", &FarmPlan::machines},
     {"cleanAt", &FarmPlan::cleanAt},
+    {"treat", &FarmPlan::treat},
     {"vetAt", &FarmPlan::vetAt},
     {"sellAge", &FarmPlan::sellAge},
     {"land", &FarmPlan::land},
@@ -34,9 +35,10 @@ constexpr FarmPlan kSensible{};
 
 // Written to win: the most valuable milk, a herd as large as the stall
 // keeps well, heifers bought early while the reserve is small, two directors
-// for the staff the work needs, and old cows sold while they are still worth
-// something. The parlour, the veterinarian and land stay off: at this size
-// the balance runs measured each of them costing more than it brought.
+// for the staff the work needs, ill cows diagnosed and cured in the nursery,
+// and old cows sold while they are still worth something. The parlour, the
+// veterinarian and land stay off: at this size the balance runs measured
+// each of them costing more than it brought.
 constexpr FarmPlan kExpert{
     .breed = 3,
     .herd = 18,
@@ -46,6 +48,7 @@ constexpr FarmPlan kExpert{
     .parlourAt = 0,
     .machines = 2,
     .cleanAt = 6,
+    .treat = 1,
     .vetAt = 0,
     .sellAge = 58,
     .land = 0,

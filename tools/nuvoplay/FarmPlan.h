@@ -17,7 +17,8 @@ struct FarmPlan {
   int32_t parlourAt = 0;     // cows in milk from which the parlour gets its machines (0: never)
   int32_t machines = 1;      // milking machines in the parlour
   int32_t cleanAt = 6;       // cows in milk from which a cleaner is kept
-  int32_t vetAt = 0;         // cows in milk from which a veterinarian and the cupboard are kept (0: never)
+  int32_t treat = 0;         // 1: a cow whose illness shows is diagnosed and cured in the nursery, not sold
+  int32_t vetAt = 0;         // cows in milk from which a veterinarian knows the diseases (0: never)
   int32_t sellAge = 0;       // a cow this old or older is sold (0: kept until she dies)
   int32_t land = 0;          // columns of land bought once the herd has grown past half its size
   int32_t goodFodder = 0;    // 1: the barn is filled with good fodder

@@ -62,8 +62,8 @@ class PlannedStrategy : public Strategy {
   static bool BuyIfAffordable(BuildingType type) { return Affords(ItemPrice(type), kFloor) && BuyItem(type); }
 
   // Bull calves go at birth, but for a successor to an ageing bull; so do
-  // cows whose illness shows where no veterinarian treats them, and cows
-  // past the plan's age, before age takes their worth.
+  // cows whose illness shows when the plan does not cure them, and cows past
+  // the plan's age, before age takes their worth.
   void SellUnwanted() {
     int32_t bullsKept = 0;
     for (uint32_t i = 0; i < game.cowCount;) {
@@ -76,7 +76,7 @@ class PlannedStrategy : public Strategy {
         sell = bullsKept >= wanted;
         bullsKept += sell ? 0 : 1;
       } else {
-        const bool untreated = animal.IllnessShows() && game.vetCount == 0;
+        const bool untreated = animal.IllnessShows() && plan_.treat == 0;
         const bool old = plan_.sellAge > 0 && static_cast<int32_t>(animal.age) >= plan_.sellAge;
         sell = untreated || old;
       }
@@ -133,21 +133,46 @@ class PlannedStrategy : public Strategy {
     if (ItemCount(T::DrinkingTrough) - kPastureDrinkingTroughs < (herd + 3) / 4) BuyIfAffordable(T::DrinkingTrough);
   }
 
-  // A veterinarian knows the diseases; the cupboard and the nursery's feed
-  // trough, stocked with special fodder, cure them.
+  // A veterinarian, or a diagnosis cow by cow, tells the disease; the
+  // nursery, with a feed trough by its fodder silo, water, a bed, special
+  // fodder and the cupboard's medicine, cures it while the cow eats there.
   void KeepHealth() {
-    if (plan_.vetAt == 0 || CowsInMilk() < plan_.vetAt || Directors() == 0) return;
+    if (plan_.treat == 0) return;
     Farm farm = game.FarmView();
-    if (game.vetCount == 0 && Affords(gameParams.STIPENDIO_VETERINARIO, kFloor)) HireVeterinarian(farm);
+    if (plan_.vetAt > 0 && CowsInMilk() >= plan_.vetAt && game.vetCount == 0 && Directors() > 0 &&
+        Affords(gameParams.STIPENDIO_VETERINARIO, kFloor)) {
+      HireVeterinarian(farm);
+    }
+    if (!AnyCowIll()) return;
     if (ItemCount(T::MedicineCupboard) == 0) BuyIfAffordable(T::MedicineCupboard);
     if (ItemCount(T::FodderSilo) == 0) BuyIfAffordable(T::FodderSilo);
     if (ItemCount(T::FeedTrough) == 0) BuyIfAffordable(T::FeedTrough);
+    if (!NurseryHas(T::DrinkingTrough) && Affords(ItemPrice(T::DrinkingTrough), kFloor)) {
+      BuyItem(T::DrinkingTrough, true);
+    }
+    if (!NurseryHas(T::Bed) && Affords(ItemPrice(T::Bed), kFloor)) BuyItem(T::Bed, true);
     if (game.stockSpecialFodder < kFeedTroughFodder && Affords(gameParams.COSTO_MANGIME_SPECIALE, kFloor)) {
       FillFodderSilos(game);
     }
-    for (int32_t kind = 0; kind < kMedicineKinds; ++kind) {
-      if (MedicineStock(kind) < 1.0f && Affords(MedicinePrice(kind), kFloor)) game.BuyMedicine(kind);
+    for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+      if (!cow->IllnessShows() || cow->IsDead()) continue;
+      if (!cow->diseaseKnown && Affords(gameParams.COSTO_DIAGNOSI, kFloor)) DiagnoseCow(*cow, game);
+      const int32_t kind = cow->disease - 1;
+      if (cow->diseaseKnown && MedicineStock(kind) < 1.0f && Affords(MedicinePrice(kind), kFloor)) {
+        game.BuyMedicine(kind);
+      }
     }
+  }
+
+  static bool AnyCowIll() {
+    const auto herd = game.herd.Used(game.cowCount);
+    return std::any_of(herd.begin(), herd.end(), [](const OwnedEntity<Cow>& cow) { return cow->IllnessShows(); });
+  }
+
+  static bool NurseryHas(BuildingType type) {
+    return std::any_of(world.items.all.begin(), world.items.all.end(), [type](const auto& item) {
+      return item->type == type && world.ZoneAt(item->Anchor()) == Zone::Nursery;
+    });
   }
 
   // Every job the farm's equipment allows has its farmers, most needed
@@ -195,29 +220,47 @@ class PlannedStrategy : public Strategy {
   }
 
   // The player's own farmer, ordered between the hours as a player clicks:
-  // the herd into the stall first, then milk to the freezer, then hay and
-  // straw where the troughs and beds run low.
-  static void OrderOwnFarmer() {
+  // the herd into the stall first (a cow under treatment into the nursery,
+  // a cured one back), then milk to the freezer, then hay and straw where
+  // the troughs and beds run low.
+  void OrderOwnFarmer() const {
     if (game.farmerCount == 0) return;
     Farmer& own = *game.farmers[0];
     if (own.phase != Farmer::kIdle) return;
     Farm farm = game.FarmView();
-    const bool stall = ItemCount(T::Bed) > 0;
     if (own.cowLed >= 0) {
-      if (world.ZoneAt(own.Cell()) == Zone::Stall) {
+      const Zone home = HomeOf(*game.herd[static_cast<uint32_t>(own.cowLed)]);
+      if (world.ZoneAt(own.Cell()) == home) {
         own.DropCow(farm);
       } else {
-        own.MoveToPoint(farm, -1, -1, StallMiddle());
+        own.MoveToPoint(farm, -1, -1, Middle(home));
       }
       return;
     }
     if (own.milkCarried > 0.0f && own.DropMilk(farm)) return;
     if (own.foodCarried > 0.0f && own.DropFood()) return;
     if (own.strawCarried > 0.0f && own.DropStraw()) return;
-    if (stall && FetchCowOutside(own, farm)) return;
+    if (ItemCount(T::Bed) > 0 && FetchCowAway(own, farm)) return;
     if (ItemCount(T::Freezer) > 0 && FullestUdder() >= kUdderWorthMilking && own.GetMilk(farm)) return;
     if (TroughsLow() && own.GetFood()) return;
     if (BedsLow()) own.GetStraw();
+  }
+
+  // Where the cow belongs: the nursery while she is cured there, else the
+  // stall.
+  Zone HomeOf(const Cow& cow) const {
+    const bool cured = plan_.treat != 0 && cow.IllnessShows() && cow.diseaseKnown && ItemCount(T::FeedTrough) > 0;
+    return cured ? Zone::Nursery : Zone::Stall;
+  }
+
+  // Fetches the first cow standing outside where she belongs.
+  bool FetchCowAway(Farmer& own, Farm& farm) const {
+    for (uint32_t i = 0; i < game.cowCount; ++i) {
+      const Cow& cow = *game.herd[i];
+      if (cow.IsDead() || cow.FollowsMother() || world.ZoneAt(cow.Cell()) == HomeOf(cow)) continue;
+      if (own.GetCow(farm, static_cast<int32_t>(i))) return true;
+    }
+    return false;
   }
 
   static float FullestUdder() {
@@ -228,19 +271,9 @@ class PlannedStrategy : public Strategy {
     return fullest;
   }
 
-  static WorldPoint StallMiddle() {
-    const ZoneRect& r = world.Rect(Zone::Stall);
+  static WorldPoint Middle(Zone zone) {
+    const ZoneRect& r = world.Rect(zone);
     return CellToWorld(CellPos{(r.x0 + r.x1) / 2, (r.y0 + r.y1) / 2});
-  }
-
-  static bool FetchCowOutside(Farmer& own, Farm& farm) {
-    for (uint32_t i = 0; i < game.cowCount; ++i) {
-      const Cow& cow = *game.herd[i];
-      const Zone zone = world.ZoneAt(cow.Cell());
-      if (cow.IsDead() || cow.FollowsMother() || zone == Zone::Stall || zone == Zone::Nursery) continue;
-      if (own.GetCow(farm, static_cast<int32_t>(i))) return true;
-    }
-    return false;
   }
 
   // Some trough or bed holds less than half of what it takes.
