@@ -138,6 +138,25 @@ TEST_F(FarmerTest, StrawFromTheStackReachesABedAndLeavesTheStock) {
   EXPECT_EQ(farmer.strawCarried, 28.0f);
 }
 
+TEST_F(FarmerTest, AStackWhoseFarCornerIsWalledInIsReachedFromItsOpenSide) {
+  // A 2 x 2 stack at (33, 8) covers x 33..34, y 7..8. Its far corner (34, 7)
+  // has a wall above it and a fence and a building's wall beyond it, on whose
+  // other side the farmer stands: the way round goes by the fence's end.
+  Building &stack = PlaceStore(BuildingType::StrawStack, {33, 8}, 2, 2);
+  stack.straw = 100.0f;
+  stack.strawCapacity = 400.0f;
+  accounts.stockStraw = 100.0f;
+  world.MarkBlocked({33, 6}, 2, 1, true);
+  for (int32_t y = 3; y <= 9; ++y) world.MarkBlocked({35, y}, 2, 1, true);
+  Farmer &farmer = Hire({37, 7});
+
+  ASSERT_TRUE(farmer.GetStraw());
+  StepUntil([&] { return farmer.phase == F::kLoadingStraw; }, 800, "reaching the stack from its open side");
+  EXPECT_TRUE(farmer.NextToItem());
+  StepUntil([&] { return farmer.phase != F::kLoadingStraw; }, 500, "loading");
+  EXPECT_EQ(farmer.strawCarried, 36.0f);
+}
+
 TEST_F(FarmerTest, AMilkingFarmerMilksACowByHandAndPoursTheMilkIntoAFreezer) {
   Cow &cow = AddBruna({55, 0});
   cow.udder = 10.0f;
