@@ -33,6 +33,7 @@ RANGES = {
     "treat": (0, 1),
     "vetAt": (0, 30),
     "sellAge": (0, 72),
+    "graze": (0, 1),
     "land": (0, 20),
     "goodFodder": (0, 1),
 }

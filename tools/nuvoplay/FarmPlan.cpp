@@ -12,7 +12,7 @@ struct Field {
   float FarmPlan::*fraction = nullptr;
 };
 
-constexpr std::array<Field, 13> kFields = {{
+constexpr std::array<Field, 14> kFields = {{
     {"breed", &FarmPlan::breed},
     {"herd", &FarmPlan::herd},
     {"reserve", nullptr, &FarmPlan::reserve},
@@ -24,6 +24,7 @@ constexpr std::array<Field, 13> kFields = {{
     {"treat", &FarmPlan::treat},
     {"vetAt", &FarmPlan::vetAt},
     {"sellAge", &FarmPlan::sellAge},
+    {"graze", &FarmPlan::graze},
     {"land", &FarmPlan::land},
     {"goodFodder", &FarmPlan::goodFodder},
 }};
@@ -37,8 +38,8 @@ constexpr FarmPlan kSensible{};
 // keeps well, heifers bought early while the reserve is small, two directors
 // for the staff the work needs, ill cows diagnosed and cured in the nursery,
 // and old cows sold while they are still worth something. The parlour, the
-// veterinarian and land stay off: at this size the balance runs measured
-// each of them costing more than it brought.
+// veterinarian, grazing by day and land stay off: at this size the balance
+// runs measured each of them costing more than it brought.
 constexpr FarmPlan kExpert{
     .breed = 3,
     .herd = 18,
@@ -51,6 +52,7 @@ constexpr FarmPlan kExpert{
     .treat = 1,
     .vetAt = 0,
     .sellAge = 58,
+    .graze = 0,
     .land = 0,
     .goodFodder = 0,
 };

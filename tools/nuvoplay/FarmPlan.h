@@ -20,6 +20,7 @@ struct FarmPlan {
   int32_t treat = 0;         // 1: a cow whose illness shows is diagnosed and cured in the nursery, not sold
   int32_t vetAt = 0;         // cows in milk from which a veterinarian knows the diseases (0: never)
   int32_t sellAge = 0;       // a cow this old or older is sold (0: kept until she dies)
+  int32_t graze = 0;         // 1: the herd grazes on the pasture by day and sleeps in the stall
   int32_t land = 0;          // columns of land bought once the herd has grown past half its size
   int32_t goodFodder = 0;    // 1: the barn is filled with good fodder
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/accounts/Calendar.h"
 #include "game/data/GameParams.h"
 #include "game/farm/Building.h"
 #include "game/farm/Cow.h"
@@ -29,6 +30,12 @@ constexpr int32_t kBullSuccessionAge = 48;
 // The own farmer milks a cow once her udder holds a good bucketful: every
 // milking risks the udder's health.
 constexpr float kUdderWorthMilking = 12.0f;
+// A farmer leading cows between the stall and the pasture has this many to
+// move in the hours the plan gives him.
+constexpr int32_t kCowsPerHerder = 8;
+// When a grazing herd goes out and when it is brought in.
+constexpr uint32_t kFirstGrazingHour = 7;
+constexpr uint32_t kLastGrazingHour = 16;
 // The drinking troughs the pasture starts with; the rest stand in the stall.
 constexpr int32_t kPastureDrinkingTroughs = 3;
 // Medicine of each kind kept in the cupboard.
@@ -180,18 +187,20 @@ class PlannedStrategy : public Strategy {
   // manage, up to the plan's number.
   void KeepStaff() {
     if (plan_.directors == 0 || (Directors() == 0 && CowsInMilk() < plan_.staffAt)) return;
-    const bool herdOutside = CowsOutside() > 0;
     const bool parlour = ItemCount(T::MilkingMachine) > 0 && ItemCount(T::MilkSilo) > 0;
     const int32_t milkers = parlour ? 0 : (CowsInMilk() + kCowsPerMilker - 1) / kCowsPerMilker;
+    const bool out = GrazingHours();
+    const int32_t herders = (static_cast<int32_t>(game.cowCount) + kCowsPerHerder - 1) / kCowsPerHerder;
     struct Need {
       int32_t job;
       int32_t farmers;
     };
-    const std::array<Need, 6> needs = {{
+    const std::array<Need, 7> needs = {{
         {Farmer::kHandMilking, ItemCount(T::Freezer) > 0 ? std::max(milkers, 1) : 0},
         {Farmer::kParlourService, parlour ? 1 : 0},
-        {Farmer::kFeeding, world.items.hayBarn ? 1 : 0},
-        {Farmer::kStabling, herdOutside ? 1 : 0},
+        {Farmer::kFeeding, world.items.hayBarn && !out ? 1 : 0},
+        {Farmer::kPasturing, out ? herders : 0},
+        {Farmer::kStabling, !out && CowsOutside() > 0 ? herders : 0},
         {Farmer::kBedding, world.items.strawStack ? 1 : 0},
         {Farmer::kCleaningJob, world.items.depot ? 1 : 0},
     }};
@@ -204,6 +213,12 @@ class PlannedStrategy : public Strategy {
         if (game.cash < kFloor || !FreeFarmerReady(plan_.directors) || !GiveJob(need.job)) return;
       }
     }
+  }
+
+  // The hours the herd spends on the pasture when the plan grazes it: led
+  // out in the morning, brought back in good time for the night's beds.
+  bool GrazingHours() const {
+    return plan_.graze != 0 && calendar.hours >= kFirstGrazingHour && calendar.hours < kLastGrazingHour;
   }
 
   // Land is bought once the herd has grown past half its size: more grass
@@ -240,7 +255,7 @@ class PlannedStrategy : public Strategy {
     if (own.milkCarried > 0.0f && own.DropMilk(farm)) return;
     if (own.foodCarried > 0.0f && own.DropFood()) return;
     if (own.strawCarried > 0.0f && own.DropStraw()) return;
-    if (ItemCount(T::Bed) > 0 && FetchCowAway(own, farm)) return;
+    if (ItemCount(T::Bed) > 0 && !GrazingHours() && FetchCowAway(own, farm)) return;
     if (ItemCount(T::Freezer) > 0 && FullestUdder() >= kUdderWorthMilking && own.GetMilk(farm)) return;
     if (TroughsLow() && own.GetFood()) return;
     if (BedsLow()) own.GetStraw();

@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "                      or N months\n"
     "  --plan SETTINGS     changes the plan of sensible or expert: key=value,... with the keys\n"
     "                      breed herd reserve directors staffAt parlourAt machines cleanAt treat\n"
-    "                      vetAt sellAge land goodFodder\n"
+    "                      vetAt sellAge graze land goodFodder\n"
     "  --months N          the months of a balance run\n"
     "  --csv FILE          where a balance run writes one line per month ('-': standard output)\n"
     "Screenshots are written relative to the folder nuvoplay was started in. The exit status is 0\n"
