@@ -2,8 +2,6 @@
 
 #include "game/farm/FarmerList.h"
 
-#include <algorithm>
-
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farm.h"
@@ -12,18 +10,33 @@
 
 namespace {
 
-// A managed farmer without work.
+// A farmer in the directors' reach who has no job from them becomes a
+// managed farmer without work. One still busy with what he did before keeps
+// at it until he stops, as one taken off a job does.
 void MakeFree(Farmer& farmer, FarmAccounts& accounts) {
-  farmer.job = Farmer::kFree;
+  if (farmer.job == Farmer::kNoJob) farmer.job = Farmer::kFree;
   farmer.assignedJob = Farmer::kFree;
   accounts.freeFarmers += 1;
 }
 
+// Farmers 1 to managedFarmers work under the directors; farmer 0 is the
+// player's own.
+bool UnderDirectors(const FarmAccounts& accounts, int32_t index) {
+  return index >= 1 && static_cast<uint32_t>(index) <= accounts.managedFarmers;
+}
+
 }  // namespace
 
-void KeepFirstUnmanaged(Farm& farm) {
-  Farmer* first = farm.FarmerAt(0);
-  if (first && first->job != Farmer::kNoJob) first->Unassign(farm.accounts);
+void FollowDirectors(Farm& farm) {
+  for (const OwnedEntity<Farmer>& farmer : farm.Farmers()) {
+    const bool managed = farmer->assignedJob != Farmer::kNoJob;
+    if (UnderDirectors(farm.accounts, farmer->listIndex) == managed) continue;
+    if (managed) {
+      farmer->Unassign(farm.accounts);
+    } else {
+      MakeFree(*farmer, farm.accounts);
+    }
+  }
 }
 
 Farmer* AddFarmer(Farm& farm, float x, float y) {
@@ -31,10 +44,8 @@ Farmer* AddFarmer(Farm& farm, float x, float y) {
   if (farm.accounts.farmerCount >= EntityTables::kFarmerSize) return nullptr;
   std::unique_ptr<Farmer> farmer = Farmer::Create(index, x, y, farm);
   if (!farm.tables.farmers.Append(farm.accounts.farmerCount, std::move(farmer))) return nullptr;
-  Farmer* added = farm.FarmerAt(index);
-  if (index >= 1 && static_cast<uint32_t>(index) <= farm.accounts.managedFarmers) MakeFree(*added, farm.accounts);
-  KeepFirstUnmanaged(farm);
-  return added;
+  FollowDirectors(farm);
+  return farm.FarmerAt(index);
 }
 
 void RemoveFarmer(Farm& farm, int32_t index) {
@@ -57,12 +68,9 @@ void RemoveFarmer(Farm& farm, int32_t index) {
                                  if (Cow* c = farm.CowAt(cow)) c->leader = farmer.listIndex;
                                }
                              });
-  const uint32_t managed = std::min(farm.accounts.farmerCount, farm.accounts.managedFarmers);
-  for (uint32_t i = 0; i < managed; ++i) {
-    Farmer* farmer = farm.FarmerAt(static_cast<int32_t>(i));
-    if (farmer->job == Farmer::kNoJob) MakeFree(*farmer, farm.accounts);
-  }
-  KeepFirstUnmanaged(farm);
+  // The farmers moving up may come into the directors' reach, and the one
+  // moving into place 0 leaves it.
+  FollowDirectors(farm);
 }
 
 void DismissFarmer(Farm& farm, int32_t index) {

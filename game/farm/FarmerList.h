@@ -8,15 +8,17 @@
 struct Farm;
 class Farmer;
 
-// A new farmer (Farmer::Create) with the next list index at the world point.
-// While the directors have room for him (index 1 to managedFarmers) he is a
-// free managed farmer (job 1); farmer 0 never works under them. Null, with
+// Brings the list in line with the directors' reach, farmers 1 to
+// managedFarmers (3 per director; farmer 0 is the player's own and never
+// works under them): a farmer in it without a job from them becomes a free
+// managed farmer (job 1), one outside it gives up the job they gave him.
+// Called whenever the list or the directors change, and on a loaded farm.
+void FollowDirectors(Farm& farm);
+
+// A new farmer (Farmer::Create) with the next list index at the world point,
+// a free managed farmer while the directors have room for him. Null, with
 // nothing made, when the list is full.
 Farmer* AddFarmer(Farm& farm, float x, float y);
-
-// Farmer 0 is the player's own and takes no job from the directors: one
-// who has a job gives it up.
-void KeepFirstUnmanaged(Farm& farm);
 
 // Takes farmer index off the list: the cow he leads or milks goes its own
 // way, the store he is loading in is free again, his job's counter goes

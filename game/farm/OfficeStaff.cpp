@@ -7,6 +7,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/Farm.h"
 #include "game/farm/Farmer.h"
+#include "game/farm/FarmerList.h"
 #include "game/farm/ItemReferences.h"
 
 bool HireVeterinarian(Farm& farm) {
@@ -34,8 +35,7 @@ bool FireDirector(Farm& farm) {
   accounts.cash -= gameParams.STIPENDIO_DIRIGENTE;
   const int32_t directorsLeft = std::max(office->directors - 1, 0);
   accounts.managedFarmers = static_cast<uint32_t>(directorsLeft) * kFarmersPerDirector;
-  const auto farmers = farm.Farmers();
-  for (size_t i = accounts.managedFarmers; i < farmers.size(); ++i) farmers[i]->Unassign(accounts);
+  FollowDirectors(farm);
   // The office goes with its last director: its veterinarians are paid off.
   if (directorsLeft == 0) {
     accounts.cash -= static_cast<float>(office->veterinarians) * gameParams.STIPENDIO_VETERINARIO;

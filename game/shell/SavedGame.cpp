@@ -100,7 +100,7 @@ void Game::TakeSavedMatch(SavedMatch& staged) {
   FillTable(staged.cows, herd, cowCount);
   FillTable(staged.farmers, farmers, farmerCount);
   Farm farm = FarmView();
-  KeepFirstUnmanaged(farm);
+  FollowDirectors(farm);
   FillTable(staged.flowers, flowers, flowerCount);
   staged.vehicle->LoadAssets();
   vehicle = OwnEntity(std::move(staged.vehicle));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/farm/OfficeStaff.h"
 #include "game/farm/tests/FarmerFixture.h"
 
 namespace {
@@ -114,6 +115,56 @@ TEST_F(FarmerTest, AfterAPromotionTheFarmersNowInTheDirectorsReachBecomeFree) {
   EXPECT_EQ(beyond->assignedJob, F::kFree);
   EXPECT_EQ(farm.FarmerAt(0)->assignedJob, F::kNoJob) << "farmer 0 works for no director";
   EXPECT_EQ(accounts.freeFarmers, 3) << "two of the three free ones are left, and the newcomer";
+}
+
+// Farmers 1 to managedFarmers work under the directors, whatever changed the
+// list or the office last; farmer 0 never does.
+TEST_F(FarmerTest, FarmersOneToManagedFarmersWorkUnderTheDirectorsAfterEveryChange) {
+  struct Case {
+    const char *steps;  // H hire, Pn promote farmer n, Dn dismiss farmer n, F fire a director, J give a job
+    int32_t managed;    // farmers with a job from the directors, free or not
+    int32_t free;
+  };
+  const Case cases[] = {
+      {"HHHHH P4", 3, 3},
+      {"HHHHHH P5 H", 3, 3},
+      {"HHHHHHHHH P8 P7", 6, 6},
+      {"HHHHHH P5 D1", 3, 3},
+      {"HHHHH P4 D0", 2, 2},
+      {"HHHHH P4 J D1", 2, 2},
+      {"HHHHH P4 J D3", 2, 1},
+      {"HHHHHHHHH P8 P7 F", 3, 3},
+      {"HHHHHHHHH P8 P7 J F", 3, 2},
+      {"HHHHH P4 F", 0, 0},
+      // Fired and promoted again before anyone had time to stop.
+      {"HHHHHH P5 F P4", 3, 3},
+  };
+  for (const Case &c : cases) {
+    ResetFarm();
+    world.Rect(Zone::Offices) = {60, 6, 64, 10};
+    world.RebuildZones();
+    int32_t hired = 0;
+    for (const char *step = c.steps; *step; ++step) {
+      const auto index = static_cast<int32_t>(step[1] - '0');
+      switch (*step) {
+        case 'H': Hire({30 + hired++, 0}); break;
+        case 'P': ASSERT_TRUE(PromoteFarmer(farm, index)) << c.steps; break;
+        case 'D': DismissFarmer(farm, index); break;
+        case 'F': ASSERT_TRUE(FireDirector(farm)) << c.steps; break;
+        case 'J': ASSERT_TRUE(GiveJob(farm, F::kFeeding)) << c.steps; break;
+        default: break;
+      }
+    }
+    int32_t managed = 0;
+    for (int32_t i = 0; i < static_cast<int32_t>(accounts.farmerCount); ++i) {
+      const bool underDirectors = i >= 1 && static_cast<uint32_t>(i) <= accounts.managedFarmers;
+      EXPECT_EQ(farm.FarmerAt(i)->assignedJob != F::kNoJob, underDirectors) << c.steps << ": farmer " << i;
+      if (farm.FarmerAt(i)->assignedJob != F::kNoJob) ++managed;
+    }
+    EXPECT_EQ(managed, c.managed) << c.steps;
+    EXPECT_EQ(accounts.freeFarmers, c.free) << c.steps;
+    EXPECT_EQ(accounts.jobCounts[F::kFeeding - F::kHandMilking], c.managed - c.free) << c.steps;
+  }
 }
 
 TEST_F(FarmerTest, AJobGoesToTheFirstFreeManagedFarmerWhoTakesItUpAtOnce) {
