@@ -5,16 +5,9 @@
 #include <cstdio>
 #include <ctime>
 
-#include "game/score/ScoreCodeConstants.h"
+#include "game/score/ScorePoints.h"
 
 namespace {
-
-constexpr int DecimalsOf(int32_t factor) {
-  int decimals = 0;
-  for (; factor > 1; factor /= 10) ++decimals;
-  return decimals;
-}
-constexpr int kScoreDecimals = DecimalsOf(score_code::kScoreFactor);
 
 constexpr std::string_view kTemplateHead = R"(<!DOCTYPE html>
 <html lang="it">
@@ -50,12 +43,6 @@ constexpr std::string_view kTemplateFoot = R"(
 </html>
 )";
 
-// "1234567" -> "1.234.567"
-std::string GroupThousands(std::string digits) {
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ".");
-  return digits;
-}
-
 }  // namespace
 
 std::string EscapeHtml(std::string_view text) {
@@ -74,16 +61,7 @@ std::string EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-std::string FormatScore(int32_t scaledScore) {
-  const bool negative = scaledScore < 0;
-  const int64_t magnitude = negative ? -static_cast<int64_t>(scaledScore) : scaledScore;
-  std::string text = GroupThousands(std::to_string(magnitude / score_code::kScoreFactor));
-  if constexpr (kScoreDecimals > 0) {
-    std::string fraction = std::to_string(magnitude % score_code::kScoreFactor);
-    text += "," + std::string(kScoreDecimals - fraction.size(), '0') + fraction;
-  }
-  return negative ? "-" + text : text;
-}
+std::string FormatScore(int32_t scaledScore) { return std::to_string(PointsOfScaledScore(scaledScore)); }
 
 std::string FormatDate(std::chrono::sys_seconds time) {
   const std::time_t seconds = time.time_since_epoch().count();
@@ -108,7 +86,8 @@ std::string RenderHighScorePage(const std::vector<RankedScore>& scores) {
   if (scores.empty()) return RenderPage("Classifica", "<p>Non è ancora stato inviato nessun punteggio.</p>");
 
   std::string body =
-      "<p>Il punteggio è il miglior guadagno medio giornaliero della fattoria.</p>\n"
+      "<p>Il punteggio è quello che il gioco mostra come Punti: 50 volte il miglior guadagno medio "
+      "giornaliero della fattoria.</p>\n"
       "<table>\n<tr><th>Pos.</th><th>Giocatore</th><th>Punteggio</th><th>Data</th></tr>\n";
   body.reserve(body.size() + scores.size() * 128);
   for (size_t i = 0; i < scores.size(); ++i) {

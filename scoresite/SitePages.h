@@ -14,7 +14,8 @@
 // Text made safe to place in an element or a quoted attribute.
 std::string EscapeHtml(std::string_view text);
 
-// A scaled result as the game showed it, in Italian notation: "1.234,56".
+// A scaled result from a score code as the game showed it among its points
+// ("Punti"): 50 times the gain, a whole number without separators ("6150").
 std::string FormatScore(int32_t scaledScore);
 
 // The day a score was accepted, "dd/mm/yyyy", in UTC.

@@ -15,6 +15,7 @@
 #include "game/farm/Flower.h"
 #include "game/farm/InfoText.h"
 #include "game/farm/World.h"
+#include "game/score/ScorePoints.h"
 #include "game/shell/Game.h"
 
 namespace {
@@ -25,8 +26,6 @@ constexpr uint32_t kEndOfDayMinute = 59;
 // A bed loses this much straw per clock second of the night a cow spends on it.
 constexpr float kStrawWearPerSecond = 0.0002f;
 constexpr float kFullMood = 100.0f;
-// The score shown is this many times the best daily gain.
-constexpr int64_t kScorePerGain = 50;
 
 Building* TheOffice() { return world.items.office ? AsBuilding(world.items.office) : nullptr; }
 
@@ -99,7 +98,7 @@ void Game::CountItems() {
 void Game::RefreshMoneyTexts() {
   moneyText = Figure("MONEY=", "%.2f", cash) + u" + " + Figure("GOODS=", "%.2f", goodsValue);
   totalText = Figure("TOTAL=", "%.2f", double{cash} + goodsValue) + u" - " +
-              Figure("SCORE=", "%.0f", static_cast<double>(kScorePerGain * bestDailyGain));
+              Figure("SCORE=", "%.0f", static_cast<double>(kPointsPerGain * bestDailyGain));
 }
 
 void Game::EndOfDay() {

@@ -34,7 +34,7 @@ TEST_F(SendScoreTest, AcceptedScoreIsStoredWithEveryField) {
   const Fields fields = ValidFields(123'456, 1234);
   const SitePage page = Send(fields);
   EXPECT_EQ(page.status, 200);
-  EXPECT_NE(page.html.find("1.234,56"), std::string::npos);
+  EXPECT_NE(page.html.find("<strong>61728</strong>"), std::string::npos);
 
   // Read the row back with SQLite itself, past the store's own queries.
   sqlite3* db = nullptr;

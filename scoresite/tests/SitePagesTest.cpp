@@ -14,13 +14,20 @@ TEST(SitePages, EscapesEveryCharacterThatEndsTextOrAnAttribute) {
   EXPECT_EQ(EscapeHtml("Niccolò"), "Niccolò");
 }
 
-TEST(SitePages, ScoresAreShownInItalianNotation) {
+// The game's "Punti" are 50 times the best daily gain, which the code
+// carries to the cent: 123,00 of gain is 6150 on the play screen and here.
+TEST(SitePages, ScoresAreThePointsTheGameShowed) {
   const struct {
     int32_t scaled;
     const char* shown;
-  } cases[] = {{0, "0,00"},           {5, "0,05"},          {99, "0,99"},         {100, "1,00"},
-               {123'456, "1.234,56"}, {100'000, "1.000,00"}, {999'999'999, "9.999.999,99"}};
+  } cases[] = {{0, "0"},         {100, "50"},           {12'300, "6150"},
+               {123'456, "61728"}, {2'000'000, "1000000"}, {999'999'900, "499999950"}};
   for (const auto& c : cases) EXPECT_EQ(FormatScore(c.scaled), c.shown) << c.scaled;
+  const std::string accepted = RenderAcceptedPage(Submission{"Mario", "Rossi", "", "", "", {12'300, 0}});
+  EXPECT_NE(accepted.find("<strong>6150</strong>"), std::string::npos) << accepted;
+  const std::string table = RenderHighScorePage({RankedScore{"Mario", "Rossi", 12'300, {}}});
+  EXPECT_NE(table.find("<td class=\"num\">6150</td>"), std::string::npos) << table;
+  EXPECT_EQ(table.find("123,00"), std::string::npos);
 }
 
 TEST(SitePages, DatesAreDayMonthYear) {

@@ -68,7 +68,7 @@ TEST_F(SiteServerTest, AcceptedScoreIsStoredAndListed) {
   ASSERT_TRUE(listed);
   EXPECT_EQ(listed->status, 200);
   EXPECT_NE(listed->body.find("Niccolò Rossi"), std::string::npos);
-  EXPECT_NE(listed->body.find("9.876,54"), std::string::npos);
+  EXPECT_NE(listed->body.find("493827"), std::string::npos);
 }
 
 TEST_F(SiteServerTest, HostileRequestsAreRefusedWithNothingStoredAndNothingBroken) {

@@ -10,7 +10,7 @@ hand_over 1234 4000000123
 # Blanks never reach an entry.
 send_entries 'Anna Maria' Rossi anna.rossi@example.org REG-042
 
-wait_until "the site's answer page" page_shows 'Punteggio registrato - Nuvo Goes Online' '1.234,00'
+wait_until "the site's answer page" page_shows 'Punteggio registrato - Nuvo Goes Online' '61700'
 stored() {
   [ "$(sqlite3 -readonly "$db" \
     'SELECT first_name, surname, email, registration_code, score, volume_serial FROM scores')" = \

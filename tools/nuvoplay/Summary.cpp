@@ -14,6 +14,7 @@
 #include "game/farm/Farmer.h"
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
+#include "game/score/ScorePoints.h"
 #include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
 #include "game/ui/ControlPanel.h"
@@ -183,7 +184,7 @@ std::string SummaryLine(const platform::HeadlessBackend& backend) {
                 calendar.seconds, calendar.speed, display.bitsPerPixel == 8 ? "8bit" : "truecolour",
                 flag(game.paused), flag(game.matchOver), game.cash, game.goodsValue, game.cash + game.goodsValue,
                 game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
-                game.flowerCount, game.daysPlayed, game.bestDailyGain, 50LL * game.bestDailyGain, game.startWorth,
+                game.flowerCount, game.daysPlayed, game.bestDailyGain, static_cast<long long>(kPointsPerGain * game.bestDailyGain), game.startWorth,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
   return line + CreaturesLine() + PointerLine(backend) + InterfaceLine() + StaffAndStocksLine() + ",\"screen\":\"" +
          FrontEnd::CurrentScreen() + "\"}";
