@@ -1,6 +1,8 @@
 #include "game/accounts/Calendar.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/data/TextTable.h"
@@ -65,6 +67,14 @@ void Calendar::RebuildText() {
   text += u' ';
   for (const char digit : std::to_string(static_cast<int32_t>(year))) text += static_cast<char16_t>(digit);
 }
+
+std::u16string Calendar::HourText() const {
+  char digits[16];
+  std::snprintf(digits, sizeof digits, "%02u:%02u", hours % 100, minutes % 100);
+  return std::u16string(digits, digits + std::strlen(digits));
+}
+
+std::u16string Calendar::DateAndHourText() const { return text + u" - " + HourText(); }
 
 void Calendar::Write(std::vector<uint8_t>& out) const {
   RecordWriter w(out);

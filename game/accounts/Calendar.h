@@ -1,7 +1,7 @@
 #pragma once
 
 // The game clock: time of day, month and year, how many clock seconds one
-// simulation step advances, and the month-and-year text the play screen shows.
+// simulation step advances, and the month, year and hour the play screen shows.
 
 #include <array>
 #include <cstddef>
@@ -53,6 +53,11 @@ class Calendar {
   void AdvanceMonth();
   // "%s %i" of the month's name from the text table and the year.
   void RebuildText();
+  // The clock's hour and minute, "07:05".
+  std::u16string HourText() const;
+  // The top line of the play screen: the month and year, then the hour
+  // ("Marzo 2003 - 07:05").
+  std::u16string DateAndHourText() const;
 
   void Write(std::vector<uint8_t>& out) const;
   // Replaces the eight fields from the front of bytes (the text is left to

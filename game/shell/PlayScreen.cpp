@@ -216,7 +216,7 @@ void DrawHoverText(std::u16string_view text) {
 }
 
 void DrawStatusTexts(const Game& match) {
-  DrawText(kPanelCentreX, kCalendarY, calendar.text, kBlack, TextAlign::Centre);
+  DrawText(kPanelCentreX, kCalendarY, calendar.DateAndHourText(), kBlack, TextAlign::Centre);
   DrawText(kPanelCentreX, kMoneyY, match.moneyText, kBlack, TextAlign::Centre);
   const bool broke = double{match.cash} + match.goodsValue <= 0.0;
   DrawText(kPanelCentreX, kTotalY, match.totalText, broke ? kRed : kBlack, TextAlign::Centre);

@@ -124,11 +124,11 @@ std::u16string NoticeLines() {
   return lines;
 }
 
-// The buttons the last frame showed, each as its folder, its picture (E
-// enabled, D disabled, S under the pointer, P pressed) and + while latched;
-// the open list's first row; whether the message panel, the credits and
-// the new-day offer show; the message panel's text and the notices, one a
-// line.
+// The clock's line at the top of the panel; the buttons the last frame
+// showed, each as its folder, its picture (E enabled, D disabled, S under the
+// pointer, P pressed) and + while latched; the open list's first row;
+// whether the message panel, the credits and the new-day offer show; the
+// message panel's text and the notices, one a line.
 std::string InterfaceLine() {
   std::string buttons;
   for (const Button* button : controlPanel.drawn) {
@@ -136,7 +136,8 @@ std::string InterfaceLine() {
     buttons += button->folder + ':' + button->StateLetter() + (button->latched ? "+" : "");
   }
   const auto flag = [](bool on) { return on ? "true" : "false"; };
-  return ",\"buttons\":\"" + buttons + "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) +
+  return ",\"calendarText\":" + JsonText(calendar.DateAndHourText()) + ",\"buttons\":\"" + buttons +
+         "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) +
          ",\"message\":" + flag(game.messageShown) + ",\"credits\":" + flag(game.creditsRunning != 0) +
          ",\"newDayOffered\":" + flag(game.newDayOffered) + ",\"messageText\":" + JsonText(game.messageText) +
          ",\"notices\":" + JsonText(NoticeLines());

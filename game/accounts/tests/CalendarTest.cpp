@@ -145,7 +145,7 @@ TEST_F(CalendarTest, TheNightCountsDownToSevenAndTheWorkingDayRunsFromSevenToEig
   }
 }
 
-TEST_F(CalendarTest, TheTextNamesTheMonthAndYearAndFollowsTheMonth) {
+TEST_F(CalendarTest, TheTextNamesTheMonthAndYearAndFollowsTheMonthAndTheHourFollowsIt) {
   TextTable::Parse(Utf16File(u"MONTHNAMES(1)=Gennaio\r\nMONTHNAMES(3)=Marzo\r\nMONTHNAMES(12)=Dicembre\r\n"));
   SetMatchStart();
   calendar.RebuildText();
@@ -158,6 +158,9 @@ TEST_F(CalendarTest, TheTextNamesTheMonthAndYearAndFollowsTheMonth) {
   EXPECT_EQ(calendar.month, 1u);
   EXPECT_EQ(calendar.year, 2004u);
   EXPECT_EQ(calendar.text, u"Gennaio 2004");
+  calendar.hours = 7;
+  calendar.minutes = 5;
+  EXPECT_EQ(calendar.DateAndHourText(), u"Gennaio 2004 - 07:05");
 }
 
 TEST_F(CalendarTest, TheSavedBlockIsTheEightFieldsInOrder) {

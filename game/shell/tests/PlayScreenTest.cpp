@@ -164,6 +164,31 @@ TEST_F(PlayScreenTest, TheTimeMarkerCrossesTheTrackWithTheWorkingDayAndWaitsAtIt
   }
 }
 
+// The hour follows the month and year on their label under the clock track
+// (x 606 to 785 on the play-screen picture), the longest month and the
+// widest hours included.
+TEST_F(PlayScreenTest, TheHourStandsBesideTheMonthWithinItsLabel) {
+  constexpr Rect kLabel{606, 19, 786, 35};
+  constexpr Rect kLabelRows{586, 19, 800, 35};
+  calendar.text = u"Settembre 2003";
+  std::vector<std::vector<uint32_t>> labels;
+  for (const uint32_t hours : {7u, 20u, 23u}) {
+    calendar.hours = hours;
+    calendar.minutes = hours == 7 ? 0 : 59;
+    Render();
+    const int32_t ink = CountOf(0, kLabelRows);
+    EXPECT_GT(ink, 0) << hours;
+    EXPECT_EQ(CountOf(0, kLabel), ink) << hours << ": the text runs out of its label";
+    std::vector<uint32_t> label;
+    for (int32_t y = kLabel.top; y < kLabel.bottom; ++y) {
+      for (int32_t x = kLabel.left; x < kLabel.right; ++x) label.push_back(At(x, y));
+    }
+    labels.push_back(label);
+  }
+  EXPECT_NE(labels[0], labels[1]) << "07:00 and 20:59 look alike";
+  EXPECT_NE(labels[1], labels[2]) << "20:59 and 23:59 look alike";
+}
+
 TEST_F(PlayScreenTest, TheMedalsPlayWhileTheClockRunsAndGoWithTheMatch) {
   for (const Animation& medal : game.medals) ASSERT_EQ(medal.frameCount, 2);
   for (int i = 0; i < 3; ++i) game.Tick();

@@ -132,6 +132,15 @@ TEST(InterfaceTest, TheSpeedButtonsStepTheClockWithinItsLimits) {
   EXPECT_EQ(StateOf(played.summaries.at(19), "Cala"), "D") << "at speed 1";
 }
 
+TEST(InterfaceTest, TheHourOfTheClockStandsBesideTheMonth) {
+  const Played played = Play(kStart + "summary\nspeed 20\nuntil 2003-03 08:00\nsummary\nuntil 2003-03 21:35\nsummary\n" +
+                             "until 2003-04\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  // The night ends the month at 06:59.
+  const char* const shown[] = {"Marzo 2003 - 07:00", "Marzo 2003 - 08:00", "Marzo 2003 - 21:35", "Aprile 2003 - 06:59"};
+  for (size_t i = 0; i < std::size(shown); ++i) EXPECT_EQ(played.summaries.at(i).at("calendarText"), shown[i]);
+}
+
 TEST(InterfaceTest, TheNewDayIsOfferedOnlyAtNightOnceNoCowIsAwakeAndEndsTheDay) {
   // The first herd lows all night on this farm; sold, it leaves none awake.
   std::string sellTheHerd;
