@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -298,10 +299,13 @@ class ScenarioDriver {
     }
   }
 
-  // Esc in every frame of the front end: each pause is cut short and each
-  // screen of buttons takes its first one, up to the match.
+  // Esc, Down and Return in turn, one a frame, through the front end: Esc
+  // cuts each pause short, Down lights a screen's first button and Return
+  // presses it, up to the match (Esc alone stays on the main menu).
   void SkipFrontEnd(uint32_t timeoutMs) {
-    backend_.Inject(platform::Message{platform::MessageType::KeyDown, platform::vk::kEscape});
+    static constexpr int32_t kSkipKeys[] = {platform::vk::kEscape, platform::vk::kDown, platform::vk::kReturn};
+    const int32_t key = kSkipKeys[skipped_++ % std::size(kSkipKeys)];
+    backend_.Inject(platform::Message{platform::MessageType::KeyDown, key});
     backend_.AdvanceTicks(timeoutMs);
   }
 
@@ -327,6 +331,7 @@ class ScenarioDriver {
   platform::HeadlessBackend& backend_;
   const std::vector<ScenarioStep>& steps_;
   const uint32_t framesEvery_;
+  size_t skipped_ = 0;  // the keys SkipFrontEnd has pressed
   const std::function<void()> duringMatch_;
   const fs::path outputFolder_;
   std::ostream& out_;
