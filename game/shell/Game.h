@@ -164,6 +164,9 @@ class Game : public FarmAccounts, public EntityTables {
   void LoadSavedGame();
 
   void QuitMatch();
+  // Esc in play: the first asks, by a notice, and a second one while that
+  // notice shows ends the match.
+  void AskToQuit();
   void TogglePause();
   void ToggleAudio();
   void ToFullScreen();
@@ -180,6 +183,7 @@ class Game : public FarmAccounts, public EntityTables {
   bool quitRequested = false;
   bool matchOver = false;
   int32_t endFrames = 0;
+  int32_t quitAskedSteps = 0;  // steps left in which Esc ends the match
   bool paused = false;
   bool audioOn = false;
   bool windowRequest = false;

@@ -24,7 +24,7 @@ void KeyDown(int32_t key) {
       shell.mouse.shiftHeld = 1;
       break;
     case platform::vk::kEscape:
-      if (!game.matchOver) game.QuitMatch();
+      if (!game.matchOver) game.AskToQuit();
       break;
     case 'P':
       game.TogglePause();

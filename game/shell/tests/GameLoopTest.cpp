@@ -72,9 +72,17 @@ TEST_F(GameLoopTest, FullScreenWithoutFocusStandsStillButAWindowRunsOn) {
   EXPECT_EQ(game.PlayPass(accumulator), 3);
 }
 
-TEST_F(GameLoopTest, EscapeDuringPlayEndsTheMatchOnceAndOnlyOnce) {
+TEST_F(GameLoopTest, EscapeDuringPlayAsksFirstAndASecondOneSoonAfterEndsTheMatchOnce) {
   WindowProc(Key(platform::vk::kEscape));
-  EXPECT_TRUE(game.matchOver);
+  EXPECT_FALSE(game.matchOver) << "the first Esc only asks";
+  EXPECT_FALSE(game.quitRequested);
+  // The question lapses as its notice goes: an Esc after that asks again.
+  for (int32_t step = 0; step < Notices::kLifetime; ++step) game.Tick();
+  WindowProc(Key(platform::vk::kEscape));
+  EXPECT_FALSE(game.matchOver) << "an Esc after the notice went asks again";
+  for (int32_t step = 1; step < Notices::kLifetime; ++step) game.Tick();
+  WindowProc(Key(platform::vk::kEscape));
+  EXPECT_TRUE(game.matchOver) << "a second Esc while the question shows ends the match";
   EXPECT_TRUE(game.quitRequested);
   EXPECT_EQ(game.endFrames, Game::kEndFrames);
 
@@ -193,8 +201,9 @@ TEST_F(GameLoopTest, MovesAreTrackedOnlyInAWindow) {
 TEST_F(GameLoopTest, QuittingShowsTheEndFramesThenTheProgramEnds) {
   game.ReleaseMatch();
   backend->Inject(Key(platform::vk::kEscape));
+  backend->Inject(Key(platform::vk::kEscape));
   const int presents = backend->PresentCount();
-  game.Run();  // front end, match, Escape, end frames, release, quit
+  game.Run();  // front end, match, Esc twice, end frames, release, quit
   EXPECT_EQ(backend->PresentCount() - presents, Game::kEndFrames - 1);
   EXPECT_TRUE(game.quitRequested);
 }
