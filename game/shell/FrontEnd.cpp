@@ -94,7 +94,7 @@ bool FrontEndInterpreter::Pass() {
   platform::Message message{};
   if (backend.PollMessage(message)) {
     WindowProc(message);
-    return true;
+    return !game.terminating;
   }
   const uint32_t sincePresent = backend.Ticks() - lastPresent_;
   if (!game.appActive || (presented_ && sincePresent < kFrameMilliseconds)) {

@@ -26,6 +26,7 @@ void Game::Run() {
   platform::Backend& backend = platform::CurrentBackend();
   while (!quitRequested) {
     FrontEnd::Run();
+    if (terminating) return;
 
     // The seed spreads the clock value over the three factors; these are not
     // real hours and minutes.
@@ -52,6 +53,13 @@ void Game::RunMatch(float& accumulator) {
   }
   endFrames = 0;
   ReleaseMatch();
+}
+
+void Game::Terminate() {
+  terminating = true;
+  quitRequested = true;
+  matchOver = true;
+  endFrames = 0;
 }
 
 int Game::PlayPass(float& accumulator) {

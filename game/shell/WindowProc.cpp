@@ -72,6 +72,9 @@ void WindowProc(const platform::Message& message) {
     case MessageType::Close:
       game.QuitMatch();
       break;
+    case MessageType::Terminate:
+      game.Terminate();
+      break;
     case MessageType::Move:
       Move(message.x, message.y);
       break;

@@ -208,6 +208,47 @@ TEST_F(GameLoopTest, QuittingShowsTheEndFramesThenTheProgramEnds) {
   EXPECT_TRUE(game.quitRequested);
 }
 
+// A request to end the program (a signal) is served at once: no match
+// follows the front end, and a match ends without its end frames. Without an
+// answer to it, the guard closes the window after a while, the slow way.
+class TerminationTest : public GameLoopTest {
+ protected:
+  void SetUp() override {
+    GameLoopTest::SetUp();
+    game.ReleaseMatch();
+    backend->SetIdleHandler([this](uint32_t timeout) {
+      if (++waits % 2000 == 0) backend->Inject(Message{MessageType::Close});
+      backend->AdvanceTicks(timeout);
+    });
+  }
+  int waits = 0;
+};
+
+TEST_F(TerminationTest, InTheFrontEndNoMatchFollows) {
+  ErrorCapture errors;  // the screen's picture is missing
+  folder.Write("Intro/StartMenu.txt", "SCREEN='X',1\r\nPAUSE=1000\r\nEND=1\r\n");
+  backend->Inject(Message{MessageType::Terminate});
+  game.Run();
+  EXPECT_EQ(game.ticksRun, 0u) << "a match was played";
+  EXPECT_LT(waits, 10);
+}
+
+TEST_F(TerminationTest, InPlayTheMatchEndsWithoutItsEndFrames) {
+  int presents = 0;
+  backend->SetIdleHandler([&](uint32_t timeout) {
+    if (++waits == 100) {
+      presents = backend->PresentCount();
+      backend->Inject(Message{MessageType::Terminate});
+    }
+    if (waits % 2000 == 0) backend->Inject(Message{MessageType::Close});
+    backend->AdvanceTicks(timeout);
+  });
+  game.Run();
+  EXPECT_GT(game.ticksRun, 0u);
+  EXPECT_LE(backend->PresentCount() - presents, 1) << "end frames were drawn";
+  EXPECT_LT(waits, 110);
+}
+
 // A clock that moves by itself: every reading is a few milliseconds later.
 class MovingClock : public platform::HeadlessBackend {
  public:
