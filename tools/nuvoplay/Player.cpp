@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <system_error>
@@ -299,13 +298,14 @@ class ScenarioDriver {
     }
   }
 
-  // Esc, Down and Return in turn, one a frame, through the front end: Esc
-  // cuts each pause short, Down lights a screen's first button and Return
-  // presses it, up to the match (Esc alone stays on the main menu).
+  // Down and Return in every frame of the front end: Return cuts each pause
+  // short, and on a screen of buttons Down lights the first one and Return
+  // presses it, up to the match. Both keys are served in the same frame, so
+  // the match starts on the clock it always did.
   void SkipFrontEnd(uint32_t timeoutMs) {
-    static constexpr int32_t kSkipKeys[] = {platform::vk::kEscape, platform::vk::kDown, platform::vk::kReturn};
-    const int32_t key = kSkipKeys[skipped_++ % std::size(kSkipKeys)];
-    backend_.Inject(platform::Message{platform::MessageType::KeyDown, key});
+    for (const int32_t key : {platform::vk::kDown, platform::vk::kReturn}) {
+      backend_.Inject(platform::Message{platform::MessageType::KeyDown, key});
+    }
     backend_.AdvanceTicks(timeoutMs);
   }
 
@@ -331,7 +331,6 @@ class ScenarioDriver {
   platform::HeadlessBackend& backend_;
   const std::vector<ScenarioStep>& steps_;
   const uint32_t framesEvery_;
-  size_t skipped_ = 0;  // the keys SkipFrontEnd has pressed
   const std::function<void()> duringMatch_;
   const fs::path outputFolder_;
   std::ostream& out_;
