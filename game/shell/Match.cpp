@@ -312,6 +312,7 @@ void Game::QuitMatch() {
 
 void Game::AskToQuit() {
   if (quitAskedSteps > 0) {
+    notices.Clear();  // the question is answered
     QuitMatch();
     return;
   }
