@@ -13,6 +13,8 @@
 #include "game/shell/GameState.h"
 #include "game/shell/WindowProc.h"
 #include "game/shell/tests/MatchFiles.h"
+#include "game/ui/Button.h"
+#include "game/ui/ControlPanel.h"
 #include "tests/kit/BmpBytes.h"
 #include "tests/kit/DisplayFixture.h"
 #include "tests/kit/ErrorCapture.h"
@@ -91,6 +93,22 @@ TEST_F(GameLoopTest, EscapeDuringPlayAsksFirstAndASecondOneSoonAfterEndsTheMatch
   WindowProc(Key('P'));
   EXPECT_EQ(game.endFrames, 100);
   EXPECT_FALSE(game.paused);
+}
+
+TEST_F(GameLoopTest, TheEndFramesShowTheInterfaceGreyed) {
+  backend->AdvanceTicks(20);
+  game.PlayPass(accumulator);
+  const size_t inPlay = controlPanel.drawn.size();
+  ASSERT_GT(inPlay, 0u);
+  game.QuitMatch();
+  for (int frame = 0; frame < 3; ++frame) {
+    backend->AdvanceTicks(20);
+    ASSERT_TRUE(game.EndFramePass(accumulator));
+  }
+  EXPECT_EQ(controlPanel.drawn.size(), inPlay) << "buttons vanished in the end frames";
+  for (const Button* button : controlPanel.drawn) {
+    EXPECT_EQ(button->current, &button->disabledPicture) << "a button works on after the match ended";
+  }
 }
 
 TEST_F(GameLoopTest, EscapeAndCloseInTheFrontEndOnlyAskToSkip) {
