@@ -94,7 +94,8 @@ class ScenarioDriver {
     if (backend_.PendingMessages() > 0) return;  // the loop takes them first
     if (duringMatch_ && game.mode == kMatchMode) duringMatch_();
     // The front end is played only by the steps a "frontend" step leads;
-    // otherwise, and once the steps are done, Esc takes it to the match.
+    // otherwise, and once the steps are done, SkipFrontEnd takes it to the
+    // match.
     const bool stepsLeft = !done_ && (running_ || next_ < steps_.size());
     if (game.mode != kMatchMode && !(drivingFrontEnd_ && stepsLeft)) {
       if (!stepsLeft || running_ || steps_[next_].kind != Kind::FrontEnd) {
