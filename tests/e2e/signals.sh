@@ -18,10 +18,13 @@ export SDL_AUDIODRIVER=dummy
 # Every wait is bounded by this many seconds; "promptly" is well under it.
 readonly kWaitSeconds=10
 
-# The game keeps its files beside its program, so the program is copied; it
-# expands "Campolux.art" on its first start.
+# The game keeps its files beside its program, so the program is copied; the
+# art file is there as the build made it or as a first start expanded it.
 ln -s "$E2E_GAME_FOLDER/Nuvo.dat" "$game/Nuvo.dat"
-cp -p "$E2E_GAME_FOLDER/nuvo" "$E2E_GAME_FOLDER/Campolux.art" "$game/"
+cp -p "$E2E_GAME_FOLDER/nuvo" "$game/"
+for file in Campolux.art Campolux.dat; do
+  if [ -e "$E2E_GAME_FOLDER/$file" ]; then cp -p "$E2E_GAME_FOLDER/$file" "$game/"; fi
+done
 
 xvfb_pid=
 game_pid=
