@@ -11,6 +11,7 @@ namespace platform {
 // window messages.
 enum class MessageType : uint8_t {
   Close,       // the player asked to close the window
+  Terminate,   // the system asked the program to end (SIGTERM, SIGINT): it ends at once
   Move,        // x, y: new position of the client area on the desktop
   Maximise,    // the window was maximised: the game goes full screen
   Resize,      // any other change of the window's size state

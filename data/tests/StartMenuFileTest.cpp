@@ -27,7 +27,7 @@ constexpr std::string_view kCommands[] = {
     "BUTTON=",          "SOUND=",       "SOUNDRESET=", "GOTO=",        "IFUSINGJOY=",
     "IFJOYNOTPRESENT=", "RESETLEVELS=", "IFDONE=",     "SAVE=",        "LOAD=",
     "LOADSCREEN=",      "SAVESCREEN=",  "RECORD=",     "USEKEYBOARD=", "USEJOYSTICK=",
-    "LABEL=",           "LOADGAME=",
+    "LABEL=",           "LOADGAME=",    "ESC=",
 };
 
 std::string Upper(std::string_view text) {
@@ -73,6 +73,7 @@ struct Screen {
   std::string line;
   bool loadScreen = false;
   std::vector<Button> buttons;
+  std::optional<int> escape;  // the label of its ESC= line
 };
 
 class StartMenuFileTest : public ::testing::Test {
@@ -83,6 +84,7 @@ class StartMenuFileTest : public ::testing::Test {
       if (line.starts_with("SCREEN=")) screens.push_back({line, false, {}});
       if (screens.empty()) continue;
       if (line.starts_with("LOADSCREEN=")) screens.back().loadScreen = true;
+      if (line.starts_with("ESC=")) screens.back().escape = NumberAfterLast(line, '=');
       if (line.starts_with("BUTTON=")) {
         const std::vector<std::string> quoted = Quoted(line);
         const int x = std::stoi(line.substr(7)), y = std::stoi(line.substr(line.find(',') + 1));
@@ -100,6 +102,26 @@ class StartMenuFileTest : public ::testing::Test {
       if (target && NumberAfterLast(line, ',') == label) return line;
     }
     return std::nullopt;
+  }
+
+  // Whether the script, run on from line without the player's say, comes to
+  // an END=: jumps are followed, a conditional one not taken, and a line
+  // seen again is a wait for the player.
+  bool EndsBy(const std::string& line) {
+    std::vector<bool> seen(lines.size());
+    size_t at = static_cast<size_t>(std::find(lines.begin(), lines.end(), line) - lines.begin());
+    while (at < lines.size() && !seen[at]) {
+      seen[at] = true;
+      if (lines[at].starts_with("END=")) return true;
+      if (lines[at].starts_with("GOTO=")) {
+        const std::optional<std::string> target = Target(NumberAfterLast(lines[at], '='), false);
+        if (!target) return false;
+        at = static_cast<size_t>(std::find(lines.begin(), lines.end(), *target) - lines.begin());
+      } else {
+        ++at;
+      }
+    }
+    return false;
   }
 
   std::vector<std::string> lines;
@@ -138,10 +160,15 @@ TEST_F(StartMenuFileTest, JumpsReachTheirLabelsAndEscWorks) {
       EXPECT_TRUE(Target(NumberAfterLast(line, '='), false)) << "no line carries the label of " << line;
     }
   }
-  // Esc on a screen of buttons takes its first button, searching screen lines only.
+  // Esc on a screen of buttons goes where its ESC= line says, else takes its
+  // first button, searching screen lines only; it never starts a match.
   for (const Screen& screen : screens) {
     if (screen.buttons.empty()) continue;
-    EXPECT_TRUE(Target(screen.buttons.front().label, true)) << "Esc finds nothing on " << screen.line;
+    SCOPED_TRACE(screen.line);
+    const std::optional<std::string> target = screen.escape ? Target(*screen.escape, false)
+                                                            : Target(screen.buttons.front().label, true);
+    ASSERT_TRUE(target) << "Esc finds nothing";
+    EXPECT_FALSE(EndsBy(*target)) << "Esc leads to " << *target << " and on to the match";
   }
 }
 

@@ -74,6 +74,8 @@ constexpr TextKey kKeys[] = {
     "NEWS_DIED_FEMALE=", "NEWS_DIED_MALE=", "NEWS_DIED_COWS=", "NEWS_DIED_CATTLE=", "NEWS_DEATH_CAUSE=",
     "NEWS_DEATH_CAUSES=", "NEWS_BORN_FEMALE=", "NEWS_BORN_MALE=", "NEWS_BORN_MANY=", "NEWS_ILL_ONE=",
     "NEWS_ILL_MANY=", "NEWS_FELL_ONE=", "NEWS_FELL_MANY=",
+    // The notice of the first Esc of play: a second one ends the game.
+    "QUIT_ASK=",
     {"MONTHNAMES(%i)=", 12}, {"GESTATION_TIME(%i)=", 9}, {"CARS_NAME(%i)=", 3}, {"DISEASE_NAME(%i)=", 4},
     {"COWS_RACE(%i)=", 4}, {"COWS_STATUS(%i)=", 18},
     // Five description lines for each kind of equipment, building and animal.

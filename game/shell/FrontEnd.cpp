@@ -94,7 +94,7 @@ bool FrontEndInterpreter::Pass() {
   platform::Message message{};
   if (backend.PollMessage(message)) {
     WindowProc(message);
-    return true;
+    return !game.terminating;
   }
   const uint32_t sincePresent = backend.Ticks() - lastPresent_;
   if (!game.appActive || (presented_ && sincePresent < kFrameMilliseconds)) {
@@ -126,8 +126,9 @@ void FrontEndInterpreter::DrawFrame() {
     placed.animation.Step(1, false, false, true);
     placed.animation.DrawOnScreen(placed.x, placed.y, false);
   }
-  // Esc, or the window's close, cuts a pause short where no button waits.
-  if (game.quitRequested && buttons_.empty()) {
+  // Esc, the window's close or a click cuts a pause short where no button
+  // waits.
+  if ((game.quitRequested || shell.mouse.leftReleased) && buttons_.empty()) {
     game.quitRequested = false;
     waiting_ = false;
   }
@@ -169,9 +170,11 @@ bool FrontEndInterpreter::ServeButtons() {
   pointerOverButton_ = false;
   for (size_t i = 0; i < buttons_.size() && !failed_; ++i) {
     if (game.quitRequested) {
-      // Esc takes the first button, by the search that knows only screens.
+      // Esc leads where the screen's ESC= line says; without one it takes
+      // the first button, by the search that knows only screens.
       game.quitRequested = false;
-      if (JumpTo(buttons_[i].label, true)) waiting_ = false;
+      const bool screenSays = escapeLabel_ >= 0;
+      if (JumpTo(screenSays ? escapeLabel_ : buttons_[i].label, !screenSays)) waiting_ = false;
     } else {
       ServeButton(i);
     }

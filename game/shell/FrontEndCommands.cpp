@@ -77,6 +77,7 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::Execute(const std::string& lin
     game.loadAtMatchStart = game.saveExists;
     return JumpIf(!game.saveExists, line, argument);
   }
+  if (command == "ESC=") return Escape(line, argument);
   if (command == "SAVE=") return Slot(line, argument, true);
   if (command == "LOAD=") return Slot(line, argument, false);
   if (command == "SOUNDRESET=") {
@@ -122,7 +123,7 @@ void FrontEndInterpreter::ClearScreen() {
   UnloadButtons();
   for (int32_t slot = 2; slot < pictureTable.count; ++slot) pictureTable.slots[slot].reset();
   pictureTable.count = 2;
-  highlighted_ = pressed_ = keyFocus_ = -1;
+  highlighted_ = pressed_ = keyFocus_ = escapeLabel_ = -1;
   texts_.clear();
 }
 
@@ -271,6 +272,13 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::IfDone(const std::string& line
     waiting_ = false;
     break;
   }
+  return Outcome::kNext;
+}
+
+FrontEndInterpreter::Outcome FrontEndInterpreter::Escape(const std::string& line, std::string_view argument) {
+  const std::optional<int32_t> label = script::Integer(argument);
+  if (!label || *label < 0) return Malformed(line);
+  escapeLabel_ = *label;
   return Outcome::kNext;
 }
 

@@ -74,6 +74,7 @@ class FrontEndInterpreter {
   Outcome IfDone(const std::string& line, std::string_view argument);
   Outcome Slot(const std::string& line, std::string_view argument, bool save);
   Outcome End(const std::string& line, std::string_view argument);
+  Outcome Escape(const std::string& line, std::string_view argument);
   Outcome Malformed(const std::string& line);
   // Continues at the first line carrying label; reported when none does.
   bool JumpTo(int32_t label, bool escape);
@@ -103,6 +104,7 @@ class FrontEndInterpreter {
   int32_t highlighted_ = -1;
   int32_t pressed_ = -1;
   int32_t keyFocus_ = -1;  // the button the arrow keys lit
+  int32_t escapeLabel_ = -1;  // where Esc leads on this screen; -1: the first button
   bool pointerOverButton_ = false;
   bool presented_ = false;
   uint32_t lastPresent_ = 0;

@@ -164,6 +164,12 @@ class Game : public FarmAccounts, public EntityTables {
   void LoadSavedGame();
 
   void QuitMatch();
+  // The system asks the program to end (a signal): the front end or the
+  // match ends at once, without end frames, and no match follows.
+  void Terminate();
+  // Esc in play: the first asks, by a notice, and a second one while that
+  // notice shows ends the match.
+  void AskToQuit();
   void TogglePause();
   void ToggleAudio();
   void ToFullScreen();
@@ -178,8 +184,10 @@ class Game : public FarmAccounts, public EntityTables {
   int32_t mode = 0;  // 0 front end, 1 match
   bool appActive = false;
   bool quitRequested = false;
+  bool terminating = false;  // Terminate was called: every loop returns
   bool matchOver = false;
   int32_t endFrames = 0;
+  int32_t quitAskedSteps = 0;  // steps left in which Esc ends the match
   bool paused = false;
   bool audioOn = false;
   bool windowRequest = false;

@@ -10,6 +10,7 @@
 #include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
 #include "game/shell/WindowProc.h"
+#include "game/ui/ControlPanel.h"
 #include "platform/Backend.h"
 #include "platform/SingleInstance.h"
 
@@ -26,6 +27,7 @@ void Game::Run() {
   platform::Backend& backend = platform::CurrentBackend();
   while (!quitRequested) {
     FrontEnd::Run();
+    if (terminating) return;
 
     // The seed spreads the clock value over the three factors; these are not
     // real hours and minutes.
@@ -52,6 +54,13 @@ void Game::RunMatch(float& accumulator) {
   }
   endFrames = 0;
   ReleaseMatch();
+}
+
+void Game::Terminate() {
+  terminating = true;
+  quitRequested = true;
+  matchOver = true;
+  endFrames = 0;
 }
 
 int Game::PlayPass(float& accumulator) {
@@ -81,6 +90,10 @@ bool Game::EndFramePass(float& accumulator) {
   // dropped, never caught up.
   accumulator = std::fmod(accumulator, kTickMilliseconds);
   if (Suspended()) return true;  // the count runs on while nothing is shown
+  // A drawn button waits for its next update: the interface is updated as
+  // in play, and shows every button greyed now that the match is over.
+  hoverText.clear();
+  controlPanel.Update();
   RenderFrame();
   display.Present();
   return true;

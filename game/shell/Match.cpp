@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/data/GameParams.h"
+#include "game/data/TextTable.h"
 #include "game/engine/BMPSurf.h"
 #include "game/engine/Display.h"
 #include "game/engine/InputDevices.h"
@@ -118,6 +119,7 @@ bool Game::StartMatch() {
   milkUnitValue = gameParams.VALORE_LATTE_INIZIALE;
   matchOver = false;
   quitRequested = false;
+  quitAskedSteps = 0;
   loadRequest = false;
   paused = false;
   prizeWon = 0;
@@ -232,6 +234,7 @@ void Game::Tick() {
   }
   TellFarmNews();
   notices.Step();
+  if (quitAskedSteps > 0) --quitAskedSteps;
   Revalue();
   shell.mouse.leftReleased = 0;
   // Time spent inside a tick is not game time: a slow tick must not cause
@@ -305,6 +308,16 @@ void Game::QuitMatch() {
   ShowOverlay("Extra\\GameOver", "GameOver_");
   endFrames = kEndFrames;
   quitRequested = true;
+}
+
+void Game::AskToQuit() {
+  if (quitAskedSteps > 0) {
+    notices.Clear();  // the question is answered
+    QuitMatch();
+    return;
+  }
+  quitAskedSteps = Notices::kLifetime;
+  notices.Post(TextTable::Get("QUIT_ASK="));
 }
 
 void Game::TogglePause() {

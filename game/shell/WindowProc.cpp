@@ -24,7 +24,7 @@ void KeyDown(int32_t key) {
       shell.mouse.shiftHeld = 1;
       break;
     case platform::vk::kEscape:
-      if (!game.matchOver) game.QuitMatch();
+      if (!game.matchOver) game.AskToQuit();
       break;
     case 'P':
       game.TogglePause();
@@ -71,6 +71,9 @@ void WindowProc(const platform::Message& message) {
   switch (message.type) {
     case MessageType::Close:
       game.QuitMatch();
+      break;
+    case MessageType::Terminate:
+      game.Terminate();
       break;
     case MessageType::Move:
       Move(message.x, message.y);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/TerminationSignals.h"
+
 namespace platform {
 
 namespace {
@@ -118,6 +120,10 @@ class SdlBackend : public Backend {
   }
 
   bool PollMessage(Message& out) override {
+    if (TakeTerminationRequest()) {
+      out = {MessageType::Terminate};
+      return true;
+    }
     SDL_Event event;
     if (waiting_) {
       event = waitingEvent_;
@@ -129,7 +135,7 @@ class SdlBackend : public Backend {
   }
 
   void WaitForMessage(uint32_t timeoutMs) override {
-    if (waiting_) return;
+    if (waiting_ || TerminationRequested()) return;
     // The event that ends the wait is kept for the next PollMessage.
     const int timeout = static_cast<int>(std::min<uint32_t>(timeoutMs, INT32_MAX));
     waiting_ = SDL_WaitEventTimeout(&waitingEvent_, timeout) == 1;
@@ -297,6 +303,10 @@ class SdlBackend : public Backend {
 }  // namespace
 
 std::unique_ptr<Backend> MakeSdlBackend() {
+  // SDL's own handlers would make a signal a window close, which the front
+  // end takes as Esc: the signals are the platform's, and end the program.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  CatchTerminationSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return nullptr;
   return std::make_unique<SdlBackend>();
 }

@@ -94,7 +94,8 @@ class ScenarioDriver {
     if (backend_.PendingMessages() > 0) return;  // the loop takes them first
     if (duringMatch_ && game.mode == kMatchMode) duringMatch_();
     // The front end is played only by the steps a "frontend" step leads;
-    // otherwise, and once the steps are done, Esc takes it to the match.
+    // otherwise, and once the steps are done, SkipFrontEnd takes it to the
+    // match.
     const bool stepsLeft = !done_ && (running_ || next_ < steps_.size());
     if (game.mode != kMatchMode && !(drivingFrontEnd_ && stepsLeft)) {
       if (!stepsLeft || running_ || steps_[next_].kind != Kind::FrontEnd) {
@@ -298,10 +299,14 @@ class ScenarioDriver {
     }
   }
 
-  // Esc in every frame of the front end: each pause is cut short and each
-  // screen of buttons takes its first one, up to the match.
+  // Down and Return in every frame of the front end: Return cuts each pause
+  // short, and on a screen of buttons Down lights the first one and Return
+  // presses it, up to the match. Both keys are served in the same frame, so
+  // the match starts on the clock it always did.
   void SkipFrontEnd(uint32_t timeoutMs) {
-    backend_.Inject(platform::Message{platform::MessageType::KeyDown, platform::vk::kEscape});
+    for (const int32_t key : {platform::vk::kDown, platform::vk::kReturn}) {
+      backend_.Inject(platform::Message{platform::MessageType::KeyDown, key});
+    }
     backend_.AdvanceTicks(timeoutMs);
   }
 

@@ -193,7 +193,8 @@ std::vector<std::string> Words(const std::string& line) {
 const char* const kScenarioHelp =
     "A scenario is a text of one command a line; '#' starts a comment.\n"
     "  frontend              the steps that follow play the front end's screens; without it the\n"
-    "                        player presses Esc through the front end until the match starts\n"
+    "                        player presses Down and Return through the front end until the\n"
+    "                        match starts\n"
     "  move X Y | press X Y | release X Y | click X Y | rightpress X Y\n"
     "                        pointer events in client pixels (800 x 600); click moves, presses, releases\n"
     "  key K | keydown K | keyup K\n"

@@ -83,6 +83,7 @@ void ViewerScreen::Report(std::string text) { problems_.push_back(std::move(text
 bool ViewerScreen::HandleMessage(const platform::Message& message) {
   switch (message.type) {
     case platform::MessageType::Close:
+    case platform::MessageType::Terminate:
       return false;
     case platform::MessageType::KeyDown:
       return HandleKey(message.key);

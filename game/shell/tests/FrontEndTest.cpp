@@ -139,6 +139,23 @@ TEST_F(FrontEndTest, PausesRunOnTheClockAndEscOrReturnCutsThemShort) {
   EXPECT_EQ(backend->LastFrame().at(0), ScreenValue({'T', 9, 9}));
 }
 
+TEST_F(FrontEndTest, AClickGoesOnAsEscDoesAndAScreenCanSayWhereEscLeads) {
+  const uint32_t before = backend->Ticks();
+  EXPECT_EQ(Play("SCREEN='S',1\r\nTEXT=10,10,'PRESS ESC'\r\nPAUSE=1000\r\nEND=5\r\n", Click(300, 300)), 5)
+      << "a click on a screen without buttons cuts its pause short";
+  EXPECT_LT(backend->Ticks() - before, 1000u);
+
+  // ESC= names the label Esc leads to on its screen, in place of the first
+  // button; the next screen forgets it.
+  const std::string escLine =
+      "SCREEN='S',1\r\nBUTTON=10,10,'B',''=2\r\nESC=4\r\nLABEL=WAIT,9\r\nPAUSE=1\r\nGOTO=9\r\n"
+      "SCREEN='T',2\r\nEND=20\r\nLABEL=STAY,4\r\nBUTTON=100,10,'B',''=3\r\nLABEL=W,8\r\nPAUSE=1\r\nGOTO=8\r\n"
+      "SCREEN='U',3\r\nBUTTON=10,10,'B',''=2\r\nLABEL=W,7\r\nPAUSE=1\r\nGOTO=7\r\n";
+  EXPECT_EQ(Play(escLine, Then(Then({Key(vk::kEscape)}, Click(110, 15)), {Key(vk::kEscape)})), 20);
+  EXPECT_EQ(screens, (std::vector<std::string>{"S", "U"})) << "Esc on S stayed there; on U it took the button to T";
+  EXPECT_TRUE(errors.reports.empty());
+}
+
 TEST_F(FrontEndTest, JumpsLandOnLabelLinesButEscOnlyOnScreens) {
   const std::string labelOnly =
       "SCREEN='S',1\r\nBUTTON=10,10,'B',''=7\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\nLABEL=TARGET,7\r\nEND=70\r\n";

@@ -13,6 +13,8 @@
 #include "game/shell/GameState.h"
 #include "game/shell/WindowProc.h"
 #include "game/shell/tests/MatchFiles.h"
+#include "game/ui/Button.h"
+#include "game/ui/ControlPanel.h"
 #include "tests/kit/BmpBytes.h"
 #include "tests/kit/DisplayFixture.h"
 #include "tests/kit/ErrorCapture.h"
@@ -72,9 +74,17 @@ TEST_F(GameLoopTest, FullScreenWithoutFocusStandsStillButAWindowRunsOn) {
   EXPECT_EQ(game.PlayPass(accumulator), 3);
 }
 
-TEST_F(GameLoopTest, EscapeDuringPlayEndsTheMatchOnceAndOnlyOnce) {
+TEST_F(GameLoopTest, EscapeDuringPlayAsksFirstAndASecondOneSoonAfterEndsTheMatchOnce) {
   WindowProc(Key(platform::vk::kEscape));
-  EXPECT_TRUE(game.matchOver);
+  EXPECT_FALSE(game.matchOver) << "the first Esc only asks";
+  EXPECT_FALSE(game.quitRequested);
+  // The question lapses as its notice goes: an Esc after that asks again.
+  for (int32_t step = 0; step < Notices::kLifetime; ++step) game.Tick();
+  WindowProc(Key(platform::vk::kEscape));
+  EXPECT_FALSE(game.matchOver) << "an Esc after the notice went asks again";
+  for (int32_t step = 1; step < Notices::kLifetime; ++step) game.Tick();
+  WindowProc(Key(platform::vk::kEscape));
+  EXPECT_TRUE(game.matchOver) << "a second Esc while the question shows ends the match";
   EXPECT_TRUE(game.quitRequested);
   EXPECT_EQ(game.endFrames, Game::kEndFrames);
 
@@ -83,6 +93,22 @@ TEST_F(GameLoopTest, EscapeDuringPlayEndsTheMatchOnceAndOnlyOnce) {
   WindowProc(Key('P'));
   EXPECT_EQ(game.endFrames, 100);
   EXPECT_FALSE(game.paused);
+}
+
+TEST_F(GameLoopTest, TheEndFramesShowTheInterfaceGreyed) {
+  backend->AdvanceTicks(20);
+  game.PlayPass(accumulator);
+  const size_t inPlay = controlPanel.drawn.size();
+  ASSERT_GT(inPlay, 0u);
+  game.QuitMatch();
+  for (int frame = 0; frame < 3; ++frame) {
+    backend->AdvanceTicks(20);
+    ASSERT_TRUE(game.EndFramePass(accumulator));
+  }
+  EXPECT_EQ(controlPanel.drawn.size(), inPlay) << "buttons vanished in the end frames";
+  for (const Button* button : controlPanel.drawn) {
+    EXPECT_EQ(button->current, &button->disabledPicture) << "a button works on after the match ended";
+  }
 }
 
 TEST_F(GameLoopTest, EscapeAndCloseInTheFrontEndOnlyAskToSkip) {
@@ -193,10 +219,52 @@ TEST_F(GameLoopTest, MovesAreTrackedOnlyInAWindow) {
 TEST_F(GameLoopTest, QuittingShowsTheEndFramesThenTheProgramEnds) {
   game.ReleaseMatch();
   backend->Inject(Key(platform::vk::kEscape));
+  backend->Inject(Key(platform::vk::kEscape));
   const int presents = backend->PresentCount();
-  game.Run();  // front end, match, Escape, end frames, release, quit
+  game.Run();  // front end, match, Esc twice, end frames, release, quit
   EXPECT_EQ(backend->PresentCount() - presents, Game::kEndFrames - 1);
   EXPECT_TRUE(game.quitRequested);
+}
+
+// A request to end the program (a signal) is served at once: no match
+// follows the front end, and a match ends without its end frames. Without an
+// answer to it, the guard closes the window after a while, the slow way.
+class TerminationTest : public GameLoopTest {
+ protected:
+  void SetUp() override {
+    GameLoopTest::SetUp();
+    game.ReleaseMatch();
+    backend->SetIdleHandler([this](uint32_t timeout) {
+      if (++waits % 2000 == 0) backend->Inject(Message{MessageType::Close});
+      backend->AdvanceTicks(timeout);
+    });
+  }
+  int waits = 0;
+};
+
+TEST_F(TerminationTest, InTheFrontEndNoMatchFollows) {
+  ErrorCapture errors;  // the screen's picture is missing
+  folder.Write("Intro/StartMenu.txt", "SCREEN='X',1\r\nPAUSE=1000\r\nEND=1\r\n");
+  backend->Inject(Message{MessageType::Terminate});
+  game.Run();
+  EXPECT_EQ(game.ticksRun, 0u) << "a match was played";
+  EXPECT_LT(waits, 10);
+}
+
+TEST_F(TerminationTest, InPlayTheMatchEndsWithoutItsEndFrames) {
+  int presents = 0;
+  backend->SetIdleHandler([&](uint32_t timeout) {
+    if (++waits == 100) {
+      presents = backend->PresentCount();
+      backend->Inject(Message{MessageType::Terminate});
+    }
+    if (waits % 2000 == 0) backend->Inject(Message{MessageType::Close});
+    backend->AdvanceTicks(timeout);
+  });
+  game.Run();
+  EXPECT_GT(game.ticksRun, 0u);
+  EXPECT_LE(backend->PresentCount() - presents, 1) << "end frames were drawn";
+  EXPECT_LT(waits, 110);
 }
 
 // A clock that moves by itself: every reading is a few milliseconds later.

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -60,6 +62,23 @@ TEST_F(SdlBackendTest, TurnsSdlEventsIntoTheGamesMessages) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   EXPECT_EQ(Deliver(quit).type, MessageType::Close);
+}
+
+// SIGTERM and SIGINT reach the game as a request to end the program, which
+// it serves on every screen; the window's close box stays a Close.
+TEST_F(SdlBackendTest, ATerminationSignalAsksTheProgramToEnd) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    ASSERT_EQ(std::raise(signal), 0);
+    backend->WaitForMessage(60000);  // returns at once: the request is waiting
+    std::vector<MessageType> types;
+    Message m{MessageType::Resize};
+    for (int poll = 0; poll < 20; ++poll) {
+      if (backend->PollMessage(m)) types.push_back(m.type);
+    }
+    EXPECT_EQ(std::count(types.begin(), types.end(), MessageType::Terminate), 1);
+    EXPECT_EQ(std::count(types.begin(), types.end(), MessageType::Close), 0);
+  }
 }
 
 // The window the backend opened, found through the events its opening

@@ -240,11 +240,20 @@ std::vector<char> ReadFile(const char* name) {
 TEST_F(PlayerTest, PauseAndTheEndOfAMatchShowTheirPicturesOverThePlayScreen) {
   const Played played = Play(
       "ticks 1\nscreenshot play.bmp\nkey p\nticks 1\nscreenshot pause.bmp\nkey p\n"
-      "key esc\nframes 1\nscreenshot over.bmp\nframes 100\n");
+      "key esc\nkey esc\nframes 1\nscreenshot over.bmp\nframes 100\n");
   ASSERT_EQ(played.status, 0) << played.err;
   const std::vector<char> play = ReadFile("play.bmp");
   EXPECT_GT(CentreChanges(play, ReadFile("pause.bmp")), 2000) << "no pause picture";
   EXPECT_GT(CentreChanges(play, ReadFile("over.bmp")), 2000) << "no game-over picture in the end frames";
+}
+
+TEST_F(PlayerTest, OneEscInPlayOnlyAsksAndASecondOneSoonAfterEndsTheMatch) {
+  const Played played = Play("ticks 1\nkey esc\nticks 400\nsummary\nkey esc\nticks 1\nkey esc\nticks 1\nsummary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  ASSERT_EQ(played.summaries.size(), 2u);
+  EXPECT_EQ(played.summaries[0].at("matchOver"), "false") << "the match runs on past one Esc";
+  EXPECT_EQ(played.summaries[0].at("tick"), "401");
+  EXPECT_EQ(played.summaries[1].at("matchOver"), "true") << "two Esc in a row end it";
 }
 
 TEST_F(PlayerTest, TheFirstFrameShowsTheFarmInBothColourModes) {
