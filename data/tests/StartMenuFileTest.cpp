@@ -81,7 +81,7 @@ class StartMenuFileTest : public ::testing::Test {
   void SetUp() override {
     for (const std::string& line : CrLfLines(SourceFile("Intro/StartMenu.txt"))) lines.push_back(Upper(line));
     for (const std::string& line : lines) {
-      if (line.starts_with("SCREEN=")) screens.push_back({line, false, {}});
+      if (line.starts_with("SCREEN=")) screens.push_back({line, false, {}, std::nullopt});
       if (screens.empty()) continue;
       if (line.starts_with("LOADSCREEN=")) screens.back().loadScreen = true;
       if (line.starts_with("ESC=")) screens.back().escape = NumberAfterLast(line, '=');
