@@ -402,6 +402,7 @@ int PlayScenario(const PlayOptions& options, const std::vector<ScenarioStep>& st
   auto owned = std::make_unique<platform::HeadlessBackend>();
   platform::HeadlessBackend& backend = *owned;
   backend.SetTicks(options.startClock);
+  if (!options.soundCard) backend.RemoveSoundCard();
   ScenarioDriver driver(backend, steps, options, outputFolder, out, err);
   backend.SetIdleHandler([&driver](uint32_t timeoutMs) { driver.OnIdle(timeoutMs); });
   // A window that opens gets the focus.
