@@ -1,6 +1,7 @@
 #include "platform/Audio.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 namespace platform {
 
@@ -27,9 +28,28 @@ class DeviceLock {
 // cause, long enough for a busy machine.
 constexpr Uint16 kCallbackFrames = 1024;
 
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA, which SDL tries on Linux, writes several lines of its own to standard
+// error when the machine has no sound card; the game reports a missing
+// output itself, in one line. Its handler is process-wide, so it is set once
+// in the library SDL loads too.
+void QuietAlsa() {
+  static const bool quiet = [] {
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return false;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    auto* set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+    return set && set(&IgnoreAlsaError) == 0;
+  }();
+  static_cast<void>(quiet);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSystem() {
+  QuietAlsa();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   std::unique_ptr<AudioOutput> output(new AudioOutput(0));
   SDL_AudioSpec want{};

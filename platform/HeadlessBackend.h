@@ -43,8 +43,10 @@ class HeadlessBackend : public Backend {
   void CloseJoystick() override {}
   bool ReadJoystick(JoystickState& out) override;
   // A mixer that plays nothing until pulled, so sounds behave the same on
-  // every machine.
-  std::unique_ptr<AudioOutput> OpenAudioOutput() override { return AudioOutput::OpenHeadless(); }
+  // every machine; none once the sound card is taken away.
+  std::unique_ptr<AudioOutput> OpenAudioOutput() override {
+    return soundCard_ ? AudioOutput::OpenHeadless() : nullptr;
+  }
 
   // Test controls.
   void Inject(const Message& message) { messages_.push_back(message); }
@@ -55,6 +57,8 @@ class HeadlessBackend : public Backend {
   void HoldKey(int32_t key, bool held);
   void AttachJoystick(const JoystickState& state);
   void SetPointerInWindow(bool inside) { pointerInWindow_ = inside; }
+  // A machine without a sound card: no output opens.
+  void RemoveSoundCard() { soundCard_ = false; }
   // A desktop of 32-bit blue, green, red, unused pixels until told otherwise;
   // bitsPerPixel 0 makes the format unreadable.
   void SetDesktopFormat(const DesktopFormat& format) { desktop_ = format; }
@@ -105,6 +109,7 @@ class HeadlessBackend : public Backend {
   bool cursorShown_ = true;
   bool pointerInWindow_ = true;
   bool joystickAttached_ = false;
+  bool soundCard_ = true;
 };
 
 }  // namespace platform

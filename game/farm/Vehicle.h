@@ -91,7 +91,7 @@ class Vehicle : public Creature {
   void AwayStep(const Farm& farm, int32_t s);
   void ArrivingStep(int32_t s);
   void BrakingStep(const Farm& farm, int32_t s);
-  void ParkedStep();
+  void ParkedStep(const Farm& farm);
   void PullingAwayStep(int32_t s);
   void DrivingOffStep(int32_t s);
 

@@ -44,7 +44,7 @@ void Vehicle::Update(Farm& farm) {
       BrakingStep(farm, s);
       break;
     case kParked:
-      ParkedStep();
+      ParkedStep(farm);
       break;
     case kPullingAway:
       PullingAwayStep(s);
@@ -67,7 +67,7 @@ void Vehicle::AwayStep(const Farm& farm, int32_t s) {
   SetKind(KindFor(farm.accounts.storedMilk));
   speed = kRoadSpeed;
   SetDirection(kArrivingDirection);
-  engineSound.Play(false);
+  if (farm.soundEffects) engineSound.Play(false);
   state = kArriving;
 }
 
@@ -90,11 +90,11 @@ void Vehicle::BrakingStep(const Farm& farm, int32_t s) {
   state = kParked;
 }
 
-void Vehicle::ParkedStep() {
+void Vehicle::ParkedStep(const Farm& farm) {
   if (!ClockAt(kArrivalHour, kDepartureMinute)) return;
   speed = 0.0f;
   SetDirection(kLeavingDirection);
-  engineSound.Play(false);
+  if (farm.soundEffects) engineSound.Play(false);
   state = kPullingAway;
 }
 

@@ -1,10 +1,12 @@
 #include "game/shell/Startup.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
+#include "game/engine/Cp1252.h"
 #include "game/engine/Display.h"
 #include "game/engine/InputDevices.h"
 #include "game/engine/LoosePath.h"
@@ -75,6 +77,10 @@ bool InitGame() {
   if (!GameScreenSize(screenSize)) return false;
   if (!OpenWindowAndDisplay(screenSize >= kTrueColourScreenBytes)) return false;
   GameSound().Create();
+  // The one line a machine without sound gets; the game plays on silently.
+  if (!GameSound().HasOutput()) {
+    std::fprintf(stderr, "nuvo: %s\n", Utf16ToUtf8(TextTable::Get("OPTIONS_AUDIO_NONE=")).c_str());
+  }
   if (!CreateGameFont()) return ShowError(kErrorFileNotFound, "Can't find FONT Verdana 12");
   if (!OpenInputDevices()) return false;
 

@@ -90,6 +90,8 @@ void ControlPanel::Build() {
     button->command = CommandFor(row);
   }
   Get(B::kNewDay)->available = false;
+  // Without a sound output the sound button cannot be used: it says why.
+  if (!GameSound().HasOutput()) Get(B::kAudioOn)->tooltip = TextTable::Get("OPTIONS_AUDIO_NONE=");
   for (int32_t slot = 0; slot < kCowSlots; ++slot) {
     cowRows[slot][0] = std::make_unique<Button>(RowSpec("MuccaFelice", "SELECT_COW="));
     cowRows[slot][1] = std::make_unique<Button>(RowSpec("MuccaArrabbiata", "SELECT_COW="));

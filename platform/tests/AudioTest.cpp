@@ -4,6 +4,9 @@
 
 #include <SDL.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -232,6 +235,33 @@ TEST(SystemAudio, PlaysThroughSdlOnItsOwnThread) {
   const Uint64 deadline = SDL_GetTicks64() + 10000;
   while (output->IsPlaying(a) && SDL_GetTicks64() < deadline) SDL_Delay(5);
   EXPECT_FALSE(output->IsPlaying(a)) << "the audio thread never mixed the sound";
+}
+
+// What the code under test writes to standard error while it runs.
+template <typename Run>
+std::string StandardErrorOf(Run run) {
+  std::fflush(stderr);
+  FILE* capture = std::tmpfile();
+  const int saved = dup(STDERR_FILENO);
+  dup2(fileno(capture), STDERR_FILENO);
+  run();
+  std::fflush(stderr);
+  dup2(saved, STDERR_FILENO);
+  close(saved);
+  std::string text;
+  std::rewind(capture);
+  for (int c; (c = std::fgetc(capture)) != EOF;) text += static_cast<char>(c);
+  std::fclose(capture);
+  return text;
+}
+
+// ALSA, on a machine without a card, would fill the game's standard error
+// with its own lines; the output opens or not, silently.
+TEST(SystemAudio, OpeningTheSoundLibraryWritesNothingOfItsOwn) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  const std::string written = StandardErrorOf([] { AudioOutput::OpenSystem().reset(); });
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_EQ(written, "");
 }
 
 }  // namespace

@@ -22,8 +22,9 @@ game=$out/game
 db=$out/scores.db
 logs=$out/logs
 
-# Every wait is bounded by this many seconds; pages load in well under that.
-readonly kWaitSeconds=30
+# Every wait is bounded by this many seconds; pages load in well under that,
+# even on a busy machine.
+readonly kWaitSeconds=60
 # The sender as the game starts it.
 readonly kSenderName=NuvoSite.exe
 

@@ -5,6 +5,9 @@
 # the saved match loaded from the menu with the cow still there; the score
 # sent through NuvoSite to the local score site, whose high-score page then
 # lists the player. A screenshot of each step is left in the output folder.
+# Every click waits for the effect of the one before it (a part of the window
+# changing, a file appearing), never for a fixed time, so a busy machine only
+# slows the test down.
 # Usage: whole_game.sh <output folder>
 # Programs (set by CMake), besides those session.sh names:
 #   E2E_GAME_FOLDER  the game folder the build makes (the real "nuvo" in it)
@@ -30,7 +33,19 @@ start_game() {
   game_pid=$!
   window=$(timeout "$kWaitSeconds" xdotool search --sync --onlyvisible --pid "$game_pid" | head -n1) ||
     fail "the game's window did not appear"
+  # The pointer out of the way of the screens the test recognises.
+  xdotool mousemove --window "$window" --sync 20 580
 }
+
+# The screens as the headless player draws them from the same pack, to know
+# each one when the window shows it: the title, the menu, the play screen.
+references=$out/references
+mkdir -p "$references"
+ln -s "$E2E_GAME_FOLDER/Nuvo.dat" "$references/Nuvo.dat"
+printf 'frontend\nframes 1\nscreenshot %s\nkey esc\nframes 3\nscreenshot %s\nkey esc\nticks 1\nscreenshot %s\n' \
+  "$references/title.png" "$references/menu.png" "$references/play.png" |
+  "$E2E_PLAYER" --folder "$references" --scenario /dev/stdin 2>>"$logs/player.log" ||
+  fail "the headless player did not draw the screens"
 
 # shot <name>: the game's window as it is now, numbered in the order taken.
 shot() {
@@ -41,17 +56,44 @@ shot() {
 # region <WxH+X+Y> <name>: a part of the window as it looks now, kept to see
 # it change; differs <WxH+X+Y> <name>: whether it no longer looks so.
 region() { import -window "$window" -crop "$1" +repage "$out/region-$2.png"; }
+same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1 || true)" = 0 ]; }
 differs() {
   region "$1" now
-  [ "$(compare -metric AE "$out/region-$2.png" "$out/region-now.png" null: 2>&1 || true)" != 0 ]
+  ! same "$out/region-$2.png" "$out/region-now.png"
 }
-# press <x> <y>: a real left click at the window's point.
-press() {
-  xdotool mousemove --window "$window" --sync "$1" "$2"
+# shows <WxH+X+Y> <screen>: whether that part of the window is as the
+# reference screen has it.
+shows() {
+  region "$1" now
+  convert "$references/$2.png" -crop "$1" +repage "$out/region-reference.png"
+  same "$out/region-reference.png" "$out/region-now.png"
+}
+# steady <WxH+X+Y>: whether that part looks the same a moment later.
+steady() {
+  region "$1" before
   sleep 0.2
-  xdotool click 1
-  sleep 0.3
+  ! differs "$1" before
 }
+# press <x> <y> <WxH+X+Y> <what>: a real left click at the window's point,
+# once the game has drawn the pointer there and the part of the window that
+# answers the click has settled; then waits for that part to change.
+press() {
+  region 8x8+"$1"+"$2" spot
+  xdotool mousemove --window "$window" --sync "$1" "$2"
+  wait_until "the pointer at $1, $2" differs 8x8+"$1"+"$2" spot
+  wait_until "the window to settle before $4" steady "$3"
+  region "$3" pressed
+  xdotool click 1
+  wait_until "$4" differs "$3" pressed
+}
+# click_at <x> <y>: a real left click whose effect the caller awaits.
+click_at() {
+  xdotool mousemove --window "$window" --sync "$1" "$2"
+  xdotool click 1
+}
+# Where the side panel shows the open tab's buttons, and the farm's cash.
+readonly kPanel=190x140+605+148
+readonly kCash=180x16+610+66
 
 # The herd of the saved game, as the headless player reads it on this machine.
 saved_herd() {
@@ -64,58 +106,60 @@ saved_herd() {
     sed -n 's/.*"herd":\([0-9]*\).*/\1/p'
 }
 
+options_tab() { press 770 128 "$kPanel" "the options tab"; }
+
 # save: the options tab's save button; waits for a new "Nuvo.sav".
 save() {
   local before=0
   [ -e "$game/Nuvo.sav" ] && before=$(stat -c %.9Y "$game/Nuvo.sav")
-  press 770 128
-  press 696 162
+  options_tab
+  click_at 696 162
   saved() { [ -e "$game/Nuvo.sav" ] && [ "$(stat -c %.9Y "$game/Nuvo.sav")" != "$before" ]; }
   wait_until "the match to be saved" saved
 }
 
-# The title, Esc to the menu, and the menu's button at (x, y).
+# quit: the exit button of the open options tab; waits for the game to end well.
+quit() {
+  click_at 770 162
+  wait_until "the game to end" sh -c "! kill -0 $game_pid 2>/dev/null"
+  wait "$game_pid" || fail "the game ended with status $?"
+}
+
+# The title, Esc to the menu, and the menu's button at (x, y); waits for the
+# play screen, its tabs all closed.
 through_title_to() {
-  sleep 1
+  # Where the menu's buttons appear over the title's background.
+  wait_until "the title" shows 240x176+280+180 title
   shot title
-  # The menu's buttons appear where the title shows only its background.
-  region 240x176+280+180 title
   xdotool key --window "$window" Escape
-  wait_until "the menu" differs 240x176+280+180 title
-  sleep 0.5
+  wait_until "the menu" shows 240x176+280+180 menu
   shot menu
-  press "$1" "$2"
+  click_at "$1" "$2"
+  wait_until "the play screen" shows 190x36+605+110 play
 }
 
 # --- A new match, a cow bought and placed, saved, the game quit.
 start_game
-region 190x100+600+10 front
 through_title_to 400 204 # "Nuova partita"
-wait_until "the play screen" differs 190x100+600+10 front
-sleep 1
 shot new-match
 
-press 702 128 # the town tab
-press 723 162 # the market
-press 762 200 # a Frisona heifer
-press 350 330 # on the pasture
+press 702 128 "$kPanel" "the town tab"
+press 723 162 "$kPanel" "the market"
+press 762 200 64x26+731+187 "the Frisona button to latch"
+press 350 330 "$kCash" "the Frisona to be paid" # on the pasture
 shot cow-bought
 save
 shot saved
+cp "$out/$(printf %02d "$step")-saved.png" "$references/saved.png"
 herd=$(saved_herd)
 [ "$herd" = 5 ] || fail "the saved match holds $herd head of cattle, not the four of the start and the bought one"
 
-press 770 128 # the options tab
-press 770 162 # exit
-wait_until "the game to end" sh -c "! kill -0 $game_pid 2>/dev/null"
-wait "$game_pid" || fail "the game ended with status $?"
+quit
 
 # --- Started again, the saved match loaded from the menu.
 start_game
-region 190x100+600+10 front
 through_title_to 400 268 # "Carica partita"
-wait_until "the loaded match" differs 190x100+600+10 front
-sleep 1
+wait_until "the loaded match's cash" shows "$kCash" saved
 shot loaded
 # What the loaded match holds, saved again: the bought cow is in the herd.
 save
@@ -123,9 +167,9 @@ herd=$(saved_herd)
 [ "$herd" = 5 ] || fail "the loaded match holds $herd head of cattle, not 5"
 
 # --- The score sent through NuvoSite; the high-score page lists the player.
-press 702 128 # the town tab
-press 775 162 # contact the site
-press 640 200 # send the score
+press 702 128 "$kPanel" "the town tab"
+press 775 162 "$kPanel" "the site's page"
+click_at 640 200 # send the score
 shot score-sent
 wait_until "the sender's window" has_state cmd_ShowRecord showing
 sender_pid=$(sed -n 's/^pid //p' "$out/tree.txt")
@@ -146,8 +190,6 @@ import -window root "$out/$(printf %02d $((step + 1)))-high-scores.png"
 close_sender
 
 # The game ends as a player ends it.
-press 770 128
-press 770 162
-wait_until "the game to end" sh -c "! kill -0 $game_pid 2>/dev/null"
-wait "$game_pid" || fail "the game ended with status $?"
+options_tab
+quit
 echo "screenshots: $out/*.png"

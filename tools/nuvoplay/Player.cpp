@@ -31,6 +31,11 @@ using Kind = ScenarioStep::Kind;
 
 constexpr int32_t kMatchMode = 1;  // Game::mode while a match is played
 
+// How long, on the fake clock, a run of simulation steps waits for a match
+// while the front end shows: a match asked for starts well within it, and a
+// screen waiting for the player would hold the run for ever.
+constexpr uint32_t kFrontEndWaitMs = 60 * 1000;
+
 // A folder of the run's own: the settings file, and the working folder of a
 // run from a pack. Removed with everything in it.
 class ScratchFolder {
@@ -146,6 +151,7 @@ class ScenarioDriver {
       case Kind::RunTicks:
         target_ = game.ticksRun + step.count;
         running_ = true;
+        runStartedAt_ = backend_.Ticks();
         break;
       case Kind::RunFrames:
         target_ = static_cast<uint64_t>(backend_.PresentCount()) + step.count;
@@ -153,6 +159,7 @@ class ScenarioDriver {
         break;
       case Kind::RunUntil:
         running_ = true;
+        runStartedAt_ = backend_.Ticks();
         break;
       case Kind::Screenshot:
         Screenshot(step.file);
@@ -206,7 +213,8 @@ class ScenarioDriver {
         game.StartCredits();
         break;
       case Kind::Save:
-        if (!game.SaveGame()) return Fail("the match was not saved (the reason is above)");
+        // The game tells a failed save and plays on; so does the scenario.
+        if (!game.SaveGame()) Report("the match was not saved (the reason is above)");
         break;
       case Kind::Load:
         game.loadRequest = true;
@@ -226,6 +234,10 @@ class ScenarioDriver {
   bool RunGoesOn() {
     if (!display.windowed && !game.appActive) return Fail("the full-screen window is inactive: nothing runs");
     if (current_->kind == Kind::RunFrames) return static_cast<uint64_t>(backend_.PresentCount()) < target_;
+    if (game.mode != kMatchMode && backend_.Ticks() - runStartedAt_ > kFrontEndWaitMs) {
+      return Fail("the front end shows and no match starts: simulation steps run only in a match "
+                  "('frames' lets the front end run)");
+    }
     if (game.matchOver) return false;  // the match ended; later steps see what follows
     if (current_->kind == Kind::RunTicks) return game.ticksRun < target_;
     const ClockMoment& until = current_->until;
@@ -321,9 +333,15 @@ class ScenarioDriver {
     backend_.AdvanceTicks(std::max<uint32_t>(timeoutMs, 1));
   }
 
-  bool Fail(const std::string& why) {
+  // A fault of the current step that the later steps can live with.
+  void Report(const std::string& why) {
     err_ << "nuvoplay: line " << current_->line << ": " << why << '\n';
     failed_ = true;
+  }
+
+  // A fault that ends the scenario: no later step is carried out.
+  bool Fail(const std::string& why) {
+    Report(why);
     running_ = false;
     next_ = steps_.size();
     return false;
@@ -339,6 +357,7 @@ class ScenarioDriver {
   size_t next_ = 0;
   const ScenarioStep* current_ = nullptr;
   uint64_t target_ = 0;
+  uint32_t runStartedAt_ = 0;  // the fake clock when the current run began
   bool running_ = false;
   bool done_ = false;
   bool closed_ = false;
@@ -388,6 +407,7 @@ int PlayScenario(const PlayOptions& options, const std::vector<ScenarioStep>& st
   auto owned = std::make_unique<platform::HeadlessBackend>();
   platform::HeadlessBackend& backend = *owned;
   backend.SetTicks(options.startClock);
+  if (!options.soundCard) backend.RemoveSoundCard();
   ScenarioDriver driver(backend, steps, options, outputFolder, out, err);
   backend.SetIdleHandler([&driver](uint32_t timeoutMs) { driver.OnIdle(timeoutMs); });
   // A window that opens gets the focus.

@@ -23,6 +23,8 @@ struct PlayOptions {
   uint32_t framesEvery = 1;
   // The fake clock's value at start; the match's seed comes from it.
   uint32_t startClock = 0;
+  // False: the machine has no sound card, so the game opens no sound output.
+  bool soundCard = true;
   // Called whenever the loop waits during a match (every framesEvery steps
   // while a run goes on): balance runs act and record there.
   std::function<void()> duringMatch;

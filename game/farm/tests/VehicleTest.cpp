@@ -113,7 +113,7 @@ TEST_F(VehicleTest, TheMorningRoundKeepsItsTimesAtSpeedOneAndTwenty) {
   }
 }
 
-TEST_F(VehicleTest, ItStopsAtTheStoppingPointAndHonksWhenSoundEffectsAreOn) {
+TEST_F(VehicleTest, ItStopsAtTheStoppingPointAndIsHeardOnlyWhenSoundEffectsAreOn) {
   for (const bool soundEffects : {false, true}) {
     SCOPED_TRACE(soundEffects ? "sound effects on" : "sound effects off");
     farm.soundEffects = soundEffects;
@@ -121,7 +121,7 @@ TEST_F(VehicleTest, ItStopsAtTheStoppingPointAndHonksWhenSoundEffectsAreOn) {
     SetClock(7, 59, 59, 20);
     Tick();
     ASSERT_EQ(Car().state, S::kArriving);
-    EXPECT_TRUE(Playing(Car().engineSound)) << "the engine is heard on the way in";
+    EXPECT_EQ(Playing(Car().engineSound), soundEffects) << "the engine on the way in";
     EXPECT_EQ(Car().picture, &Car().pictureSets[0][3]);
     Silence(Car());
     while (Car().state == S::kArriving) Tick();
@@ -140,7 +140,7 @@ TEST_F(VehicleTest, ItStopsAtTheStoppingPointAndHonksWhenSoundEffectsAreOn) {
     }
     EXPECT_EQ(Car().speed, 0.0f);
     EXPECT_EQ(Car().direction, 240);
-    EXPECT_TRUE(Playing(Car().engineSound)) << "the engine is heard again on the way out";
+    EXPECT_EQ(Playing(Car().engineSound), soundEffects) << "the engine on the way out";
   }
 }
 

@@ -102,6 +102,26 @@ TEST(InterfaceTest, TheToolTipGoesIntoTheHoverTextWithThePriceAndWhatIsMissing) 
   }
 }
 
+TEST(InterfaceTest, WithoutASoundCardTheSoundButtonCannotBeUsedAndSaysWhy) {
+  constexpr Spot kOptionsTab{770, 128}, kSound{659, 162};
+  const std::string scenario = kStart + Click(kOptionsTab) + Move(kSound) + "summary\n";
+  const struct {
+    const char* what;
+    Played played;
+    const char* state;
+    const char* hoverText;
+  } cases[] = {
+      {"a sound card", Play(scenario), "S", "Disattiva i suoni"},
+      {"no sound card", PlayWithoutSound(scenario), "D", "Suoni non disponibili: nessuna scheda audio"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(c.played.status, 0) << c.what << ": " << c.played.err;
+    const Summary& summary = c.played.summaries.at(0);
+    EXPECT_EQ(StateOf(summary, c.state[0] == 'S' ? "AudioOff" : "AudioOn"), c.state) << c.what;
+    EXPECT_EQ(summary.at("hoverText"), c.hoverText) << c.what;
+  }
+}
+
 TEST(InterfaceTest, APauseOpensTheOptionsWhoseButtonsAloneWorkUntilTheResumeButton) {
   const Played played = Play(kStart + Click(kTownTab) + Click(kMarket) + "key p\nticks 1\n" + Move(kMap) +
                              "summary\n" + Click(kResume) + Move(kMap) + "summary\n");

@@ -46,6 +46,13 @@ Played Play(const std::string& scenario, const char* set) {
   return PlayWith(options, scenario);
 }
 
+Played PlayWithoutSound(const std::string& scenario) {
+  PlayOptions options;
+  options.pack = AssetSet("truecolour");
+  options.soundCard = false;
+  return PlayWith(options, scenario);
+}
+
 Played PlayInFolder(const std::filesystem::path& folder, const std::string& scenario, const char* set) {
   std::error_code error;
   std::filesystem::create_symlink(AssetSet(set), folder / "Nuvo.dat", error);

@@ -27,6 +27,9 @@ std::string AssetSet(const char* name);
 // test failure.
 Played Play(const std::string& scenario, const char* set = "truecolour");
 
+// Plays the scenario on a machine without a sound card.
+Played PlayWithoutSound(const std::string& scenario);
+
 // Plays the scenario in a game folder of the test's own (its files stay for
 // the test to look at), on the asset set's pack linked in as "Nuvo.dat".
 Played PlayInFolder(const std::filesystem::path& folder, const std::string& scenario,

@@ -205,6 +205,40 @@ TEST_F(PlayerTest, ARunToADateThatCannotComeIsRefused) {
   EXPECT_TRUE(played.out.empty()) << "the steps after a refused one are not carried out";
 }
 
+TEST_F(PlayerTest, ARunOfStepsWhileTheFrontEndWaitsForThePlayerFailsWithinABound) {
+  const struct {
+    const char* scenario;
+    int status;
+  } cases[] = {
+      {"frontend\nticks 10\nsummary\n", 1},
+      {"frontend\nkey esc\nframes 3\nuntil 2003-04\nsummary\n", 1},
+      // A match on its way: the front end shows a little longer, then the steps run.
+      {"frontend\nkey esc\nframes 3\nclick 400 204\nticks 5\nsummary\n", 0},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(c.scenario);
+    EXPECT_EQ(played.status, c.status) << c.scenario << played.err;
+    if (c.status == 0) {
+      ASSERT_EQ(played.summaries.size(), 1u) << c.scenario;
+      EXPECT_EQ(played.summaries[0].at("tick"), "5") << c.scenario;
+      continue;
+    }
+    EXPECT_NE(played.err.find("front end"), std::string::npos) << c.scenario << played.err;
+    EXPECT_TRUE(played.out.empty()) << c.scenario << ": the steps after a refused one are not carried out";
+  }
+}
+
+TEST_F(PlayerTest, AFailedSaveIsReportedAndTheStepsGoOn) {
+  TempFolder game;
+  std::filesystem::create_directory(game / "Nuvo.sav.tmp");  // where the new file would be written
+  const Played played = PlayInFolder(game.Path(), "ticks 1\nsave\nticks 1\nsummary\n");
+  EXPECT_EQ(played.status, 1) << "a failed save is not a good run";
+  EXPECT_NE(played.err.find("line 2"), std::string::npos) << played.err;
+  ASSERT_EQ(played.summaries.size(), 1u) << "the match goes on, as the game's own save lets it";
+  EXPECT_EQ(played.summaries[0].at("tick"), "2");
+  EXPECT_FALSE(std::filesystem::exists(game / "Nuvo.sav"));
+}
+
 TEST_F(PlayerTest, TwoMatchesInOneProcessPlayAsEachWouldAlone) {
   const std::string reference = "ticks 120\nhold down\nticks 30\nunhold down\nsummary\n";
   const Played alone = Play(reference);
