@@ -42,7 +42,7 @@ start_game() {
 references=$out/references
 mkdir -p "$references"
 ln -s "$E2E_GAME_FOLDER/Nuvo.dat" "$references/Nuvo.dat"
-printf 'frontend\nframes 1\nscreenshot %s\nkey esc\nframes 3\nscreenshot %s\nkey esc\nticks 1\nscreenshot %s\n' \
+printf 'frontend\nframes 1\nscreenshot %s\nkey esc\nframes 3\nscreenshot %s\nclick 400 204\nticks 1\nscreenshot %s\n' \
   "$references/title.png" "$references/menu.png" "$references/play.png" |
   "$E2E_PLAYER" --folder "$references" --scenario /dev/stdin 2>>"$logs/player.log" ||
   fail "the headless player did not draw the screens"
