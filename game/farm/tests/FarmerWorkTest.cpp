@@ -208,6 +208,25 @@ TEST_F(FarmerTest, HandMilkingEndsWhenTheUdderIsEmptyOrTheBucketFull) {
   }
 }
 
+TEST_F(FarmerTest, HandMilkingRisksTheUdderDiseaseOfTheFarmersMilkingLevel) {
+  for (int32_t level = 0; level <= 3; ++level) {
+    for (const bool sure : {true, false}) {
+      ResetFarm();
+      // Only the chance of his level is sure, or only that one is nil.
+      for (float &chance : gameParams.PROB_MALATTIA_MAMMELLE) chance = sure ? 0.0f : 100.0f;
+      gameParams.PROB_MALATTIA_MAMMELLE[static_cast<size_t>(level)] = sure ? 100.0f : 0.0f;
+      Cow &cow = AddBruna({55, 0});
+      cow.udder = 3.0f;
+      Farmer &farmer = Hire({56, 0});
+      farmer.skillBars[F::kMilkingSkill].value = level;
+      ASSERT_TRUE(farmer.GetMilk(farm));
+      StepUntil([&] { return farmer.phase == F::kMilkingCow; }, 100, "reaching the cow");
+      StepUntil([&] { return farmer.phase == F::kIdle; }, 200, "milking");
+      EXPECT_EQ(cow.disease, sure ? Cow::kUdderDisease : Cow::kHealthy) << "level " << level;
+    }
+  }
+}
+
 TEST_F(FarmerTest, AStallFloorIsSweptIntoTheDepotAndTwoFarmersTakeDifferentCells) {
   Building &depot = PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1);
   depot.manureCapacity = 100.0f;
