@@ -1,6 +1,7 @@
 // The money of a night's end of day, rule by rule: the salaries of each kind
 // of staff, the prize, the January tax and the two milk fines (one of them a
-// night at most), and the best daily gain averaged over the days survived.
+// night at most), and the best daily gain averaged over the days survived;
+// and the seconds where the night begins and where it ends the day.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -234,6 +235,43 @@ TEST_F(EndOfDayTest, TenPointFourGainedOnTheThirdDayScoresOneHundredAndFifty) {
   game.EndOfDay();
   EXPECT_EQ(game.bestDailyGain, 3);
   EXPECT_TRUE(game.totalText.ends_with(u"Punti: 150"));
+}
+
+
+// With no cow awake the new day is offered from the first second of the
+// night; the step that reaches 06:59:00 closes the day, and 07:00:00 is day.
+TEST_F(EndOfDayTest, TheNightRunsFromTwentyOneToTheEndOfTheDayAtSixFiftyNine) {
+  struct Clock {
+    uint32_t hours, minutes, seconds;
+  };
+  const struct Case {
+    Clock before, after;
+    bool offered;
+    bool dayEnded;
+  } cases[] = {
+      {{20, 59, 58}, {20, 59, 59}, false, false}, {{20, 59, 59}, {21, 0, 0}, true, false},
+      {{6, 58, 58}, {6, 58, 59}, true, false},    {{6, 58, 59}, {6, 59, 59}, false, true},
+      {{6, 59, 59}, {7, 0, 0}, false, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    while (game.cowCount > 0) game.RemoveCow(0);
+    calendar.speed = 1;
+    calendar.hours = c.before.hours;
+    calendar.minutes = c.before.minutes;
+    calendar.seconds = c.before.seconds;
+    game.newDayOffered = false;
+    const uint32_t month = calendar.month;
+    game.Tick();
+    const std::string at = std::to_string(c.after.hours) + ":" + std::to_string(c.after.minutes) + ":" +
+                           std::to_string(c.after.seconds);
+    EXPECT_EQ(calendar.hours, c.after.hours) << at;
+    EXPECT_EQ(calendar.minutes, c.after.minutes) << at;
+    EXPECT_EQ(calendar.seconds, c.after.seconds) << at;
+    EXPECT_EQ(game.newDayOffered, c.offered) << at;
+    EXPECT_EQ(calendar.month, c.dayEnded ? month % 12 + 1 : month) << at;
+    TearDown();
+  }
 }
 
 }  // namespace
