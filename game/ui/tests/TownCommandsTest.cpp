@@ -417,3 +417,31 @@ TEST(TownCommandsTest, EachPricedButtonIsOfferedForItsOwnPriceAndBuysItsOwnThing
     EXPECT_FLOAT_EQ(Number(bought, c.stock), Number(offered, c.stock) + c.change) << c.what;
   }
 }
+
+// The market counts each pregnancy as a calf to come: a herd and its
+// pregnancies that make sixty leave no room for a purchase.
+TEST(TownCommandsTest, TheMarketSellsNoBovineOnceTheHerdAndItsPregnanciesMakeSixty) {
+  // The first herd: a bull and three pregnant cows, seven places.
+  const struct {
+    const char* what;
+    int calves;
+    int adultCows;  // each comes pregnant
+    const char* state;
+  } cases[] = {
+      {"56 head and 3 pregnancies", 52, 0, "E"},
+      {"57 head and 3 pregnancies", 53, 0, "D"},
+      {"56 head and 4 pregnancies", 51, 1, "D"},
+  };
+  for (const auto& c : cases) {
+    std::string herd;
+    for (int i = 0; i < c.calves; ++i) herd += "cow 3 6 40 8\n";
+    for (int i = 0; i < c.adultCows; ++i) herd += "cow 2 30 40 9\n";
+    const Played played = Play(kStart + herd + Open(B::kTownTab, B::kMarket) + kMap + "summary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary& market = played.summaries.at(0);
+    EXPECT_EQ(market.at("herd"), std::to_string(4 + c.calves + c.adultCows)) << c.what;
+    for (const char* folder : {"CompraBruna", "CompraJersey", "CompraFrisona", "CompraToro"}) {
+      EXPECT_EQ(StateOf(market, folder), c.state) << c.what << ": " << folder;
+    }
+  }
+}
