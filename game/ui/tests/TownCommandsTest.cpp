@@ -358,6 +358,10 @@ TEST(TownCommandsTest, EachPricedButtonIsOfferedForItsOwnPriceAndBuysItsOwnThing
   const std::string cupboard = Build(B::kStore, B::kBuyCupboard, kNursery[0], kNursery[1]);
   const std::string fodderSilo = Build(B::kYard, B::kBuildFodderSilo, kNursery[0], kNursery[1]);
   const std::string milkSilo = Build(B::kYard, B::kBuildMilkSilo, 14, 5);
+  // A hired farmer chosen in the farmer list, with a training centre.
+  const std::string trainee = Build(B::kYard, B::kBuildSchool, kGround[0], kGround[1]) +
+                              Build(B::kEmployment, B::kHireFarmer, 40, 8) + Open(B::kFarmTab, B::kFarmers) +
+                              "move 680 214\nticks 1\nclick 680 214\nticks 1\n";
   const struct {
     const char* what;
     std::string before;  // what the button needs besides the cash
@@ -398,6 +402,11 @@ TEST(TownCommandsTest, EachPricedButtonIsOfferedForItsOwnPriceAndBuysItsOwnThing
       {"larger hay barn", barn, B::kYard, B::kUpgradeHayBarn, "COSTO_MIGLIORA_FIENILE", "items", 0},
       {"larger depot", depot, B::kYard, B::kUpgradeDepot, "COSTO_MIGLIORA_DEPOSITO_CONCIME", "items", 0},
       {"land", "", B::kYard, B::kBuyLand, "COSTO_TERRENO", "items", 0},
+      // The selected farmer's courses, offered beside any open menu.
+      {"transport course", trainee, B::kStore, B::kSkillTransport, "COSTO_UPGRADE_TRASPORTO", "items", 0},
+      {"milking course", trainee, B::kStore, B::kSkillMilking, "COSTO_UPGRADE_MUNGITURA", "items", 0},
+      {"cleaning course", trainee, B::kStore, B::kSkillCleaning, "COSTO_UPGRADE_PULITURA", "items", 0},
+      {"affinity course", trainee, B::kStore, B::kSkillAffinity, "COSTO_UPGRADE_AFFINITA", "items", 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
