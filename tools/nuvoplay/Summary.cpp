@@ -143,23 +143,30 @@ std::string InterfaceLine() {
          ",\"notices\":" + JsonText(NoticeLines());
 }
 
-// The stocks the town's shops fill or empty, the office's staff and the
-// farmers it manages, whether the selected cow's disease is known (-1 for
-// no cow), and the bytes of the score file in the game's folder (-1 for
-// none).
+// The stocks the town's shops fill or empty (each medicine as what all
+// cupboards hold of it), the office's staff and the farmers it
+// manages, whether the selected cow's disease is known (-1 for no cow), and
+// the bytes of the score file in the game's folder (-1 for none).
 std::string StaffAndStocksLine() {
   const Building* depot = AsBuilding(world.items.depot);
   const Building* office = AsBuilding(world.items.office);
   const Cow* cow = game.SelectedCow();
   std::string jobs = "[";
   for (const int32_t count : game.jobCounts) jobs += (jobs.size() > 1 ? "," : "") + std::to_string(count);
-  char line[400];
+  float medicines[3] = {};
+  for (WorldItem* item : world.items.medicineCupboards) {
+    for (size_t kind = 0; kind < std::size(medicines); ++kind) medicines[kind] += AsBuilding(item)->medicine[kind];
+  }
+  char line[600];
   std::snprintf(line, sizeof line,
-                ",\"specialFodder\":%.2f,\"fertilizer\":%.2f,\"depotManure\":%.2f,\"manureSpreads\":%d,"
+                ",\"economicFodder\":%.2f,\"goodFodder\":%.2f,\"straw\":%.2f,\"firstMedicine\":%.2f,"
+                "\"secondMedicine\":%.2f,\"thirdMedicine\":%.2f,"
+                "\"specialFodder\":%.2f,\"fertilizer\":%.2f,\"depotManure\":%.2f,\"manureSpreads\":%d,"
                 "\"directors\":%d,\"vets\":%d,\"managedFarmers\":%u,\"freeFarmers\":%d,\"diseaseKnown\":%d",
-                game.stockSpecialFodder, game.stockFertilizer, depot ? depot->manure : -1.0f, game.fertilizerSpread,
-                office ? office->directors : 0, office ? office->veterinarians : 0, game.managedFarmers,
-                game.freeFarmers, cow ? cow->diseaseKnown : -1);
+                game.stockEconomicFodder, game.stockGoodFodder, game.stockStraw, medicines[0], medicines[1],
+                medicines[2], game.stockSpecialFodder, game.stockFertilizer, depot ? depot->manure : -1.0f,
+                game.fertilizerSpread, office ? office->directors : 0, office ? office->veterinarians : 0,
+                game.managedFarmers, game.freeFarmers, cow ? cow->diseaseKnown : -1);
   const auto farmers = game.farmers.Used(game.farmerCount);
   std::error_code error;
   const auto scoreFile = std::filesystem::file_size("Score.dat", error);

@@ -166,13 +166,27 @@ TEST_F(CalendarTest, TheTextNamesTheMonthAndYearAndFollowsTheMonthAndTheHourFoll
 TEST_F(CalendarTest, TheSavedBlockIsTheEightFieldsInOrder) {
   SetMatchStart();
   calendar.seconds = 0x01020304;
+  // Each field a value of its own, so that two swapped fields show.
+  const struct {
+    const char* name;
+    uint32_t Calendar::*field;
+    uint32_t value;
+  } fields[] = {
+      {"seconds", &Calendar::seconds, 0x01020304}, {"minutes", &Calendar::minutes, 41},
+      {"hours", &Calendar::hours, 7},              {"day", &Calendar::day, 1},
+      {"month", &Calendar::month, 11},             {"year", &Calendar::year, 2003},
+      {"speed", &Calendar::speed, 6},              {"top speed", &Calendar::topSpeed, 20},
+  };
+  for (const auto& f : fields) calendar.*f.field = f.value;
   std::vector<uint8_t> bytes;
   calendar.Write(bytes);
   ASSERT_EQ(bytes.size(), Calendar::kRecordSize);
-  EXPECT_EQ(std::vector<uint8_t>(bytes.begin(), bytes.begin() + 4), (std::vector<uint8_t>{4, 3, 2, 1}));
-  EXPECT_EQ(bytes[8], 7) << "hours";
-  EXPECT_EQ(bytes[20], 2003 & 0xFF) << "year";
-  EXPECT_EQ(bytes[28], 20) << "top speed";
+  size_t at = 0;
+  for (const auto& f : fields) {
+    const uint32_t stored = bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t{bytes[at + 3]} << 24;
+    EXPECT_EQ(stored, f.value) << f.name << " at offset " << at << ", low byte first";
+    at += 4;
+  }
 
   Calendar loaded;
   ASSERT_TRUE(loaded.Read(bytes));

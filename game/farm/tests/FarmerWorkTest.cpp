@@ -208,6 +208,54 @@ TEST_F(FarmerTest, HandMilkingEndsWhenTheUdderIsEmptyOrTheBucketFull) {
   }
 }
 
+TEST_F(FarmerTest, HandMilkingRisksTheUdderDiseaseOfTheFarmersMilkingLevel) {
+  for (int32_t level = 0; level <= 3; ++level) {
+    for (const bool sure : {true, false}) {
+      ResetFarm();
+      // Only the chance of his level is sure, or only that one is nil.
+      for (float &chance : gameParams.PROB_MALATTIA_MAMMELLE) chance = sure ? 0.0f : 100.0f;
+      gameParams.PROB_MALATTIA_MAMMELLE[static_cast<size_t>(level)] = sure ? 100.0f : 0.0f;
+      Cow &cow = AddBruna({55, 0});
+      cow.udder = 3.0f;
+      Farmer &farmer = Hire({56, 0});
+      farmer.skillBars[F::kMilkingSkill].value = level;
+      ASSERT_TRUE(farmer.GetMilk(farm));
+      StepUntil([&] { return farmer.phase == F::kMilkingCow; }, 100, "reaching the cow");
+      StepUntil([&] { return farmer.phase == F::kIdle; }, 200, "milking");
+      EXPECT_EQ(cow.disease, sure ? Cow::kUdderDisease : Cow::kHealthy) << "level " << level;
+    }
+  }
+}
+
+TEST_F(FarmerTest, SweepingStopsWhenTheDepotWouldOverflowAndNotWhenItIsJustFilled) {
+  const struct Case {
+    const char* name;
+    float manure;  // in the depot of 10 before the sweep of 0.5
+    float manureAfter;
+    bool sweeping;  // after the step
+  } cases[] = {
+      {"room for the sweep", 9.0f, 9.5f, true},
+      {"the sweep fills it exactly", 9.5f, 10.0f, true},
+      {"the sweep overflows it", 9.75f, 10.0f, false},
+  };
+  for (const Case& c : cases) {
+    ResetFarm();
+    Building &depot = PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1);
+    depot.manureCapacity = 10.0f;
+    depot.manure = c.manure;
+    Farmer &farmer = Hire({28, -7});
+    MapCell &cell = *world.MutableCell(farmer.Cell());
+    cell.dirt = 2.0f;
+    farmer.cleaningSpeed = 0.5f / calendar.SpeedFactor();
+    farmer.phase = F::kCleaning;
+    Step();
+    EXPECT_FLOAT_EQ(depot.manure, c.manureAfter) << c.name;
+    EXPECT_FLOAT_EQ(cell.dirt, 1.5f) << c.name << ": the last sweep still cleans";
+    EXPECT_EQ(cell.picture, TerrainPicture::kCleanFloor + 2) << c.name;
+    EXPECT_EQ(farmer.phase == F::kCleaning, c.sweeping) << c.name;
+  }
+}
+
 TEST_F(FarmerTest, AStallFloorIsSweptIntoTheDepotAndTwoFarmersTakeDifferentCells) {
   Building &depot = PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1);
   depot.manureCapacity = 100.0f;

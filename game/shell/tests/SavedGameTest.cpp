@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/Random.h"
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/Flower.h"
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
+#include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
 #include "game/shell/SavedMatch.h"
@@ -117,6 +119,31 @@ TEST_F(SavedGameTest, ALoadedMatchIsTheSavedOneAndSavesAgainByteForByte) {
   for (const ErrorReport& report : errors.reports) {
     EXPECT_EQ(std::string(report.text).find("Nuvo.sav"), std::string::npos) << report.text;
   }
+}
+
+TEST_F(SavedGameTest, AMatchWithEveryTableFullLoadsAndSavesAgainByteForByte) {
+  Seed(1, 2, 3, 4, 5);  // every farmer hired draws a name of his own
+  const WorldPoint pasture = CellToWorld({40, 15});
+  while (game.cowCount < EntityTables::kHerdSize) game.AddCow(3, 6, 0, false, -1, pasture.x, pasture.y);
+  while (game.farmerCount < EntityTables::kFarmerSize) game.AddFarmer(pasture.x, pasture.y);
+  for (int i = 0; world.ItemCount() < static_cast<int32_t>(ItemRegistry::kCapacity); ++i) {
+    ASSERT_NE(BuyBuilding(BuildingType::Tree, {25 + i % 20, -1 + i / 20}, game), nullptr) << "tree " << i;
+  }
+  ASSERT_EQ(game.flowerCount, EntityTables::kFlowerSize);
+  const Bytes saved = Saved();
+  ASSERT_EQ(saved.size(), SaveLayout::kRecords + 256 * Building::kRecordSize + 60 * Cow::kRecordSize +
+                              10 * Farmer::kRecordSize + 20 * Flower::kRecordSize + Vehicle::kRecordSize);
+
+  StartFreshMatch();
+  game.LoadSavedGame();
+  for (const ErrorReport& report : errors.reports) {
+    EXPECT_EQ(std::string(report.text).find("Nuvo.sav"), std::string::npos) << report.text;
+  }
+  EXPECT_EQ(game.cowCount, 60u);
+  EXPECT_EQ(game.farmerCount, 10u);
+  EXPECT_EQ(game.flowerCount, 20u);
+  EXPECT_EQ(world.ItemCount(), 256);
+  EXPECT_EQ(Saved(), saved);
 }
 
 TEST_F(SavedGameTest, ADamagedForeignOrOtherComputersFileIsRefusedAndTheMatchStaysAsItWas) {

@@ -346,3 +346,111 @@ TEST(TownCommandsTest, SendingTheScoreWritesTheScoreFileAndStartsTheSender) {
 }
 
 }  // namespace
+
+// Each priced button is offered only while the cash covers its own price
+// (carting manure away is offered by the manure alone); a button that buys
+// at once takes that price and fills its own stock.
+TEST(TownCommandsTest, EachPricedButtonIsOfferedForItsOwnPriceAndBuysItsOwnThing) {
+  const std::string barn = Build(B::kYard, B::kBuildHayBarn, kGround[0], kGround[1]);
+  const std::string largerBarn = barn + Press(B::kUpgradeHayBarn);
+  const std::string stack = Build(B::kYard, B::kBuildStrawStack, kGround[0], kGround[1]);
+  const std::string depot = Build(B::kYard, B::kBuildDepot, kGround[0], kGround[1]);
+  const std::string cupboard = Build(B::kStore, B::kBuyCupboard, kNursery[0], kNursery[1]);
+  const std::string fodderSilo = Build(B::kYard, B::kBuildFodderSilo, kNursery[0], kNursery[1]);
+  const std::string milkSilo = Build(B::kYard, B::kBuildMilkSilo, 14, 5);
+  // A hired farmer chosen in the farmer list, with a training centre.
+  const std::string trainee = Build(B::kYard, B::kBuildSchool, kGround[0], kGround[1]) +
+                              Build(B::kEmployment, B::kHireFarmer, 40, 8) + Open(B::kFarmTab, B::kFarmers) +
+                              "move 680 214\nticks 1\nclick 680 214\nticks 1\n";
+  const struct {
+    const char* what;
+    std::string before;  // what the button needs besides the cash
+    ButtonId menu, button;
+    const char* price;
+    const char* stock;  // the summary field the purchase changes; null: the map click pays
+    float change;
+  } cases[] = {
+      {"drinking trough", "", B::kStore, B::kBuyDrinkingTrough, "COSTO_ABBEVERATOIO", nullptr, 0},
+      {"hay trough", "", B::kStore, B::kBuyHayTrough, "COSTO_MANGIATOIA", nullptr, 0},
+      {"feed trough", fodderSilo, B::kStore, B::kBuyFeedTrough, "COSTO_MANGIMAIA", nullptr, 0},
+      {"straw bed", "", B::kStore, B::kBuyBed, "COSTO_GIACIGLIO", nullptr, 0},
+      {"milking machine", milkSilo, B::kStore, B::kBuyMilkingMachine, "COSTO_MUNGITRICE", nullptr, 0},
+      {"milk cooler", "", B::kStore, B::kBuyCooler, "COSTO_FREEZER", nullptr, 0},
+      {"medicine cupboard", "", B::kStore, B::kBuyCupboard, "COSTO_DISPENSA_MEDICA", nullptr, 0},
+      {"hay barn", "", B::kYard, B::kBuildHayBarn, "COSTO_FIENILE", nullptr, 0},
+      {"straw stack", "", B::kYard, B::kBuildStrawStack, "COSTO_PAGLIAIO", nullptr, 0},
+      {"manure depot", "", B::kYard, B::kBuildDepot, "COSTO_DEPOSITO_CONCIME", nullptr, 0},
+      {"milk silo", "", B::kYard, B::kBuildMilkSilo, "COSTO_SILOS", nullptr, 0},
+      {"fodder silo", "", B::kYard, B::kBuildFodderSilo, "COSTO_SILOS_MANGIMI", nullptr, 0},
+      {"training centre", "", B::kYard, B::kBuildSchool, "COSTO_CENTRO_FORMATIVO", nullptr, 0},
+      {"Bruna", "", B::kMarket, B::kBuyBruna, "COSTO_BRUNA", nullptr, 0},
+      {"Jersey", "", B::kMarket, B::kBuyJersey, "COSTO_JERSEY", nullptr, 0},
+      {"Frisona", "", B::kMarket, B::kBuyFrisona, "COSTO_FRISONA", nullptr, 0},
+      {"bull", "", B::kMarket, B::kBuyBull, "COSTO_TORO", nullptr, 0},
+      // A hundred units of hay or straw are priced as one.
+      {"economy fodder", barn, B::kFodder, B::kEconomyFodder, "COSTO_MANGIME_ECONOMICO", "economicFodder", 100},
+      {"good fodder", largerBarn, B::kFodder, B::kGoodFodder, "COSTO_MANGIME_BUONO", "goodFodder", 100},
+      {"straw", stack, B::kFodder, B::kBuyStraw, "COSTO_PAGLIA", "straw", 100},
+      {"special fodder", fodderSilo, B::kFodder, B::kSpecialFodder, "COSTO_MANGIME_SPECIALE", "specialFodder", 10},
+      {"manure carted away", depot + "manure 200\n", B::kFodder, B::kDisposeManure, "COSTO_SMALTIMENTO_CONCIME",
+       "depotManure", -200},
+      {"first medicine", cupboard, B::kPharmacy, B::kMedicine1, "COSTO_FARMACO_1", "firstMedicine", 1},
+      {"second medicine", cupboard, B::kPharmacy, B::kMedicine2, "COSTO_FARMACO_2", "secondMedicine", 1},
+      {"third medicine", cupboard, B::kPharmacy, B::kMedicine3, "COSTO_FARMACO_3", "thirdMedicine", 1},
+      {"diagnosis", "ill 1 2 3\n" + kSelectSecondCow, B::kPharmacy, B::kDiagnosis, "COSTO_DIAGNOSI", "diseaseKnown",
+       1},
+      {"larger hay barn", barn, B::kYard, B::kUpgradeHayBarn, "COSTO_MIGLIORA_FIENILE", "items", 0},
+      {"larger depot", depot, B::kYard, B::kUpgradeDepot, "COSTO_MIGLIORA_DEPOSITO_CONCIME", "items", 0},
+      {"land", "", B::kYard, B::kBuyLand, "COSTO_TERRENO", "items", 0},
+      // The selected farmer's courses, offered beside any open menu.
+      {"transport course", trainee, B::kStore, B::kSkillTransport, "COSTO_UPGRADE_TRASPORTO", "items", 0},
+      {"milking course", trainee, B::kStore, B::kSkillMilking, "COSTO_UPGRADE_MUNGITURA", "items", 0},
+      {"cleaning course", trainee, B::kStore, B::kSkillCleaning, "COSTO_UPGRADE_PULITURA", "items", 0},
+      {"affinity course", trainee, B::kStore, B::kSkillAffinity, "COSTO_UPGRADE_AFFINITA", "items", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const float price = Param(c.price);
+    const std::string folder = RowOf(c.button).folder;
+    const bool cashChecked = c.button != B::kDisposeManure;
+    const std::string afterPurchase = c.stock ? Press(c.button) + kMap + "summary\n" : "";
+    const Played played = Play(kStart + c.before + "cash " + std::to_string(price - 0.01f) + "\n" +
+                               Open(B::kTownTab, c.menu) + kMap + "summary\ncash " + std::to_string(price) + "\n" +
+                               kMap + "summary\n" + afterPurchase);
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    EXPECT_EQ(StateOf(played.summaries.at(0), folder), cashChecked ? "D" : "E") << c.what << ": a cent short";
+    EXPECT_EQ(StateOf(played.summaries.at(1), folder), "E") << c.what << ": its price in cash";
+    if (!c.stock) continue;
+    const Summary &offered = played.summaries.at(1), &bought = played.summaries.at(2);
+    EXPECT_NEAR(Number(bought, "cash"), 0.0f, 0.01f) << c.what << ": its own price paid";
+    EXPECT_FLOAT_EQ(Number(bought, c.stock), Number(offered, c.stock) + c.change) << c.what;
+  }
+}
+
+// The market counts each pregnancy as a calf to come: a herd and its
+// pregnancies that make sixty leave no room for a purchase.
+TEST(TownCommandsTest, TheMarketSellsNoBovineOnceTheHerdAndItsPregnanciesMakeSixty) {
+  // The first herd: a bull and three pregnant cows, seven places.
+  const struct {
+    const char* what;
+    int calves;
+    int adultCows;  // each comes pregnant
+    const char* state;
+  } cases[] = {
+      {"56 head and 3 pregnancies", 52, 0, "E"},
+      {"57 head and 3 pregnancies", 53, 0, "D"},
+      {"56 head and 4 pregnancies", 51, 1, "D"},
+  };
+  for (const auto& c : cases) {
+    std::string herd;
+    for (int i = 0; i < c.calves; ++i) herd += "cow 3 6 40 8\n";
+    for (int i = 0; i < c.adultCows; ++i) herd += "cow 2 30 40 9\n";
+    const Played played = Play(kStart + herd + Open(B::kTownTab, B::kMarket) + kMap + "summary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary& market = played.summaries.at(0);
+    EXPECT_EQ(market.at("herd"), std::to_string(4 + c.calves + c.adultCows)) << c.what;
+    for (const char* folder : {"CompraBruna", "CompraJersey", "CompraFrisona", "CompraToro"}) {
+      EXPECT_EQ(StateOf(market, folder), c.state) << c.what << ": " << folder;
+    }
+  }
+}
