@@ -180,6 +180,9 @@ void Game::SelectHovered() {
     vehicle->sprite.selected = 1;
     creditsRunning = 0;
   }
+  // The selection's panel takes the place of the open menu's sheet or list
+  // commands: they close, their sub-menu stays offered.
+  if (SelectedFarmer() || SelectedCow() || SelectedBuilding() || VehicleSelected()) controlPanel.CloseItems();
 }
 
 void Game::OrderSelectedFarmer() {

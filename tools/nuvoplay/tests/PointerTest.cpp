@@ -2,6 +2,7 @@
 // a right click select, order, build and buy, and what the pointer marks.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "tools/nuvoplay/tests/PlayKit.h"
@@ -67,6 +68,47 @@ TEST(PointerTest, AClickSelectsWhatThePointerShowsAndOnlyThat) {
     EXPECT_EQ(clicked.at("selectedFarmer"), c.farmer) << c.what;
     EXPECT_EQ(clicked.at("selectedBuilding"), c.building) << c.what;
     EXPECT_EQ(clicked.at("hovered"), "0") << c.what << ": the click clears the marks";
+  }
+}
+
+// Whether the last frame showed the first button of the folder latched.
+bool LatchedIn(const Summary& summary, const std::string& folder) {
+  std::istringstream buttons(summary.at("buttons"));
+  for (std::string entry; buttons >> entry;) {
+    if (entry.rfind(folder + ":", 0) == 0) return entry.back() == '+';
+  }
+  return false;
+}
+
+TEST(PointerTest, WhatIsSelectedOnTheMapClosesTheOpenSheetWhosePlaceItsPanelTakes) {
+  // The farm tab's balances, then a sheet: the general one or the herd's.
+  const std::string balances = Click("634 128") + Click("765 162");
+  const struct {
+    const char* what;
+    const char* point;
+    const char* sheetAt;
+    const char* sheet;
+  } cases[] = {
+      {"a cow, the general sheet", kCow, "701 225", "BilancioGenerale"},
+      {"a cow, the herd sheet", kCow, "640 200", "BilancioBovini"},
+      {"the farmer", kFarmer, "701 225", "BilancioGenerale"},
+      {"the trough", kTrough, "701 225", "BilancioGenerale"},
+      {"nothing", kNothing, "701 225", "BilancioGenerale"},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(kPastureView + balances + Click(c.sheetAt) + "move 300 280\nticks 1\nsummary\n" +
+                               Click(c.point) + "summary\n" + Click(c.sheetAt) + "summary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary &open = played.summaries.at(0), &selected = played.summaries.at(1),
+                  &reopened = played.summaries.at(2);
+    const bool something = std::string(c.point) != kNothing;
+    EXPECT_TRUE(LatchedIn(open, c.sheet)) << c.what << ": the sheet was open";
+    EXPECT_EQ(LatchedIn(selected, c.sheet), !something) << c.what << ": the selection's panel shows alone";
+    EXPECT_TRUE(LatchedIn(selected, "Bilanci")) << c.what << ": the sheets stay offered";
+    EXPECT_TRUE(LatchedIn(reopened, c.sheet)) << c.what;
+    for (const char* kind : {"selectedCow", "selectedFarmer", "selectedBuilding"}) {
+      EXPECT_EQ(reopened.at(kind), "-1") << c.what << ": the sheet shows alone again";
+    }
   }
 }
 
