@@ -23,8 +23,8 @@ struct TextKey {
 
 constexpr size_t Slots(const TextKey& key) { return key.count == 0 ? 1 : static_cast<size_t>(key.count); }
 
-// Every key of the table: the plain keys, then the lists, in the order the
-// slots are laid out.
+// Every key of the table: the plain keys, then the lists, then the keys
+// added since, in the order the slots are laid out.
 constexpr TextKey kKeys[] = {
     "CLOSE_WINDOW=", "RESIZE_WINDOW=", "ICONIZE_WINDOW=", "ABOUT=", "CLOSE_ABOUT=", "NEW_DAY=",
     "DECR_TIME_SPEED=", "INCR_TIME_SPEED=", "MAIN_FARM=", "FARM_COWS=", "FARM_FARMERS=",
@@ -88,6 +88,8 @@ constexpr TextKey kKeys[] = {
     // What a death was of, why an order of the player's farmer was refused,
     // and the first hint of a new match.
     {"DEATH_CAUSE_NAME(%i)=", 4}, {"ORDER_REFUSED(%i)=", 16}, {"FIRST_HINT(%i)=", 4},
+    // Why the diagnosis and the land cannot be bought now.
+    "REQUIRES_SICK_COW=", "REQUIRES_FREE_LAND=",
 };
 
 constexpr size_t kKeyCount = std::size(kKeys);

@@ -26,6 +26,8 @@ class World : public TerrainMap {
  public:
   static constexpr size_t kCellGridBytes = kCellCount * MapCell::kRecordSize;
   static constexpr const char* kLayoutFile = "Levels\\Buildings.txt";
+  // The property's right column cannot grow past this.
+  static constexpr int32_t kLastPropertyColumn = 64;
 
   // --- The ground -----------------------------------------------------------
 
@@ -85,6 +87,9 @@ class World : public TerrainMap {
   // cash. False, with nothing changed, where the new column would leave the
   // map.
   bool ExtendProperty(FarmAccounts& accounts);
+  // Whether the town still sells a column of land: the property's right
+  // column has not reached the last one for sale.
+  bool LandForSale() const { return Rect(Zone::Property).x1 < kLastPropertyColumn; }
 
   // The rectangle of a zone; every zone but Zone::None has one.
   ZoneRect& Rect(Zone zone) { return rects[ZoneRectSlot(zone)]; }

@@ -11,12 +11,14 @@
 #include "game/engine/TextDraw.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
+#include "game/farm/InfoText.h"
 #include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
 #include "game/ui/ButtonCommands.h"
 #include "game/ui/FarmSheets.h"
 #include "game/ui/MessagePanel.h"
+#include "game/ui/Requirements.h"
 
 ControlPanel controlPanel;
 
@@ -38,8 +40,6 @@ constexpr float kGradedMilk = 0.01f;
 // The farm's tables hold no more bovines (born or to be born) or farmers.
 constexpr uint32_t kMaxBovines = 60;
 constexpr uint32_t kMaxFarmers = 10;
-// The property's right column cannot grow past this.
-constexpr int32_t kLastPropertyColumn = 64;
 
 // The menus whose buttons are commands inside a sub-menu, released by
 // CloseItems.
@@ -90,6 +90,8 @@ void ControlPanel::Build() {
     button->command = CommandFor(row);
   }
   Get(B::kNewDay)->available = false;
+  // A farmer's salary is told before he is hired.
+  Get(B::kHireFarmer)->tooltip += u" - " + Figure("SALARY=", "%.2f", double{gameParams.STIPENDIO_FATTORE});
   // Without a sound output the sound button cannot be used: it says why.
   if (!GameSound().HasOutput()) Get(B::kAudioOn)->tooltip = TextTable::Get("OPTIONS_AUDIO_NONE=");
   for (int32_t slot = 0; slot < kCowSlots; ++slot) {
@@ -236,7 +238,7 @@ void ControlPanel::UpdateYard() {
   Show(B::kBuildMilkSilo, true);
   Show(B::kBuildFodderSilo, true);
   ShowIf(B::kBuildSchool, !items.trainingCentre, true);
-  ShowIf(B::kBuyLand, world.Rect(Zone::Property).x1 < kLastPropertyColumn, true);
+  ShowIf(B::kBuyLand, world.LandForSale(), true);
   ShowIf(B::kSellBuilding, SellableSelected(BuildingType::HayBarn, BuildingType::StrawStack));
 }
 
@@ -261,8 +263,7 @@ void ControlPanel::UpdatePharmacy() {
   ShowIf(B::kMedicine1, cupboard, true);
   ShowIf(B::kMedicine2, cupboard, true);
   ShowIf(B::kMedicine3, cupboard, true);
-  const Cow* cow = game.SelectedCow();
-  ShowIf(B::kDiagnosis, cow && cow->IllnessShows() && !cow->diseaseKnown, true);
+  ShowIf(B::kDiagnosis, DiagnosisWanted(), true);
 }
 
 void ControlPanel::UpdateMarket() {

@@ -1,6 +1,7 @@
 #include "game/ui/Requirements.h"
 
 #include "game/data/TextTable.h"
+#include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
@@ -12,6 +13,7 @@ bool Present(uint32_t code) {
   const ItemRegistry& items = world.items;
   switch (code) {
     case 1: return items.office != nullptr;
+    case 2: return items.milkSilos.Count() > 0;
     case 3: return items.fodderSilos.Count() > 0;
     case 4: return items.hayBarn != nullptr;
     case 5: return items.hayBarn != nullptr && items.hayBarn->type == BuildingType::BigHayBarn;
@@ -26,6 +28,8 @@ bool Present(uint32_t code) {
     case 11: return items.freezers.Count() > 0;
     case 12: return items.fodderTroughs.Count() > 0;
     case 13: return items.beds.Count() > 0;
+    case 14: return DiagnosisWanted();
+    case 15: return world.LandForSale();
     default: return true;
   }
 }
@@ -33,7 +37,7 @@ bool Present(uint32_t code) {
 constexpr const char* kTexts[] = {
     nullptr,
     "REQUIRES_OFFICE=",
-    nullptr,
+    "REQUIRES_MILK_SILOS=",
     "REQUIRES_FODDER_SILOS=",
     "REQUIRES_GRANARY1=",
     "REQUIRES_GRANARY2=",
@@ -45,6 +49,8 @@ constexpr const char* kTexts[] = {
     "REQUIRES_FREEZER=",
     "REQUIRES_FODDERTROUGH1=",
     "REQUIRES_PALLET=",
+    "REQUIRES_SICK_COW=",
+    "REQUIRES_FREE_LAND=",
 };
 
 }  // namespace
@@ -52,4 +58,9 @@ constexpr const char* kTexts[] = {
 const char16_t* MissingRequirement(uint32_t code) {
   if (code >= std::size(kTexts) || !kTexts[code] || Present(code)) return nullptr;
   return TextTable::Get(kTexts[code]);
+}
+
+bool DiagnosisWanted() {
+  const Cow* cow = game.SelectedCow();
+  return cow && cow->IllnessShows() && !cow->diseaseKnown;
 }

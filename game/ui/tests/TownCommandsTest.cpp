@@ -345,6 +345,50 @@ TEST(TownCommandsTest, SendingTheScoreWritesTheScoreFileAndStartsTheSender) {
   EXPECT_EQ(ReadWholeFile(folder / "sent.dat").size(), 22u);
 }
 
+// A button that cannot be used says why when pointed at; the hire button
+// tells the farmer's salary before he is hired.
+TEST(TownCommandsTest, AButtonThatCannotBeUsedSaysWhyAndTheHireButtonTellsTheSalary) {
+  std::string landBoughtOut = "cash 1000000\n" + Open(B::kTownTab, B::kYard);
+  // The property stops 18 columns on.
+  for (int i = 0; i < 20; ++i) landBoughtOut += Press(B::kBuyLand);
+  // A young cow put on the pasture, then clicked where she grazes.
+  const std::string kHealthyCowChosen =
+      "view 30 7\ncow 1 30 34 4\nmove 510 274\nticks 1\nclick 510 274\nticks 1\n";
+  const char* const noDirector =
+      " (nessun direttore: promuovi un aiutante che ha finito i 12 livelli del centro formativo)";
+  const struct {
+    const char* what;
+    std::string scenario;
+    ButtonId button;
+    const char* state;
+    std::string hoverEnd;
+    const char* selectedCow = "-1";
+  } cases[] = {
+      {"milking machine without a milk silo", Open(B::kTownTab, B::kStore), B::kBuyMilkingMachine, "D",
+       " (serve un silos del latte)"},
+      {"diagnosis without a cow", Open(B::kTownTab, B::kPharmacy), B::kDiagnosis, "D",
+       " (scegli una mucca malata non ancora diagnosticata)"},
+      {"diagnosis of a healthy cow", kHealthyCowChosen + Open(B::kTownTab, B::kPharmacy), B::kDiagnosis, "D",
+       " (scegli una mucca malata non ancora diagnosticata)", "4"},
+      {"land bought out", landBoughtOut, B::kBuyLand, "D",
+       // The summary writes the accents as JSON escapes.
+       " (tutto il terreno in vendita \\u00e8 gi\\u00e0 tuo)"},
+      {"firing a director without one", Open(B::kTownTab, B::kEmployment), B::kFireDirector, "D", noDirector},
+      {"management without a director", Press(B::kFarmTab), B::kManagement, "D", noDirector},
+      {"hiring a farmer", Open(B::kTownTab, B::kEmployment), B::kHireFarmer, "S",
+       "Assumi un aiutante - Stipendio: " + ParamsValue("STIPENDIO_FATTORE") + ".00"},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(kStart + c.scenario + "move " + At(c.button) + "\nticks 1\nsummary\n");
+    ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
+    const Summary& s = played.summaries.at(0);
+    EXPECT_EQ(s.at("selectedCow"), c.selectedCow) << c.what;
+    EXPECT_EQ(StateOf(s, RowOf(c.button).folder), c.state) << c.what;
+    const std::string& hover = s.at("hoverText");
+    EXPECT_TRUE(hover.ends_with(c.hoverEnd)) << c.what << ": " << hover;
+  }
+}
+
 }  // namespace
 
 // Each priced button is offered only while the cash covers its own price
