@@ -176,13 +176,14 @@ void Game::SelectHovered() {
   for (int32_t i = 0; i < world.ItemCount(); ++i) {
     if (Building* building = AsBuilding(world.Item(i)); building->sprite.highlighted) building->Select();
   }
-  if (vehicle && vehicle->sprite.highlighted) {
-    vehicle->sprite.selected = 1;
+  if (vehicle && vehicle->sprite.highlighted) vehicle->sprite.selected = 1;
+  // The selection's panel takes the side panel: the credits rolling there
+  // stop, and the open menu's commands with their sheet close, their
+  // sub-menu staying offered.
+  if (SelectedFarmer() || SelectedCow() || SelectedBuilding() || VehicleSelected()) {
     creditsRunning = 0;
+    controlPanel.CloseItems();
   }
-  // The selection's panel takes the place of the open menu's sheet or list
-  // commands: they close, their sub-menu stays offered.
-  if (SelectedFarmer() || SelectedCow() || SelectedBuilding() || VehicleSelected()) controlPanel.CloseItems();
 }
 
 void Game::OrderSelectedFarmer() {

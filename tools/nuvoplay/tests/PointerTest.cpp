@@ -112,6 +112,16 @@ TEST(PointerTest, WhatIsSelectedOnTheMapClosesTheOpenSheetWhosePlaceItsPanelTake
   }
 }
 
+TEST(PointerTest, TheCreditsRollingInTheSidePanelStopForTheSelectionsPanel) {
+  const Played played = Play(kPastureView + Click("780 579") + "summary\n" + Click(kNothing) + "summary\n" +
+                             Click(kCow) + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  EXPECT_EQ(played.summaries.at(0).at("credits"), "true");
+  EXPECT_EQ(played.summaries.at(1).at("credits"), "true") << "a click on bare ground selects nothing";
+  EXPECT_EQ(played.summaries.at(2).at("selectedCow"), "4");
+  EXPECT_EQ(played.summaries.at(2).at("credits"), "false");
+}
+
 TEST(PointerTest, ADragSelectsOneThingTheLastAddedFarmerInTheBoxFirstThenTheOtherOne) {
   // A second farmer hired beside the first; the box from an empty spot of
   // the building ground holds both.
