@@ -88,6 +88,8 @@ constexpr TextKey kKeys[] = {
     // What a death was of, why an order of the player's farmer was refused,
     // and the first hint of a new match.
     {"DEATH_CAUSE_NAME(%i)=", 4}, {"ORDER_REFUSED(%i)=", 16}, {"FIRST_HINT(%i)=", 4},
+    // The notice of a placement refused only because it would cut a way.
+    "PLACE_CUTS_A_WAY=",
 };
 
 constexpr size_t kKeyCount = std::size(kKeys);
