@@ -93,8 +93,6 @@ uint8_t InputDevices::ReadJoystick() {
   return JoystickMask(state);
 }
 
-uint8_t InputDevices::ReadChosen() { return joystick_ ? ReadJoystick() : ReadKeyboard(); }
-
 void InputDevices::Release() {
   if (joystick_) platform::CurrentBackend().CloseJoystick();
   keyboard_ = false;
