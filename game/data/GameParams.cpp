@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -190,6 +191,16 @@ int32_t ParseInt(std::string_view text) {
   return static_cast<int32_t>(negative ? -magnitude : std::min(magnitude, kLimit - 1));
 }
 
+// A value that is no finite number (NaN, infinity, or too large for a float)
+// would make every sum it enters meaningless: the file is reported damaged
+// and the key keeps what it had.
+std::optional<float> FiniteValue(std::string_view text, std::string_view line) {
+  const float value = ParseFloat(text);
+  if (std::isfinite(value)) return value;
+  ShowError(kErrorFileInvalid, "Params.txt: valore non ammesso\n%.*s", static_cast<int>(line.size()), line.data());
+  return std::nullopt;
+}
+
 // A bovine is worth 1/5 of its price at birth, gains 5/24 of that a month
 // (5/48 for a bull) up to 24 months and loses 1/8 (1/11) a month beyond.
 void SetPurchasePrice(GameParams& p, int breed, float price) {
@@ -202,13 +213,17 @@ void SetPurchasePrice(GameParams& p, int breed, float price) {
 
 // "KEY(i)=value", args being what follows the bracket. False when the index
 // has no element or the line has no '='.
-bool SetIndexed(GameParams& p, IndexedList target, std::string_view args) {
+bool SetIndexed(GameParams& p, IndexedList target, std::string_view args, std::string_view line) {
   const std::span<float> list = target.list(p);
   const int32_t index = ParseInt(args);
   const size_t equals = args.find('=');
   if (index < 1 || static_cast<size_t>(index) > list.size() || equals == std::string_view::npos) return false;
   const std::string_view value = args.substr(equals + 1);
-  list[index - 1] = target.integerValues ? static_cast<float>(ParseInt(value)) : ParseFloat(value);
+  if (target.integerValues) {
+    list[index - 1] = static_cast<float>(ParseInt(value));
+  } else if (const auto number = FiniteValue(value, line)) {
+    list[index - 1] = *number;
+  }
   return true;
 }
 
@@ -227,7 +242,7 @@ bool ApplyLine(GameParams& p, std::string_view line) {
     return std::visit(
         Overloaded{
             [&](float GameParams::*field) {
-              p.*field = ParseFloat(value);
+              if (const auto number = FiniteValue(value, line)) p.*field = *number;
               return true;
             },
             [&](int32_t GameParams::*field) {
@@ -235,10 +250,10 @@ bool ApplyLine(GameParams& p, std::string_view line) {
               return true;
             },
             [&](PurchasePrice price) {
-              SetPurchasePrice(p, price.breed, ParseFloat(value));
+              if (const auto number = FiniteValue(value, line)) SetPurchasePrice(p, price.breed, *number);
               return true;
             },
-            [&](IndexedList list) { return SetIndexed(p, list, value); },
+            [&](IndexedList list) { return SetIndexed(p, list, value, line); },
         },
         key.target);
   }
@@ -246,7 +261,8 @@ bool ApplyLine(GameParams& p, std::string_view line) {
 }
 
 // Milk needs food and water in a fixed ratio; a ratio that is no finite number
-// would turn every cow's water into NaN, so it is reported and left 0.
+// would turn every cow's water into NaN, so the file is reported damaged and
+// the ratio left 0.
 void SetWaterPerFood(GameParams& p) {
   const float food = p.UNITA_CIBO_PER_UNITA_LATTE;
   const float ratio = food != 0.0f ? p.UNITA_ACQUA_PER_UNITA_LATTE / food : 0.0f;
@@ -255,7 +271,7 @@ void SetWaterPerFood(GameParams& p) {
     return;
   }
   p.waterPerFood = 0.0f;
-  ShowError(kErrorGeneral, "Error in Params.txt\nUNITA_ACQUA_PER_UNITA_LATTE / UNITA_CIBO_PER_UNITA_LATTE = %g / %g",
+  ShowError(kErrorFileInvalid, "Params.txt: valore non ammesso\nUNITA_ACQUA_PER_UNITA_LATTE / UNITA_CIBO_PER_UNITA_LATTE = %g / %g",
             p.UNITA_ACQUA_PER_UNITA_LATTE, food);
 }
 

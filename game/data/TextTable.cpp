@@ -76,6 +76,8 @@ constexpr TextKey kKeys[] = {
     "NEWS_ILL_MANY=", "NEWS_FELL_ONE=", "NEWS_FELL_MANY=",
     // The notice of the first Esc of play: a second one ends the game.
     "QUIT_ASK=",
+    // The message panel's word that the match was saved.
+    "GAME_SAVED=",
     {"MONTHNAMES(%i)=", 12}, {"GESTATION_TIME(%i)=", 9}, {"CARS_NAME(%i)=", 3}, {"DISEASE_NAME(%i)=", 4},
     {"COWS_RACE(%i)=", 4}, {"COWS_STATUS(%i)=", 18},
     // Five description lines for each kind of equipment, building and animal.

@@ -61,7 +61,7 @@ void ReportDamagedEntries(const PackFile& pack) {
     if (pack.Entry(i).damaged) names += (names.empty() ? "" : ", ") + Quoted(pack.Entry(i).name);
   }
   if (names.empty()) return;
-  ShowError(kErrorFileInvalid, "%s: these entries lie past the end of the file: %s", kGamePackName, names.c_str());
+  ShowError(kErrorFileInvalid, "%s: queste voci vanno oltre la fine del file: %s", kGamePackName, names.c_str());
 }
 
 std::unique_ptr<PackFile>& GamePackSlot() {
@@ -76,17 +76,17 @@ PackFile::~PackFile() { Close(); }
 bool PackFile::Open(const char* path) {
   Close();
   std::FILE* stream = path ? std::fopen(path, "rb") : nullptr;
-  if (!stream) return Fail("cannot open the file");
+  if (!stream) return Fail("impossibile aprire il file");
   return Open(stream);
 }
 
 bool PackFile::Open(std::FILE* stream) {
   Close();
   openError_.clear();
-  if (!stream) return Fail("no stream to read");
+  if (!stream) return Fail("nessun flusso da leggere");
   stream_ = stream;
   const int64_t fileSize = StreamSize(stream_);
-  if (fileSize < 0) return Fail("cannot read the file's size");
+  if (fileSize < 0) return Fail("impossibile leggere la dimensione del file");
   if (!ReadDirectory(static_cast<uint64_t>(fileSize))) return false;
   return CheckDirectory(static_cast<uint64_t>(fileSize));
 }
@@ -96,19 +96,19 @@ bool PackFile::ReadDirectory(uint64_t fileSize) {
   char signature[4];
   if (!reader.Bytes(signature, sizeof signature) ||
       std::memcmp(signature, kSignature, sizeof signature) != 0) {
-    return Fail("no \"BANK\" signature");
+    return Fail("manca la firma \"BANK\"");
   }
   uint32_t rawCount;
-  if (!reader.U32(rawCount)) return Fail("the entry count is missing");
+  if (!reader.U32(rawCount)) return Fail("manca il numero delle voci");
   const auto count = static_cast<int32_t>(rawCount);
   if (count < 0 || count > kMaxEntries) {
-    return Fail("the entry count " + std::to_string(count) + " is outside 0.." +
+    return Fail("il numero delle voci " + std::to_string(count) + " esce da 0.." +
                 std::to_string(kMaxEntries));
   }
   // Every entry takes at least 14 bytes, so a count the file cannot hold is
   // refused before anything is allocated for it.
   if (8 + uint64_t{14} * static_cast<uint32_t>(count) > fileSize) {
-    return Fail("the directory of " + std::to_string(count) + " entries does not fit in the file");
+    return Fail("l'indice di " + std::to_string(count) + " voci non sta nel file");
   }
 
   entries_.reserve(static_cast<size_t>(count));
@@ -116,12 +116,12 @@ bool PackFile::ReadDirectory(uint64_t fileSize) {
     PackEntry entry;
     uint16_t nameLength;
     if (!reader.U32(entry.unread) || !reader.U16(nameLength)) {
-      return Fail("the directory ends early, at entry " + std::to_string(i));
+      return Fail("l'indice finisce prima del tempo, alla voce " + std::to_string(i));
     }
     entry.name.resize(nameLength);
     if (!reader.Bytes(entry.name.data(), nameLength) || !reader.U32(entry.size) ||
         !reader.U32(entry.offset)) {
-      return Fail("the directory ends early, at entry " + std::to_string(i));
+      return Fail("l'indice finisce prima del tempo, alla voce " + std::to_string(i));
     }
     entries_.push_back(std::move(entry));
   }
@@ -136,15 +136,15 @@ bool PackFile::ReadDirectory(uint64_t fileSize) {
 bool PackFile::CheckDirectory(uint64_t fileSize) {
   for (size_t i = 0; i < entries_.size(); ++i) {
     PackEntry& entry = entries_[i];
-    const std::string where = "entry " + std::to_string(i) + " " + Quoted(entry.name);
-    if (entry.name.empty()) return Fail("entry " + std::to_string(i) + " has an empty name");
-    if (entry.name.find('\0') != std::string::npos) return Fail(where + " has a zero byte in its name");
+    const std::string where = "voce " + std::to_string(i) + " " + Quoted(entry.name);
+    if (entry.name.empty()) return Fail("la voce " + std::to_string(i) + " ha un nome vuoto");
+    if (entry.name.find('\0') != std::string::npos) return Fail("la " + where + " ha un byte zero nel nome");
     // The lookup does not depend on where an entry's data lie, so data
     // past the end cost only that entry.
     entry.damaged = dataBase_ + entry.offset + entry.size > fileSize;
     if (i > 0 && AsciiCompareNoCase(entries_[i - 1].name, entry.name) >= 0) {
-      return Fail(where + " is not after " + Quoted(entries_[i - 1].name) +
-                  " in case-insensitive order");
+      return Fail("la " + where + " non segue " + Quoted(entries_[i - 1].name) +
+                  " in ordine alfabetico senza distinzione di maiuscole");
     }
   }
   return true;

@@ -26,7 +26,7 @@ constexpr const char* kTemporaryName = "Campolux.dat.tmp";
 bool ReplaceDatFile(const fs::path& folder, const std::vector<uint8_t>& bytes) {
   const std::string failure = ReplaceGameFile(folder / kDatName, folder / kTemporaryName, bytes);
   if (failure.empty()) return true;
-  return ShowError(kErrorGeneral, "Can't write %s: %s", kDatName, failure.c_str());
+  return ShowError(kErrorGeneral, "Impossibile scrivere %s: %s", kDatName, failure.c_str());
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ bool ExpandArtFile(const fs::path& folder) {
   if (!fs::is_regular_file(art, error)) return true;  // nothing delivered
   const std::optional<std::vector<uint8_t>> compressed = ReadGameFile(art);
   if (!compressed) {
-    return ShowError(kErrorFileInvalid, "Can't read %s: %s", kArtName, std::strerror(errno));
+    return ShowError(kErrorFileInvalid, "Impossibile leggere %s: %s", kArtName, std::strerror(errno));
   }
   const SzddResult expanded = SzddExpand(*compressed);
   if (!expanded) {
@@ -47,7 +47,7 @@ bool ExpandArtFile(const fs::path& folder) {
   if (!ReplaceDatFile(folder, expanded.bytes)) return false;
   fs::remove(art, error);
   if (error) {
-    return ShowError(kErrorGeneral, "Can't delete %s: %s", kArtName, error.message().c_str());
+    return ShowError(kErrorGeneral, "Impossibile cancellare %s: %s", kArtName, error.message().c_str());
   }
   return true;
 }

@@ -35,12 +35,12 @@ bool FrontEndInterpreter::ExecuteCommands() {
   const size_t limit = kCommandsPerLine * lines_.size() + kCommandsPerLine;
   for (size_t executed = 0;; ++executed) {
     if (current_ >= lines_.size()) {
-      result_ = ShowError(kErrorGeneral, "Script ends without END= (line %zu)", lines_.size());
+      result_ = ShowError(kErrorGeneral, "Lo script finisce senza END= (riga %zu)", lines_.size());
       failed_ = true;
       return false;
     }
     if (executed == limit) {
-      result_ = ShowError(kErrorGeneral, "Script runs without a pause (line %zu)", current_ + 1);
+      result_ = ShowError(kErrorGeneral, "Lo script prosegue senza pause (riga %zu)", current_ + 1);
       failed_ = true;
       return false;
     }

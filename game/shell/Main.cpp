@@ -7,12 +7,12 @@
 
 int main() {
   if (!platform::EnterProgramFolder()) {
-    std::fprintf(stderr, "nuvo: cannot enter the program's folder\n");
+    std::fprintf(stderr, "nuvo: impossibile entrare nella cartella del programma\n");
     return 1;
   }
   auto backend = platform::MakeSdlBackend();
   if (!backend) {
-    std::fprintf(stderr, "nuvo: no display to open the game's window on\n");
+    std::fprintf(stderr, "nuvo: nessuno schermo su cui aprire la finestra del gioco\n");
     return 1;
   }
   platform::InstallBackend(std::move(backend));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/accounts/Calendar.h"
+#include "game/data/TextTable.h"
 #include "game/engine/ShowError.h"
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/Cow.h"
@@ -48,6 +49,7 @@ bool Game::SaveGame() {
     return ShowError(kErrorGeneral, "ERRORE DI I/O DURANTE IL SALVATAGGIO\n%s: %s", kSaveName, failure.c_str());
   }
   saveExists = true;
+  ShowMessage(TextTable::Get("GAME_SAVED="));
   return true;
 }
 

@@ -104,21 +104,21 @@ SzddResult SzddExpand(std::span<const uint8_t> compressed) {
 const char* SzddErrorText(SzddError error) {
   switch (error) {
     case SzddError::kNone:
-      return "no error";
+      return "nessun errore";
     case SzddError::kHeaderCut:
-      return "header cut short";
+      return "intestazione troncata";
     case SzddError::kWrongMagic:
-      return "not an SZDD compressed file";
+      return "non \xE8 un file compresso SZDD";
     case SzddError::kWrongMode:
-      return "unknown compression mode";
+      return "metodo di compressione sconosciuto";
     case SzddError::kLengthImpossible:
-      return "length in the header beyond what the data can hold";
+      return "lunghezza nell'intestazione oltre quanto i dati possono contenere";
     case SzddError::kDataCut:
-      return "data cut short inside a back-reference";
+      return "dati troncati dentro un rimando";
     case SzddError::kOutputTooLong:
-      return "data longer than the length in the header";
+      return "dati pi\xF9 lunghi della lunghezza nell'intestazione";
     case SzddError::kOutputTooShort:
-      return "data shorter than the length in the header";
+      return "dati pi\xF9 corti della lunghezza nell'intestazione";
   }
-  return "unknown error";
+  return "errore sconosciuto";
 }

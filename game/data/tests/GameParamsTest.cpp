@@ -94,14 +94,13 @@ TEST_F(GameParamsTest, PurchasePricesDeriveTheMarketValue) {
 }
 
 TEST_F(GameParamsTest, ValuesReadAsFloats) {
-  const float inf = std::numeric_limits<float>::infinity();
   const struct {
     const char* value;
     float expected;
   } cases[] = {
       {"12.5", 12.5f}, {"  -3", -3},     {"+4", 4},    {"1E3", 1000},  {".5", 0.5f}, {"7KG", 7},
       {"1.5.2", 1.5f}, {"", 0},          {"ABC", 0},   {"0X10", 0},    {"+-5", 0},   {"- 5", 0},
-      {"1E39", inf},   {"-1E39", -inf},  {"1E-50", 0}, {"\t2", 2},
+      {"1E-50", 0},    {"\t2", 2},
   };
   for (const auto& c : cases) {
     GameParams::Reset();
@@ -198,6 +197,29 @@ TEST_F(GameParamsTest, AZeroByteEndsTheText) {
   EXPECT_THAT(ReportTexts(errors), IsEmpty());
 }
 
+// A value that is no finite number would spread NaN through the farm: the
+// file is reported damaged and the key keeps what it had.
+TEST_F(GameParamsTest, AValueThatIsNoFiniteNumberIsReportedAndNotTaken) {
+  const char* lines[] = {
+      "COSTO_SILOS=NAN", "COSTO_SILOS=inf", "COSTO_SILOS=-Infinity", "COSTO_SILOS=1E39", "COSTO_SILOS=-1E39",
+      "COSTO_TORO=nan", "PROB_MALATTIA_MAMMELLE(2)=INF",
+  };
+  for (const char* line : lines) {
+    GameParams::Reset();
+    errors.reports.clear();
+    Parse("COSTO_SILOS=5\r\nCOSTO_TORO=1000\r\nPROB_MALATTIA_MAMMELLE(2)=3\r\n" + std::string(line) + "\r\n");
+    std::string upper = line;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_EQ(errors.reports.size(), 1u) << line;
+    EXPECT_EQ(errors.reports[0].code, kErrorFileInvalid) << line;
+    EXPECT_EQ(errors.reports[0].text, "Params.txt: valore non ammesso\n" + upper) << line;
+    EXPECT_FLOAT_EQ(gameParams.COSTO_SILOS, 5) << line;
+    EXPECT_FLOAT_EQ(gameParams.purchasePrice[0], 1000) << line;
+    EXPECT_FLOAT_EQ(gameParams.baseValue[0], 200) << line;
+    EXPECT_FLOAT_EQ(gameParams.PROB_MALATTIA_MAMMELLE[1], 3) << line;
+  }
+}
+
 TEST_F(GameParamsTest, WaterPerFoodNeedsAFiniteRatio) {
   GameParams::Parse("UNITA_ACQUA_PER_UNITA_LATTE=3\r\nUNITA_CIBO_PER_UNITA_LATTE=1.5\r\n");
   EXPECT_FLOAT_EQ(gameParams.waterPerFood, 2);
@@ -209,6 +231,8 @@ TEST_F(GameParamsTest, WaterPerFoodNeedsAFiniteRatio) {
     GameParams::Parse(std::string("UNITA_ACQUA_PER_UNITA_LATTE=3E38\r\nUNITA_CIBO_PER_UNITA_LATTE=") + food);
     EXPECT_EQ(gameParams.waterPerFood, 0) << food;
     ASSERT_EQ(errors.reports.size(), 1u) << food;
+    EXPECT_EQ(errors.reports[0].code, kErrorFileInvalid) << food;
+    EXPECT_THAT(errors.reports[0].text, ::testing::StartsWith("Params.txt: valore non ammesso\n")) << food;
     EXPECT_THAT(errors.reports[0].text, ::testing::HasSubstr("UNITA_CIBO_PER_UNITA_LATTE")) << food;
   }
 }

@@ -289,7 +289,7 @@ TEST(GamePack, ADamagedPackIsReported) {
   } cases[] = {
       {"no signature", "RIFF and not a pack", false, "BANK"},
       {"count above 65536", PackHeader(PackFile::kMaxEntries + 1) + std::string(20, '\0'), false, "65537"},
-      {"directory cut inside a name", good.substr(0, 8 + 6 + 10), false, "does not fit"},
+      {"directory cut inside a name", good.substr(0, 8 + 6 + 10), false, "non sta nel file"},
       {"names out of order", WithEntries(2, {Entry("b", 0, 0), Entry("a", 0, 0)}, ""), false, "\"a\""},
       {"names equal but for case", WithEntries(2, {Entry("a", 0, 0), Entry("A", 0, 0)}, ""), false, "\"A\""},
       {"one byte short", good.substr(0, good.size() - 1), true, "Bovini\\Frisona_0.bmp"},

@@ -1,5 +1,6 @@
 #include "game/shell/ExpandArtFile.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +78,7 @@ TEST_F(ExpandArtFileTest, DamagedFileIsReportedAndKept) {
   EXPECT_TRUE(ReadFileBytes(Path("Campolux.art")) == damaged);
   ASSERT_EQ(errors_.reports.size(), 1u);
   EXPECT_EQ(errors_.reports[0].code, kErrorFileInvalid);
-  EXPECT_NE(errors_.reports[0].text.find("Campolux.art"), std::string::npos);
+  EXPECT_EQ(errors_.reports[0].text, "Campolux.art: dati pi\xF9 corti della lunghezza nell'intestazione");
 }
 
 TEST_F(ExpandArtFileTest, WhenDatCannotBeWrittenArtFileIsKept) {
@@ -93,7 +94,7 @@ TEST_F(ExpandArtFileTest, WhenDatCannotBeWrittenArtFileIsKept) {
     EXPECT_TRUE(ReadFileBytes(folder.Path() / "Campolux.art") == compressed_);
     ASSERT_EQ(errors_.reports.size(), 1u);
     EXPECT_EQ(errors_.reports[0].code, kErrorGeneral);
-    EXPECT_NE(errors_.reports[0].text.find("Campolux.dat"), std::string::npos);
+    EXPECT_THAT(errors_.reports[0].text, testing::StartsWith("Impossibile scrivere Campolux.dat: "));
   }
 }
 

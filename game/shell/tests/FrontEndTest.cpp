@@ -235,9 +235,9 @@ TEST_F(FrontEndTest, ADamagedScriptIsReportedAndEndsTheFrontEnd) {
       {"GOTO=\r\n", 1002, "Comando GOTO= errato (riga 1)"},
       {"SAVE=11\r\n", 1002, "Comando SAVE=11 errato (riga 1)"},
       {"IFDONE=1&&2=3\r\n", 1002, "Comando IFDONE=1&&2=3 errato (riga 1)"},
-      {"LABEL=LOOP,1\r\nSOUNDRESET=\r\nGOTO=1\r\n", 2000, "Script runs without a pause (line 2)"},
-      {"SCREEN='S',1\r\nPAUSE=0\r\n", 2000, "Script ends without END= (line 2)"},
-      {"", 2000, "Script ends without END= (line 0)"},
+      {"LABEL=LOOP,1\r\nSOUNDRESET=\r\nGOTO=1\r\n", 2000, "Lo script prosegue senza pause (riga 2)"},
+      {"SCREEN='S',1\r\nPAUSE=0\r\n", 2000, "Lo script finisce senza END= (riga 2)"},
+      {"", 2000, "Lo script finisce senza END= (riga 0)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.script);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/data/TextTable.h"
 #include "game/engine/Random.h"
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/Cow.h"
@@ -24,6 +25,7 @@
 #include "tests/kit/DisplayFixture.h"
 #include "tests/kit/ErrorCapture.h"
 #include "tests/kit/TempFolder.h"
+#include "tests/kit/Utf16Bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -222,6 +224,22 @@ TEST_F(SavedGameTest, AMissingFileIsNoLoadAndNoMessage) {
   game.LoadSavedGame();
   EXPECT_TRUE(errors.reports.empty());
   EXPECT_EQ(Saved(), before);
+}
+
+// A save tells the player it is done in the message panel; a failed one
+// leaves the panel to the error box.
+TEST_F(SavedGameTest, ASaveConfirmsItselfInTheMessagePanel) {
+  TextTable::Parse(Utf16File(u"GAME_SAVED=Partita salvata.\r\n"));
+  game.messageShown = false;
+  fs::create_directory("Nuvo.sav.tmp");
+  EXPECT_FALSE(game.SaveGame());
+  EXPECT_FALSE(game.messageShown) << "a failed save confirms nothing";
+  fs::remove("Nuvo.sav.tmp");
+
+  EXPECT_TRUE(game.SaveGame());
+  EXPECT_TRUE(game.messageShown);
+  EXPECT_EQ(game.messageText, u"Partita salvata.");
+  TextTable::Reset();
 }
 
 TEST_F(SavedGameTest, ASaveThatFailsIsReportedAndKeepsTheLastGoodFile) {

@@ -78,8 +78,8 @@ TEST_F(StartupTest, ADamagedPackIsReportedBeforeStartUpGivesUp) {
     std::string bytes;
     const char* named;  // besides "Nuvo.dat"
   } cases[] = {
-      {"one byte short", pack.substr(0, pack.size() - 1), "Params.txt"},
-      {"a bad directory entry", PackHeader(-1), "entry count"},
+      {"one byte short", pack.substr(0, pack.size() - 1), "queste voci vanno oltre la fine del file: \"Params.txt\""},
+      {"a bad directory entry", PackHeader(-1), "il numero delle voci -1 esce da 0.."},
   };
   for (const auto& c : cases) {
     errors.reports.clear();
