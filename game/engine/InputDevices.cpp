@@ -93,6 +93,8 @@ uint8_t InputDevices::ReadJoystick() {
   return JoystickMask(state);
 }
 
+uint8_t InputDevices::ReadChosen() { return joystick_ ? ReadJoystick() : ReadKeyboard(); }
+
 void InputDevices::Release() {
   if (joystick_) platform::CurrentBackend().CloseJoystick();
   keyboard_ = false;

@@ -43,6 +43,9 @@ class InputDevices {
   uint8_t ReadKeyboard();
   // The mask of the joystick; 0 when it is not in use or cannot be read.
   uint8_t ReadJoystick();
+  // The mask of the device in use: the joystick when it is open, else the
+  // keyboard. What the map's scrolling reads.
+  uint8_t ReadChosen();
   // Closes both devices (shutdown).
   void Release();
 

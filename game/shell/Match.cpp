@@ -222,7 +222,7 @@ void Game::Tick() {
   hoverText.clear();
   controlPanel.Update();
   if (!paused) {
-    mapView.ScrollByInput(inputDevices.ReadKeyboard(), shell.mouse.x, shell.mouse.y);
+    mapView.ScrollByInput(inputDevices.ReadChosen(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
     Farm farm = FarmView();
     milkSold += CollectMilk(farm);

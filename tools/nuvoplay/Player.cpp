@@ -10,6 +10,7 @@
 
 #include "game/accounts/Calendar.h"
 #include "game/engine/Display.h"
+#include "game/engine/InputDevices.h"
 #include "game/engine/MapView.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
@@ -144,6 +145,10 @@ class ScenarioDriver {
         return false;
       case Kind::HoldKey:
         backend_.HoldKey(step.key, step.held);
+        break;
+      case Kind::Joystick:
+        backend_.AttachJoystick({step.cellX, step.cellY, {}});
+        inputDevices.OpenJoystick();
         break;
       case Kind::Pointer:
         backend_.SetPointerInWindow(step.held);

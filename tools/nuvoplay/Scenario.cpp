@@ -98,6 +98,12 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.held = command == "hold";
     return ParseKey(words[1], step.key);
   }
+  if (command == "joystick" && words.size() == 3) {
+    step.kind = Kind::Joystick;
+    const auto onStick = [](int32_t axis) { return axis >= -10000 && axis <= 10000; };
+    return ParseNumber(words[1], step.cellX) && ParseNumber(words[2], step.cellY) && onStick(step.cellX) &&
+           onStick(step.cellY);
+  }
   if (command == "pointer" && words.size() == 2 && (words[1] == "in" || words[1] == "out")) {
     step.kind = Kind::Pointer;
     step.held = words[1] == "in";
@@ -201,6 +207,8 @@ const char* const kScenarioHelp =
     "                        a key pressed and let go, or one half of it; K is a letter or digit,\n"
     "                        esc, shift, space, return, left, up, right, down, or a virtual-key number\n"
     "  hold K | unhold K     a key held down (what the map's scrolling reads each step)\n"
+    "  joystick X Y          a joystick is attached with its stick at X, Y (-10000 .. 10000 each) and\n"
+    "                        chosen as the front end's joystick button chooses it\n"
     "  activate | deactivate | close | maximise\n"
     "                        the window gains or loses the focus, is closed, or is maximised (full screen)\n"
     "  pointer in | pointer out\n"

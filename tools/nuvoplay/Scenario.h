@@ -28,6 +28,7 @@ struct ScenarioStep {
   enum class Kind {
     Input,       // message: one window message for the game
     HoldKey,     // key, held: keyboard state the game reads each step
+    Joystick,    // cellX, cellY: a joystick attached with its stick there, chosen as the front end does
     Pointer,     // held: whether the system pointer is over the window
     RunTicks,    // count: simulation steps
     RunFrames,   // count: presented frames (play, end frames, front end alike)

@@ -102,10 +102,12 @@ TEST_F(InputDevicesTest, OneDeviceAtATimeAndTheFlagFollowsIt) {
   EXPECT_FALSE(inputDevices.KeyboardOpen());
   EXPECT_EQ(inputDevices.ReadKeyboard(), 0);
   EXPECT_EQ(inputDevices.ReadJoystick(), kInputDown);
+  EXPECT_EQ(inputDevices.ReadChosen(), kInputDown) << "the map scrolls by the joystick";
 
   ASSERT_TRUE(inputDevices.OpenKeyboard());
   EXPECT_FALSE(inputDevices.JoystickOpen());
   EXPECT_EQ(inputDevices.ReadJoystick(), 0);
+  EXPECT_EQ(inputDevices.ReadChosen(), kInputLeft) << "and by the keys again";
 
   inputDevices.Release();
   EXPECT_EQ(inputDevices.ReadKeyboard(), 0);

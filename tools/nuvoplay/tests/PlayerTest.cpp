@@ -182,6 +182,24 @@ TEST_F(PlayerTest, EveryStepPlacesTheFarmsBuildingsInTheScrollingView) {
   EXPECT_NE(scrolled, atStart) << "the buildings did not follow the view";
 }
 
+TEST_F(PlayerTest, AChosenJoystickScrollsTheMapAsTheArrowsDo) {
+  // The pointer rests on the map, so only the device scrolls the view.
+  const std::string start = "move 300 280\nticks 1\n";
+  const char* const still = "ticks 120\nsummary\n";
+  const char* const byArrow = "hold up\nticks 120\nunhold up\nsummary\n";
+  const char* const byStick = "joystick 0 -10000\nticks 120\nsummary\n";
+  const char* const byCentredStick = "joystick 0 0\nticks 120\nsummary\n";
+  std::vector<std::string> hashes;
+  for (const char* scenario : {still, byArrow, byStick, byCentredStick}) {
+    const Played played = Play(start + scenario);
+    ASSERT_EQ(played.status, 0) << played.err;
+    hashes.push_back(played.summaries.at(0).at("frameHash"));
+  }
+  EXPECT_NE(hashes[1], hashes[0]) << "the arrow scrolls the view";
+  EXPECT_EQ(hashes[2], hashes[1]) << "the stick pushed up scrolls it as far";
+  EXPECT_EQ(hashes[3], hashes[0]) << "a centred stick leaves it";
+}
+
 TEST_F(PlayerTest, APauseStopsTheClockAndTheFarmUntilItEnds) {
   const Played played = Play(
       "ticks 10\nkey p\nticks 1\nsummary\n"
