@@ -68,6 +68,12 @@ struct GameParams {
 
   // Back to all zeros, as before Load.
   static void Reset();
+
+  // The price of one unit of medicine kind 0, 1 or 2.
+  float MedicinePrice(int32_t kind) const {
+    const float prices[] = {COSTO_FARMACO_1, COSTO_FARMACO_2, COSTO_FARMACO_3};
+    return prices[kind];
+  }
 };
 
 extern GameParams gameParams;

@@ -19,9 +19,9 @@ constexpr float kWorthFilling = 0.95f;
 // The cow must hold more than this to be milked by an order.
 constexpr float kLeastUdderToMilk = 1.0f;
 
-// The world point of the footprint cell farthest from the anchor.
-WorldPoint FarCorner(const WorldItem &item) {
-  return CellToWorld(CellPos{item.x + item.footprintWidth - 1, item.y - item.footprintHeight + 1});
+// The footprint cell farthest from the anchor.
+CellPos FarCorner(const WorldItem &item) {
+  return CellPos{item.x + item.footprintWidth - 1, item.y - item.footprintHeight + 1};
 }
 
 bool Reachable(CellPos from, const WorldItem &item) { return world.IsReachable(from, item.Anchor()); }
@@ -32,7 +32,7 @@ bool Reachable(CellPos from, const WorldItem &item) { return world.IsReachable(f
 // toward a walled-in corner would end wherever the path finder gave up,
 // beside nothing, and the errand would start again for ever.
 WorldPoint ApproachPoint(const WorldItem &item, CellPos from) {
-  const CellPos corner{item.x + item.footprintWidth - 1, item.y - item.footprintHeight + 1};
+  const CellPos corner = FarCorner(item);
   if (world.IsReachable(from, corner)) return CellToWorld(corner);
   for (int32_t dx = 0; dx < item.footprintWidth; ++dx) {
     for (int32_t dy = 0; dy < item.footprintHeight; ++dy) {
@@ -40,7 +40,7 @@ WorldPoint ApproachPoint(const WorldItem &item, CellPos from) {
       if (world.IsReachable(from, cell)) return CellToWorld(cell);
     }
   }
-  return FarCorner(item);
+  return CellToWorld(corner);
 }
 
 // Of the reachable items of list, in list order, the last one whose stock was

@@ -210,7 +210,6 @@ void Game::BuyMedicine(int32_t kind) {
     cupboard->medicine[static_cast<size_t>(kind)] += taken;
     left -= taken;
   }
-  const float prices[] = {gameParams.COSTO_FARMACO_1, gameParams.COSTO_FARMACO_2, gameParams.COSTO_FARMACO_3};
-  cash -= (1.0f - left) * prices[kind];
+  cash -= (1.0f - left) * gameParams.MedicinePrice(kind);
   RefreshMoneyTexts();
 }

@@ -110,9 +110,10 @@ int32_t ItemCount(BuildingType type) {
 float ItemPrice(BuildingType type) { return PriceOf(type); }
 
 float LowestStock(BuildingType type) {
-  float lowest = type == T::Bed ? gameParams.MAX_PAGLIA_GIACIGLIO : gameParams.MAX_CIBO_MANGIATOIA;
-  for (const auto& item : world.items.all) {
-    if (item->type == type) lowest = std::min(lowest, type == T::Bed ? item->straw : item->food);
+  const bool beds = type == T::Bed;
+  float lowest = beds ? gameParams.MAX_PAGLIA_GIACIGLIO : gameParams.MAX_CIBO_MANGIATOIA;
+  for (const WorldItem* item : beds ? world.items.beds : world.items.fodderTroughs) {
+    lowest = std::min(lowest, beds ? item->straw : item->food);
   }
   return lowest;
 }
@@ -213,13 +214,6 @@ bool TakeFromJob(int32_t job) {
 
 float MedicineStock(int32_t kind) {
   float stock = 0.0f;
-  for (const auto& item : world.items.all) {
-    if (item->type == T::MedicineCupboard) stock += AsBuilding(item.get())->medicine[static_cast<size_t>(kind)];
-  }
+  for (WorldItem* item : world.items.medicineCupboards) stock += AsBuilding(item)->medicine[static_cast<size_t>(kind)];
   return stock;
-}
-
-float MedicinePrice(int32_t kind) {
-  const float prices[] = {gameParams.COSTO_FARMACO_1, gameParams.COSTO_FARMACO_2, gameParams.COSTO_FARMACO_3};
-  return prices[kind];
 }

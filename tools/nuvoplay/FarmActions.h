@@ -53,6 +53,5 @@ bool GiveJob(int32_t job);
 // Takes a managed farmer off the job: he is free for another.
 bool TakeFromJob(int32_t job);
 
-// Medicine of kind 0 .. 2 in the cupboards, and the price of one unit.
+// Medicine of kind 0 .. 2 in the cupboards.
 float MedicineStock(int32_t kind);
-float MedicinePrice(int32_t kind);

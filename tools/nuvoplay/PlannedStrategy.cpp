@@ -72,15 +72,15 @@ class PlannedStrategy : public Strategy {
   // cows whose illness shows when the plan does not cure them, and cows past
   // the plan's age, before age takes their worth.
   void SellUnwanted() {
+    const int32_t bullsWanted = OldestBullAge() >= kBullSuccessionAge ? 2 : 1;
     int32_t bullsKept = 0;
     for (uint32_t i = 0; i < game.cowCount;) {
       const Cow& animal = *game.herd[i];
       bool sell = false;
       if (animal.IsDead() || animal.FollowsMother()) {
-        sell = false;
+        // Nothing to sell: the end of day takes the dead, a calf goes with its mother.
       } else if (animal.isMale) {
-        const int32_t wanted = OldestBullAge() >= kBullSuccessionAge ? 2 : 1;
-        sell = bullsKept >= wanted;
+        sell = bullsKept >= bullsWanted;
         bullsKept += sell ? 0 : 1;
       } else {
         const bool untreated = animal.IllnessShows() && plan_.treat == 0;
@@ -165,7 +165,7 @@ class PlannedStrategy : public Strategy {
       if (!cow->IllnessShows() || cow->IsDead()) continue;
       if (!cow->diseaseKnown && Affords(gameParams.COSTO_DIAGNOSI, kFloor)) DiagnoseCow(*cow, game);
       const int32_t kind = cow->disease - 1;
-      if (cow->diseaseKnown && MedicineStock(kind) < 1.0f && Affords(MedicinePrice(kind), kFloor)) {
+      if (cow->diseaseKnown && MedicineStock(kind) < 1.0f && Affords(gameParams.MedicinePrice(kind), kFloor)) {
         game.BuyMedicine(kind);
       }
     }
