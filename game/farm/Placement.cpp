@@ -65,8 +65,9 @@ PlaceVerdict BuildingPlaceVerdict(int32_t placeCommand, const Building& ghost, C
       CreatureOnFootprint(ghost, anchor, creatureAt)) {
     return PlaceVerdict::Refused;
   }
-  return FootprintCutsAWay(world, anchor, ghost.footprintWidth, ghost.footprintHeight) ? PlaceVerdict::CutsAWay
-                                                                                        : PlaceVerdict::Allowed;
+  const bool cuts =
+      !IsWalkThrough(*kind) && FootprintCutsAWay(world, anchor, ghost.footprintWidth, ghost.footprintHeight);
+  return cuts ? PlaceVerdict::CutsAWay : PlaceVerdict::Allowed;
 }
 
 bool BuildingPlaceAllowed(int32_t placeCommand, const Building& ghost, CellPos anchor,

@@ -107,14 +107,15 @@ TEST_F(PlacementTest, OnlyWhatCutsFreeGroundInTwoIsRefused) {
   for (const int32_t x : {42, 44, 45}) world.MarkBlocked({x, 7}, 1, 3, true);  // y 5 .. 7 but x 43
 
   const RuleCase cases[] = {
-      {6, {30, 13}, true},   // a bed just inside one of the stall's two doors
+      {4, {30, 13}, true},   // a fodder trough just inside one of the stall's two doors
       {3, {30, 12}, true},   // a trough in that door: the other door leads round
       {6, {30, 16}, true},   // the open stall floor
       {5, {37, 16}, true},   // a feed trough between its silo and the nursery wall
-      {6, {38, 12}, false},  // a bed in the nursery's only door
-      {6, {38, 13}, false},  // just inside it
+      {3, {38, 12}, false},  // a trough in the nursery's only door
+      {3, {38, 13}, false},  // just inside it
+      {6, {38, 12}, true},   // a bed there: the animals walk over it
       {3, {38, 11}, false},  // just outside it
-      {6, {37, 19}, true},   // the nursery's corner
+      {3, {37, 19}, true},   // the nursery's corner
       {3, {43, 6}, false},   // in the pen's passage
       {3, {43, 4}, false},   // at its mouth
       {3, {44, 9}, true},    // in the pen's far end

@@ -242,10 +242,13 @@ TEST(PointerTest, WhatIsPlacedStandsAndIsPaidOnlyWhereItMayStand) {
 }
 
 // On the shipped farm the stall and the nursery open onto the pasture by a
-// door each and onto each other by a third, so a bed in one door leaves a
-// way round; the milking parlour has one door only.
+// door each and onto each other by a third, so what fills one door leaves
+// a way round (and a bed blocks nothing); the milking parlour has one door.
 TEST(PointerTest, APreviewIsRefusedOnlyWhereItWouldShutTheWayAndTheNoticeSaysSo) {
-  const std::string bedInTheStallDoor = Looking({30, 12}) + "place 6\nmove " + At({30, 12}, {30, 12}) + "\nticks 1\n";
+  const auto inTheStallDoor = [](int command) {
+    return Looking({30, 12}) + "place " + std::to_string(command) + "\nmove " + At({30, 12}, {30, 12}) +
+           "\nticks 1\n";
+  };
   const std::string freezerInTheParlourDoor =
       Looking({28, 3}) + "place 8\nmove " + At({28, 3}, {28, 3}) + "\nticks 1\n";
   const struct {
@@ -254,7 +257,8 @@ TEST(PointerTest, APreviewIsRefusedOnlyWhereItWouldShutTheWayAndTheNoticeSaysSo)
     const char* allowed;
     const char* notice;
   } cases[] = {
-      {"a bed in the stall's door", bedInTheStallDoor, "true", ""},
+      {"a bed in the stall's door", inTheStallDoor(6), "true", ""},
+      {"a trough in the stall's door", inTheStallDoor(3), "true", ""},
       {"a freezer in the parlour's only door", freezerInTheParlourDoor, "false",
        "Non qui: chiuderebbe il passaggio a mucche e aiutanti."},
   };
