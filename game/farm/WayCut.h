@@ -11,9 +11,15 @@
 
 class World;
 
+// How far from the footprint a way round may go. A detour through another
+// room is no way round: with the stall's door filled, its herd queued at the
+// nursery's door and pined away, so only the ground close by counts.
+constexpr int32_t kWayRoundReach = 2;
+
 // True when the free cells beside the footprint (x + i, y - j), i < w,
 // j < h, are no longer joined to each other through free ground (cells
-// joined by their four sides) once the footprint is blocked. The search
-// stops as soon as every one of them is reached, so open ground costs a
-// few dozen cells; only a real cut explores the whole side it shuts in.
+// joined by their four sides, within kWayRoundReach of the footprint) once
+// the footprint is blocked. The search stops as soon as every one of them
+// is reached, and never leaves that small region, so it is cheap enough for
+// the preview of every step.
 bool FootprintCutsAWay(const World& world, CellPos anchor, int32_t w, int32_t h);

@@ -107,8 +107,11 @@ TEST_F(PlacementTest, OnlyWhatCutsFreeGroundInTwoIsRefused) {
   for (const int32_t x : {42, 44, 45}) world.MarkBlocked({x, 7}, 1, 3, true);  // y 5 .. 7 but x 43
 
   const RuleCase cases[] = {
-      {4, {30, 13}, true},   // a fodder trough just inside one of the stall's two doors
-      {3, {30, 12}, true},   // a trough in that door: the other door leads round
+      // Just inside one of the stall's two doors, and in that door: the way
+      // round through the other door is a detour no walker takes.
+      {4, {30, 13}, false},
+      {3, {30, 12}, false},
+      {6, {30, 12}, true},   // a bed in that door: the animals walk over it
       {6, {30, 16}, true},   // the open stall floor
       {5, {37, 16}, true},   // a feed trough between its silo and the nursery wall
       {3, {38, 12}, false},  // a trough in the nursery's only door

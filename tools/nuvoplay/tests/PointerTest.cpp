@@ -242,8 +242,9 @@ TEST(PointerTest, WhatIsPlacedStandsAndIsPaidOnlyWhereItMayStand) {
 }
 
 // On the shipped farm the stall and the nursery open onto the pasture by a
-// door each and onto each other by a third, so what fills one door leaves
-// a way round (and a bed blocks nothing); the milking parlour has one door.
+// door each and onto each other by a third; the way round through the other
+// room is too long to count, so a trough may not fill the stall's door, but
+// a bed may (the animals walk over it). The milking parlour has one door.
 TEST(PointerTest, APreviewIsRefusedOnlyWhereItWouldShutTheWayAndTheNoticeSaysSo) {
   const auto inTheStallDoor = [](int command) {
     return Looking({30, 12}) + "place " + std::to_string(command) + "\nmove " + At({30, 12}, {30, 12}) +
@@ -258,7 +259,8 @@ TEST(PointerTest, APreviewIsRefusedOnlyWhereItWouldShutTheWayAndTheNoticeSaysSo)
     const char* notice;
   } cases[] = {
       {"a bed in the stall's door", inTheStallDoor(6), "true", ""},
-      {"a trough in the stall's door", inTheStallDoor(3), "true", ""},
+      {"a trough in the stall's door", inTheStallDoor(3), "false",
+       "Non qui: chiuderebbe il passaggio a mucche e aiutanti."},
       {"a freezer in the parlour's only door", freezerInTheParlourDoor, "false",
        "Non qui: chiuderebbe il passaggio a mucche e aiutanti."},
   };
