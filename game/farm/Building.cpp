@@ -73,6 +73,7 @@ std::unique_ptr<Building> Building::MakeNamed(BuildingType type, std::string_vie
   b->SetTexts(kind.displayKey, kind.descriptionKey);
   b->resaleValue = PriceOf(type) * 0.5f;
   b->selectable = type == BuildingType::Tree || type == BuildingType::StallPiece ? 0 : 1;
+  b->walkThrough = IsWalkThrough(type) ? 1 : 0;
   switch (type) {
     case BuildingType::FodderTrough:
       b->foodCapacity = gameParams.MAX_CIBO_MANGIATOIA;
@@ -84,7 +85,6 @@ std::unique_ptr<Building> Building::MakeNamed(BuildingType type, std::string_vie
     case BuildingType::Bed:
       b->strawCapacity = gameParams.MAX_PAGLIA_GIACIGLIO;
       b->straw = b->strawCapacity;
-      b->walkThrough = 1;
       break;
     case BuildingType::MedicineCupboard:
       b->medicineCapacity = gameParams.MAX_FARMACO_DISPENSA;

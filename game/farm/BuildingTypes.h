@@ -22,3 +22,5 @@ const BuildingKind& KindOf(BuildingType type);
 bool IsBuildingType(uint32_t value);
 // What the kind costs to buy; 0 for the free ones.
 float PriceOf(BuildingType type);
+// Whether creatures walk over the kind's footprint (beds): it blocks no cell.
+constexpr bool IsWalkThrough(BuildingType type) { return type == BuildingType::Bed; }

@@ -1,10 +1,10 @@
 #include "game/farm/Placement.h"
 
 #include <cstdlib>
-#include <vector>
 
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/BuildingTypes.h"
+#include "game/farm/WayCut.h"
 #include "game/farm/World.h"
 
 namespace {
@@ -35,56 +35,6 @@ bool FodderSiloNextTo(CellPos cell) {
   return false;
 }
 
-// The cells around a footprint, in order round it (each next to the one
-// before), and whether each lies beside the footprint rather than at a
-// corner of the ring.
-struct RingCell {
-  CellPos cell;
-  bool beside;
-};
-std::vector<RingCell> RingAround(CellPos anchor, int32_t w, int32_t h) {
-  const int32_t left = anchor.x - 1, right = anchor.x + w, top = anchor.y - h, bottom = anchor.y + 1;
-  std::vector<RingCell> ring;
-  const auto add = [&](int32_t x, int32_t y) {
-    const bool corner = (x == left || x == right) && (y == top || y == bottom);
-    ring.push_back({{x, y}, !corner});
-  };
-  for (int32_t x = left; x < right; ++x) add(x, top);
-  for (int32_t y = top; y < bottom; ++y) add(right, y);
-  for (int32_t x = right; x > left; --x) add(x, bottom);
-  for (int32_t y = bottom; y > top; --y) add(left, y);
-  return ring;
-}
-
-// Whether blocking the footprint could cut a way in two: the free cells
-// round it form more than one run that touches its sides. A doorway, the
-// gate, the cell just inside either and a one-cell corridor are such places;
-// an item there would shut the animals and the farmers in or out.
-bool CutsAWay(CellPos anchor, int32_t w, int32_t h) {
-  const std::vector<RingCell> ring = RingAround(anchor, w, h);
-  const auto freeAt = [&](size_t i) { return !world.CellAt(ring[i].cell).blocked; };
-  // Start the walk round the ring just after a blocked cell, so that no run
-  // is split at the start; a ring without one is open ground.
-  size_t start = ring.size();
-  for (size_t i = 0; i < ring.size(); ++i) {
-    if (!freeAt(i)) start = i;
-  }
-  if (start == ring.size()) return false;
-  int32_t runs = 0;
-  bool inRun = false, runTouchesSide = false;
-  for (size_t k = 1; k <= ring.size(); ++k) {
-    const size_t i = (start + k) % ring.size();
-    if (freeAt(i)) {
-      inRun = true;
-      runTouchesSide = runTouchesSide || ring[i].beside;
-    } else if (inRun) {
-      runs += runTouchesSide ? 1 : 0;
-      inRun = runTouchesSide = false;
-    }
-  }
-  return runs > 1;
-}
-
 // The ground rule of each kind at the anchor, creatures aside.
 bool GroundAllows(BuildingType kind, const Building& ghost, CellPos anchor) {
   const Zone zone = world.ZoneAt(anchor);
@@ -108,11 +58,21 @@ std::optional<BuildingType> PlacedKind(int32_t placeCommand) {
   return kCommandKinds[placeCommand - PlaceCommand::kFirstBuilding];
 }
 
+PlaceVerdict BuildingPlaceVerdict(int32_t placeCommand, const Building& ghost, CellPos anchor,
+                                  const CreatureAt& creatureAt) {
+  const std::optional<BuildingType> kind = PlacedKind(placeCommand);
+  if (!kind || !CanAddBuilding(*kind) || !world.IsFreeGround(anchor) || !GroundAllows(*kind, ghost, anchor) ||
+      CreatureOnFootprint(ghost, anchor, creatureAt)) {
+    return PlaceVerdict::Refused;
+  }
+  const bool cuts =
+      !IsWalkThrough(*kind) && FootprintCutsAWay(world, anchor, ghost.footprintWidth, ghost.footprintHeight);
+  return cuts ? PlaceVerdict::CutsAWay : PlaceVerdict::Allowed;
+}
+
 bool BuildingPlaceAllowed(int32_t placeCommand, const Building& ghost, CellPos anchor,
                           const CreatureAt& creatureAt) {
-  const std::optional<BuildingType> kind = PlacedKind(placeCommand);
-  return kind && CanAddBuilding(*kind) && world.IsFreeGround(anchor) && GroundAllows(*kind, ghost, anchor) &&
-         !CutsAWay(anchor, ghost.footprintWidth, ghost.footprintHeight) && !CreatureOnFootprint(ghost, anchor, creatureAt);
+  return BuildingPlaceVerdict(placeCommand, ghost, anchor, creatureAt) == PlaceVerdict::Allowed;
 }
 
 bool CowPlaceAllowed(CellPos cell) {

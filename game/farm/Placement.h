@@ -36,7 +36,13 @@ using CreatureAt = std::function<bool(CellPos)>;
 std::optional<BuildingType> PlacedKind(int32_t placeCommand);
 
 // Whether the ghost of a building command may stand with its anchor on the
-// cell. Refused too where the farm has no room for one more of the kind.
+// cell: allowed, refused by its kind's ground, a creature or the farm's
+// room for one more of the kind, or refused only because it would cut a way
+// in two (which the player is told, as nothing on the ghost shows it).
+enum class PlaceVerdict { Allowed, Refused, CutsAWay };
+PlaceVerdict BuildingPlaceVerdict(int32_t placeCommand, const Building& ghost, CellPos anchor,
+                                  const CreatureAt& creatureAt);
+// The verdict is Allowed.
 bool BuildingPlaceAllowed(int32_t placeCommand, const Building& ghost, CellPos anchor,
                           const CreatureAt& creatureAt);
 // Whether a bought cow may be dropped on the cell: walkable, neither the

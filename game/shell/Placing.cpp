@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/data/GameParams.h"
+#include "game/data/TextTable.h"
 #include "game/engine/MapView.h"
 #include "game/farm/Cow.h"
 #include "game/farm/CreatureGhost.h"
@@ -56,8 +57,14 @@ void Game::UpdateGhosts() {
   const MouseState& mouse = shell.mouse;
   if (!MapView::IsInView(mouse.x, mouse.y)) return;
   if (buildingGhost) {
-    UpdateBuildingGhost(*buildingGhost, placeCommand, buildingGhost->Anchor(),
-                        [this](CellPos cell) { return CreatureStandsOn(cell); });
+    const CreatureAt creatureAt = [this](CellPos cell) { return CreatureStandsOn(cell); };
+    const CellPos cell = buildingGhost->Anchor();
+    // Nothing on the ghost tells a cut way from wrong ground: a notice says
+    // why, for as long as the ghost stands there.
+    if (!UpdateBuildingGhost(*buildingGhost, placeCommand, cell, creatureAt) &&
+        BuildingPlaceVerdict(placeCommand, *buildingGhost, cell, creatureAt) == PlaceVerdict::CutsAWay) {
+      notices.Post(TextTable::Get("PLACE_CUTS_A_WAY="));
+    }
   }
   if (creatureGhost) creatureGhost->Update();
 }

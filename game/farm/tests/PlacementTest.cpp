@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "game/farm/BuildingPurchase.h"
@@ -79,32 +81,51 @@ TEST_F(PlacementTest, OccupiedDirtyOrStoodOnGroundIsRefused) {
   EXPECT_FALSE(BuildingPlaceAllowed(4, *ghost, kStall, creatureAt));
 }
 
-TEST_F(PlacementTest, NothingShutsADoorwayOrACorridor) {
-  // A stall wall along y 12 with its door at (30, 12), and a one-cell
-  // corridor of walls at x 40 and 42 on the pasture.
-  for (int32_t x = 25; x <= 35; ++x) {
-    if (x != 30) world.MarkBlocked({x, 12}, 1, 1, true);
+// Walls along the edges of the box from (left, top) to (right, bottom),
+// except at the gaps.
+void WallRound(int32_t left, int32_t top, int32_t right, int32_t bottom, std::initializer_list<CellPos> gaps) {
+  for (int32_t x = left; x <= right; ++x) {
+    for (int32_t y = top; y <= bottom; ++y) {
+      const bool edge = x == left || x == right || y == top || y == bottom;
+      const bool gap = std::find(gaps.begin(), gaps.end(), CellPos{x, y}) != gaps.end();
+      if (edge && !gap) world.MarkBlocked({x, y}, 1, 1, true);
+    }
   }
-  for (int32_t y = 5; y <= 9; ++y) {
-    world.MarkBlocked({40, y}, 1, 1, true);
-    world.MarkBlocked({42, y}, 1, 1, true);
-  }
-  // The fence beside the building ground, with its gate at (24, 5) and (24, 6).
-  for (int32_t y = -2; y <= 8; ++y) {
-    if (y != 5 && y != 6) world.MarkBlocked({24, y}, 1, 1, true);
-  }
+}
+
+TEST_F(PlacementTest, OnlyWhatCutsFreeGroundInTwoIsRefused) {
+  // A stall with a door in its top and one in its bottom wall; a nursery
+  // with a single door and a fodder silo; a walled yard on the building
+  // ground with a two-cell gate; a pen on the pasture whose far end is
+  // reached only through a one-cell passage.
+  WallRound(25, 12, 35, 20, {{30, 12}, {30, 20}});
+  WallRound(36, 12, 40, 20, {{38, 12}});
+  ASSERT_NE(BuyBuilding(BuildingType::FodderSilo, {38, 16}, accounts), nullptr);
+  ASSERT_TRUE(world.CellAt({38, 16}).blocked);
+  WallRound(12, -2, 23, 8, {{23, 4}, {23, 5}});
+  WallRound(41, 0, 46, 11, {{41, 2}});
+  for (const int32_t x : {42, 44, 45}) world.MarkBlocked({x, 7}, 1, 3, true);  // y 5 .. 7 but x 43
+
   const RuleCase cases[] = {
-      {14, {22, 6}, false},  // a 2 x 2 stack right in front of the gate
-      {14, {22, 3}, true},   // along the fence beside it
-      {14, {18, 2}, true},   // the open yard
-      {3, {30, 12}, false},  // the door
-      {4, {30, 13}, false},  // just inside it
-      {3, {30, 11}, false},  // just outside it
-      {4, {29, 13}, true},   // along the wall beside the door
-      {4, {26, 13}, true},   // in the corner
-      {4, kStall, true},     // the open floor
-      {3, {41, 7}, false},   // inside the corridor
-      {3, {41, 4}, false},   // its mouth
+      // Just inside one of the stall's two doors, and in that door: the way
+      // round through the other door is a detour no walker takes.
+      {4, {30, 13}, false},
+      {3, {30, 12}, false},
+      {6, {30, 12}, true},   // a bed in that door: the animals walk over it
+      {6, {30, 16}, true},   // the open stall floor
+      {5, {37, 16}, true},   // a feed trough between its silo and the nursery wall
+      {3, {38, 12}, false},  // a trough in the nursery's only door
+      {3, {38, 13}, false},  // just inside it
+      {6, {38, 12}, true},   // a bed there: the animals walk over it
+      {3, {38, 11}, false},  // just outside it
+      {3, {37, 19}, true},   // the nursery's corner
+      {3, {43, 6}, false},   // in the pen's passage
+      {3, {43, 4}, false},   // at its mouth
+      {3, {44, 9}, true},    // in the pen's far end
+      {3, {42, 2}, false},   // just inside the pen's door
+      {14, {21, 5}, false},  // a 2 x 2 stack in front of the yard's gate
+      {14, {21, 2}, true},   // along the wall beside it
+      {14, {18, 3}, true},   // the open yard
   };
   for (const RuleCase& c : cases) {
     const int32_t size = c.command == 14 ? 2 : 1;

@@ -241,4 +241,38 @@ TEST(PointerTest, WhatIsPlacedStandsAndIsPaidOnlyWhereItMayStand) {
   }
 }
 
+// On the shipped farm the stall and the nursery open onto the pasture by a
+// door each and onto each other by a third; the way round through the other
+// room is too long to count, so a trough may not fill the stall's door, but
+// a bed may (the animals walk over it). The milking parlour has one door.
+TEST(PointerTest, APreviewIsRefusedOnlyWhereItWouldShutTheWayAndTheNoticeSaysSo) {
+  const auto inTheStallDoor = [](int command) {
+    return Looking({30, 12}) + "place " + std::to_string(command) + "\nmove " + At({30, 12}, {30, 12}) +
+           "\nticks 1\n";
+  };
+  const std::string freezerInTheParlourDoor =
+      Looking({28, 3}) + "place 8\nmove " + At({28, 3}, {28, 3}) + "\nticks 1\n";
+  const struct {
+    const char* what;
+    std::string scenario;
+    const char* allowed;
+    const char* notice;
+  } cases[] = {
+      {"a bed in the stall's door", inTheStallDoor(6), "true", ""},
+      {"a trough in the stall's door", inTheStallDoor(3), "false",
+       "Non qui: chiuderebbe il passaggio a mucche e aiutanti."},
+      {"a freezer in the parlour's only door", freezerInTheParlourDoor, "false",
+       "Non qui: chiuderebbe il passaggio a mucche e aiutanti."},
+  };
+  for (const auto& c : cases) {
+    const Played played = Play(c.scenario + "summary\n");
+    ASSERT_EQ(played.status, 0) << played.err;
+    ASSERT_EQ(played.summaries.size(), 1u);
+    const Summary& seen = played.summaries[0];
+    EXPECT_EQ(seen.at("ghostShown"), "true") << c.what;
+    EXPECT_EQ(seen.at("ghostAllowed"), c.allowed) << c.what;
+    EXPECT_EQ(seen.at("notices"), c.notice) << c.what;
+  }
+}
+
 }  // namespace
