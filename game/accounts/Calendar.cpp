@@ -76,14 +76,21 @@ std::u16string Calendar::HourText() const {
 
 std::u16string Calendar::DateAndHourText() const { return text + u" - " + HourText(); }
 
+template <class Self, class Io>
+void Calendar::Fields(Self& c, Io& io) {
+  for (auto* field : {&c.seconds, &c.minutes, &c.hours, &c.day, &c.month, &c.year, &c.speed, &c.topSpeed}) {
+    io.U32(*field);
+  }
+}
+
 void Calendar::Write(std::vector<uint8_t>& out) const {
   RecordWriter w(out);
-  for (const uint32_t field : {seconds, minutes, hours, day, month, year, speed, topSpeed}) w.U32(field);
+  Fields(*this, w);
 }
 
 bool Calendar::Read(std::span<const uint8_t> bytes) {
   if (bytes.size() < kRecordSize) return false;
   RecordReader r(bytes);
-  for (uint32_t* field : {&seconds, &minutes, &hours, &day, &month, &year, &speed, &topSpeed}) *field = r.U32();
+  Fields(*this, r);
   return true;
 }

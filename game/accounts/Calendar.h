@@ -64,6 +64,9 @@ class Calendar {
   // RebuildText). False, with nothing changed, when fewer than 32 bytes are
   // given.
   bool Read(std::span<const uint8_t> bytes);
+  // The eight fields, for writing and reading.
+  template <class Self, class Io>
+  static void Fields(Self& c, Io& io);
 
   uint32_t seconds = 0;
   uint32_t minutes = 0;

@@ -23,7 +23,7 @@ void VisitFields(Io& io, Accounts& a) {
   io.I32(a.bestDailyGain);
   io.U8(a.prizeWon);
   io.U8(a.creditsRunning);
-  io.Zeros(kFlagsPadding);
+  io.Pad(kFlagsPadding);
   io.I32(a.creditsOffset);
   io.U32(a.cowCount);
   io.U32(a.farmerCount);
@@ -33,7 +33,7 @@ void VisitFields(Io& io, Accounts& a) {
                   &a.femaleCalfCount}) {
     io.I32(*n);
   }
-  io.Zeros(kReservedBytes);
+  io.Pad(kReservedBytes);
   io.U32(a.directorCount);
   io.U32(a.vetCount);
   io.I32(a.equipmentCount);
@@ -43,37 +43,18 @@ void VisitFields(Io& io, Accounts& a) {
   for (auto& jobs : a.jobCounts) io.I32(jobs);
 }
 
-// Adapters giving the writer and the reader the same calls over references.
-struct Out {
-  RecordWriter w;
-  void F32(float v) { w.F32(v); }
-  void I32(int32_t v) { w.I32(v); }
-  void U32(uint32_t v) { w.U32(v); }
-  void U8(uint8_t v) { w.U8(v); }
-  void Zeros(size_t n) { w.Zeros(n); }
-};
-
-struct In {
-  RecordReader r;
-  void F32(float& v) { v = r.F32(); }
-  void I32(int32_t& v) { v = r.I32(); }
-  void U32(uint32_t& v) { v = r.U32(); }
-  void U8(uint8_t& v) { v = r.U8(); }
-  void Zeros(size_t n) { r.Skip(n); }
-};
-
 }  // namespace
 
 void FarmAccounts::WriteAccounts(std::vector<uint8_t>& out) const {
-  Out io{RecordWriter(out)};
-  VisitFields(io, *this);
+  RecordWriter w(out);
+  VisitFields(w, *this);
 }
 
 bool FarmAccounts::ReadAccounts(std::span<const uint8_t> bytes) {
   if (bytes.size() < kRecordSize) return false;
-  In io{RecordReader(bytes.first(kRecordSize))};
-  VisitFields(io, *this);
-  return io.r.ok();
+  RecordReader r(bytes.first(kRecordSize));
+  VisitFields(r, *this);
+  return r.ok();
 }
 
 void FarmAccounts::AddProducedMilk(float amount, float unitValue) {

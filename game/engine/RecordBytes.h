@@ -3,6 +3,15 @@
 // Fixed-layout records of the saved game, written and read one field at a
 // time in little-endian order, so the bytes never depend on how the compiler
 // lays out a struct.
+//
+// A record lists its fields once, in a function template over the object and
+// a RecordWriter or RecordReader:
+//   template <class Self, class Io> static void Fields(Self& self, Io& io) {
+//     io.I32(self.count);  io.F32(self.weight);  io.Chars(self.name);  io.Pad(3);
+//   }
+// With a writer each call appends the field; with a reader it fills it in.
+// The field's type in the file is the call's name; the member may be any
+// integral, enum or float type of a size that holds it.
 
 #include <array>
 #include <bit>
@@ -24,6 +33,27 @@ class RecordWriter {
   void F32(float value) { U32(std::bit_cast<uint32_t>(value)); }
   // Padding and reserved bytes.
   void Zeros(size_t count) { out_.insert(out_.end(), count, 0); }
+
+  // The field list's side of writing (see above).
+  template <class T>
+  void U8(const T& field) { U8(static_cast<uint8_t>(field)); }
+  template <class T>
+  void U32(const T& field) { U32(static_cast<uint32_t>(field)); }
+  template <class T>
+  void I32(const T& field) { I32(static_cast<int32_t>(field)); }
+  void Pad(size_t count) { Zeros(count); }
+  // A fixed-size UTF-16 text field, two bytes per character, low byte first.
+  template <size_t N>
+  void Chars(const std::array<char, N>& field) {
+    for (const char c : field) U8(static_cast<uint8_t>(c));
+  }
+  template <size_t N>
+  void Wide(const std::array<char16_t, N>& field) {
+    for (const char16_t c : field) {
+      U8(static_cast<uint8_t>(c));
+      U8(static_cast<uint8_t>(c >> 8));
+    }
+  }
 
  private:
   std::vector<uint8_t>& out_;
@@ -51,6 +81,30 @@ class RecordReader {
     if (Has(count)) at_ += count;
   }
 
+  // The field list's side of reading (see above).
+  template <class T>
+  void U8(T& field) { field = static_cast<T>(U8()); }
+  template <class T>
+  void U32(T& field) { field = static_cast<T>(U32()); }
+  template <class T>
+  void I32(T& field) { field = static_cast<T>(I32()); }
+  void F32(float& field) { field = F32(); }
+  void Pad(size_t count) { Skip(count); }
+  // Text fields read back; a damaged record still ends its text.
+  template <size_t N>
+  void Chars(std::array<char, N>& field) {
+    for (char& c : field) c = static_cast<char>(U8());
+    field[N - 1] = 0;
+  }
+  template <size_t N>
+  void Wide(std::array<char16_t, N>& field) {
+    for (char16_t& c : field) {
+      const uint8_t low = U8();
+      c = static_cast<char16_t>(low | (U8() << 8));
+    }
+    field[N - 1] = 0;
+  }
+
   bool ok() const { return ok_; }
   size_t Consumed() const { return at_; }
 
@@ -67,22 +121,3 @@ class RecordReader {
   size_t at_ = 0;
   bool ok_ = true;
 };
-
-// A fixed-size UTF-16 text field, two bytes per character, low byte first.
-template <size_t N>
-void WriteWide(RecordWriter& w, const std::array<char16_t, N>& field) {
-  for (const char16_t c : field) {
-    w.U8(static_cast<uint8_t>(c));
-    w.U8(static_cast<uint8_t>(c >> 8));
-  }
-}
-
-// The same field read back; a damaged record still ends its text.
-template <size_t N>
-void ReadWide(RecordReader& r, std::array<char16_t, N>& field) {
-  for (char16_t& c : field) {
-    const uint8_t low = r.U8();
-    c = static_cast<char16_t>(low | (r.U8() << 8));
-  }
-  field[N - 1] = 0;
-}

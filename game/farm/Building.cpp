@@ -266,68 +266,37 @@ std::vector<InfoLine> Building::DrawInfo(const FarmAccounts& accounts) const {
   return lines;
 }
 
-void Building::WriteBlockA(RecordWriter& w) const {
-  w.U32(static_cast<uint32_t>(index));
-  WriteWide(w, displayName);
-  w.I32(x);
-  w.I32(y);
-  w.I32(scale);
-  w.U8(walkThrough);
-  w.U8(selectable);
-  w.Zeros(2);
-}
-
-void Building::WriteBlockB(RecordWriter& w) const {
-  w.U32(static_cast<uint32_t>(type));
-  for (const float v : {food, milk, straw, foodCapacity, goodShare, strawCapacity, manure, manureCapacity,
-                        medicine[0], medicine[1], medicine[2], medicineCapacity}) {
-    w.F32(v);
+template <class Self, class Io>
+void Building::Fields(Self& b, Io& io) {
+  // Block A.
+  io.U32(b.index);
+  io.Wide(b.displayName);
+  io.I32(b.x);
+  io.I32(b.y);
+  io.I32(b.scale);
+  io.U8(b.walkThrough);
+  io.U8(b.selectable);
+  io.Pad(2);
+  // Block B.
+  io.U32(b.type);
+  for (auto* v : {&b.food, &b.milk, &b.straw, &b.foodCapacity, &b.goodShare, &b.strawCapacity, &b.manure,
+                  &b.manureCapacity, &b.medicine[0], &b.medicine[1], &b.medicine[2], &b.medicineCapacity}) {
+    io.F32(*v);
   }
-  w.I32(directors);
-  w.I32(veterinarians);
-  w.U8(inUse);
-  for (const char c : name) w.U8(static_cast<uint8_t>(c));
-  for (const auto& line : descriptions) WriteWide(w, line);
-  w.Zeros(2);
-  w.F32(resaleValue);
+  io.I32(b.directors);
+  io.I32(b.veterinarians);
+  io.U8(b.inUse);
+  io.Chars(b.name);
+  for (auto& line : b.descriptions) io.Wide(line);
+  io.Pad(2);
+  io.F32(b.resaleValue);
 }
 
-void Building::Write(RecordWriter& w) const {
-  WriteBlockA(w);
-  WriteBlockB(w);
-}
-
-void Building::ReadBlockA(RecordReader& r) {
-  index = r.I32();
-  ReadWide(r, displayName);
-  x = r.I32();
-  y = r.I32();
-  scale = r.I32();
-  walkThrough = r.U8();
-  selectable = r.U8();
-  r.Skip(2);
-}
-
-void Building::ReadBlockB(RecordReader& r) {
-  type = static_cast<BuildingType>(r.U32());
-  for (float* v : {&food, &milk, &straw, &foodCapacity, &goodShare, &strawCapacity, &manure, &manureCapacity,
-                   &medicine[0], &medicine[1], &medicine[2], &medicineCapacity}) {
-    *v = r.F32();
-  }
-  directors = r.I32();
-  veterinarians = r.I32();
-  inUse = r.U8();
-  for (char& c : name) c = static_cast<char>(r.U8());
-  name.back() = 0;
-  for (auto& line : descriptions) ReadWide(r, line);
-  r.Skip(2);
-  resaleValue = r.F32();
-}
+void Building::Write(RecordWriter& w) const { Fields(*this, w); }
 
 std::unique_ptr<Building> Building::Parse(RecordReader& r) {
   auto b = std::make_unique<Building>(BuildingType::StallPiece, CellPos{});
-  b->ReadBlockA(r);
-  b->ReadBlockB(r);
+  Fields(*b, r);
   if (!r.ok() || !IsBuildingType(static_cast<uint32_t>(b->type)) || !IsPictureName(b->Name())) return nullptr;
   b->sprite.highlighted = 0;
   b->sprite.selected = 0;

@@ -113,10 +113,9 @@ class Building : public WorldItem {
 
  private:
   static std::unique_ptr<Building> MakeNamed(BuildingType type, std::string_view pictureName, CellPos anchor);
-  void WriteBlockA(RecordWriter& w) const;
-  void WriteBlockB(RecordWriter& w) const;
-  void ReadBlockA(RecordReader& r);
-  void ReadBlockB(RecordReader& r);
+  // Block A, then block B: the record's fields, for writing and reading.
+  template <class Self, class Io>
+  static void Fields(Self& b, Io& io);
   void ShowFillLevel();
   void RefillFeedTroughs();
 };

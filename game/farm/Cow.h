@@ -226,8 +226,9 @@ class Cow : public Creature {
   // The folder name of the breed it is drawn and heard as.
   const char *BreedName() const;
 
-  void WriteOwnBlock(RecordWriter &w) const;
-  void ReadOwnBlock(RecordReader &r);
+  // The own block's fields, for writing and reading.
+  template <class Self, class Io>
+  static void OwnFields(Self& self, Io& io);
 
   // --- Activity machine steps -----------------------------------------------
 

@@ -86,66 +86,40 @@ void Creature::PlaceOnScreen() {
 
 bool Creature::HitTest(int32_t screenX, int32_t screenY) const { return sprite.IsHitAt(screenX, screenY); }
 
-void Creature::Write(RecordWriter& w) const {
-  WriteBlockA(w);
-  WriteBlockB(w);
+template <class Self, class Io>
+void Creature::Fields(Self& c, Io& io) {
+  // Block A.
+  io.I32(c.listIndex);
+  io.Wide(c.displayName);
+  io.I32(c.cellX);
+  io.I32(c.cellY);
+  io.I32(c.sprite.scale);
+  io.U8(c.sprite.ground);
+  io.U8(c.selectable);
+  io.Pad(2);
+  // Block B.
+  for (auto* v : {&c.x, &c.y, &c.lastFreeX, &c.lastFreeY, &c.targetX, &c.targetY, &c.waypointX, &c.waypointY}) {
+    io.F32(*v);
+  }
+  io.I32(c.targetCellX);
+  io.I32(c.targetCellY);
+  io.I32(c.timer);
+  for (auto* v : {&c.speed, &c.velX, &c.velY, &c.heading}) io.F32(*v);
+  io.U8(c.direction);
+  io.Pad(3);
+  io.I32(c.directionIndex);
+  io.F32(c.mood);
+  io.I32(c.targetItem);
 }
 
+void Creature::Write(RecordWriter& w) const { Fields(*this, w); }
+
 bool Creature::Read(RecordReader& r) {
-  ReadBlockA(r);
-  ReadBlockB(r);
+  Fields(*this, r);
   // A walk in progress goes on straight to its saved waypoint and target
   // (and plans again should a blocked cell stand in the way).
   path.clear();
   gaveUp = false;
   AllowForRoute();
   return r.ok();
-}
-
-void Creature::WriteBlockA(RecordWriter& w) const {
-  w.I32(listIndex);
-  WriteWide(w, displayName);
-  w.I32(cellX);
-  w.I32(cellY);
-  w.I32(sprite.scale);
-  w.U8(sprite.ground);
-  w.U8(selectable);
-  w.Zeros(2);
-}
-
-void Creature::WriteBlockB(RecordWriter& w) const {
-  for (const float v : {x, y, lastFreeX, lastFreeY, targetX, targetY, waypointX, waypointY}) w.F32(v);
-  w.I32(targetCellX);
-  w.I32(targetCellY);
-  w.I32(timer);
-  for (const float v : {speed, velX, velY, heading}) w.F32(v);
-  w.U8(direction);
-  w.Zeros(3);
-  w.I32(directionIndex);
-  w.F32(mood);
-  w.I32(targetItem);
-}
-
-void Creature::ReadBlockA(RecordReader& r) {
-  listIndex = r.I32();
-  ReadWide(r, displayName);
-  cellX = r.I32();
-  cellY = r.I32();
-  sprite.scale = r.I32();
-  sprite.ground = r.U8();
-  selectable = r.U8();
-  r.Skip(2);
-}
-
-void Creature::ReadBlockB(RecordReader& r) {
-  for (float* v : {&x, &y, &lastFreeX, &lastFreeY, &targetX, &targetY, &waypointX, &waypointY}) *v = r.F32();
-  targetCellX = r.I32();
-  targetCellY = r.I32();
-  timer = r.I32();
-  for (float* v : {&speed, &velX, &velY, &heading}) *v = r.F32();
-  direction = r.U8();
-  r.Skip(3);
-  directionIndex = r.I32();
-  mood = r.F32();
-  targetItem = r.I32();
 }

@@ -162,10 +162,9 @@ class Creature {
   void NextWaypoint();
   static bool IsBlocked(CellPos c);
 
-  void WriteBlockA(RecordWriter& w) const;
-  void WriteBlockB(RecordWriter& w) const;
-  void ReadBlockA(RecordReader& r);
-  void ReadBlockB(RecordReader& r);
+  // Block A, then block B: the fields, for writing and reading.
+  template <class Self, class Io>
+  static void Fields(Self& c, Io& io);
 
   // Run-time state of the walk, like the path.
   bool gaveUp = false;

@@ -265,7 +265,8 @@ class Farmer : public Creature {
   // Back to the job the management gave him, which may have changed meanwhile.
   void TakeUpAssignedJob() { job = assignedJob; }
 
-  void WriteOwnBlock(RecordWriter& w) const;
-  void ReadOwnBlock(RecordReader& r);
+  // The own block's fields, for writing and reading.
+  template <class Self, class Io>
+  static void OwnFields(Self& self, Io& io);
   bool OwnBlockValid() const;
 };

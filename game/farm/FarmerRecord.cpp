@@ -5,12 +5,9 @@
 
 namespace {
 
-void WriteBar(RecordWriter &w, const SkillBar &bar) {
-  for (const int32_t v : {bar.maximum, bar.value, bar.width, bar.height, bar.colour, bar.alpha}) w.I32(v);
-}
-
-void ReadBar(RecordReader &r, SkillBar &bar) {
-  for (int32_t *v : {&bar.maximum, &bar.value, &bar.width, &bar.height, &bar.colour, &bar.alpha}) *v = r.I32();
+template <class Bar, class Io>
+void BarFields(Bar &bar, Io &io) {
+  for (auto *v : {&bar.maximum, &bar.value, &bar.width, &bar.height, &bar.colour, &bar.alpha}) io.I32(*v);
 }
 
 bool BarValid(const SkillBar &bar, int32_t maximum) {
@@ -28,7 +25,7 @@ std::unique_ptr<Farmer> Farmer::Load(RecordReader &r) {
 std::unique_ptr<Farmer> Farmer::Parse(RecordReader &r) {
   auto farmer = std::make_unique<Farmer>(0.0f, 0.0f);
   if (!farmer->Read(r)) return nullptr;
-  farmer->ReadOwnBlock(r);
+  OwnFields(*farmer, r);
   if (!r.ok() || !farmer->OwnBlockValid()) return nullptr;
   farmer->sprite.highlighted = 0;
   farmer->sprite.selected = 0;
@@ -43,7 +40,7 @@ void Farmer::LoadAssets() {
 
 void Farmer::Save(RecordWriter &w) const {
   Write(w);
-  WriteOwnBlock(w);
+  OwnFields(*this, w);
 }
 
 bool Farmer::OwnBlockValid() const {
@@ -55,26 +52,16 @@ bool Farmer::OwnBlockValid() const {
   return BarValid(trainingBar, kTopTraining);
 }
 
-void Farmer::WriteOwnBlock(RecordWriter &w) const {
-  for (const int32_t v : {cowToFetch, cowLed, cowToMilk, cowMilked}) w.I32(v);
-  for (const float v : {milkCarried, milkCarriedValue, foodCarried, strawCarried, walkSpeed, milkCapacity,
-                        strawCapacity, foodCapacity, milkingSpeed, cleaningSpeed, affinity}) {
-    w.F32(v);
+template <class Self, class Io>
+void Farmer::OwnFields(Self &f, Io &io) {
+  for (auto *v : {&f.cowToFetch, &f.cowLed, &f.cowToMilk, &f.cowMilked}) io.I32(*v);
+  for (auto *v : {&f.milkCarried, &f.milkCarriedValue, &f.foodCarried, &f.strawCarried, &f.walkSpeed,
+                  &f.milkCapacity, &f.strawCapacity, &f.foodCapacity, &f.milkingSpeed, &f.cleaningSpeed,
+                  &f.affinity}) {
+    io.F32(*v);
   }
-  for (const SkillBar &bar : skillBars) WriteBar(w, bar);
-  WriteBar(w, trainingBar);
-  for (const int32_t v : {phase, job, assignedJob}) w.I32(v);
-  w.F32(salary);
-}
-
-void Farmer::ReadOwnBlock(RecordReader &r) {
-  for (int32_t *v : {&cowToFetch, &cowLed, &cowToMilk, &cowMilked}) *v = r.I32();
-  for (float *v : {&milkCarried, &milkCarriedValue, &foodCarried, &strawCarried, &walkSpeed, &milkCapacity,
-                   &strawCapacity, &foodCapacity, &milkingSpeed, &cleaningSpeed, &affinity}) {
-    *v = r.F32();
-  }
-  for (SkillBar &bar : skillBars) ReadBar(r, bar);
-  ReadBar(r, trainingBar);
-  for (int32_t *v : {&phase, &job, &assignedJob}) *v = r.I32();
-  salary = r.F32();
+  for (auto &bar : f.skillBars) BarFields(bar, io);
+  BarFields(f.trainingBar, io);
+  for (auto *v : {&f.phase, &f.job, &f.assignedJob}) io.I32(*v);
+  io.F32(f.salary);
 }

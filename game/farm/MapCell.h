@@ -40,22 +40,17 @@ struct MapCell {
   uint8_t occupied = 0;
   int32_t zone = 0;  // a Zone code
 
-  void Write(RecordWriter& w) const {
-    w.I32(picture);
-    w.F32(grass);
-    w.F32(dirt);
-    w.U8(blocked);
-    w.U8(occupied);
-    w.Zeros(2);
-    w.I32(zone);
+  // The fields, for writing and reading.
+  template <class Self, class Io>
+  static void Fields(Self& c, Io& io) {
+    io.I32(c.picture);
+    io.F32(c.grass);
+    io.F32(c.dirt);
+    io.U8(c.blocked);
+    io.U8(c.occupied);
+    io.Pad(2);
+    io.I32(c.zone);
   }
-  void Read(RecordReader& r) {
-    picture = r.I32();
-    grass = r.F32();
-    dirt = r.F32();
-    blocked = r.U8();
-    occupied = r.U8();
-    r.Skip(2);
-    zone = r.I32();
-  }
+  void Write(RecordWriter& w) const { Fields(*this, w); }
+  void Read(RecordReader& r) { Fields(*this, r); }
 };

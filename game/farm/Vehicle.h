@@ -95,6 +95,7 @@ class Vehicle : public Creature {
   void PullingAwayStep(int32_t s);
   void DrivingOffStep(int32_t s);
 
-  void WriteOwnBlock(RecordWriter& w) const;
-  void ReadOwnBlock(RecordReader& r);
+  // The own block's fields, for writing and reading.
+  template <class Self, class Io>
+  static void OwnFields(Self& self, Io& io);
 };

@@ -30,7 +30,7 @@ std::unique_ptr<Vehicle> Vehicle::Load(RecordReader& r) {
 std::unique_ptr<Vehicle> Vehicle::Parse(RecordReader& r) {
   std::unique_ptr<Vehicle> vehicle(new Vehicle(0.0f, 0.0f));
   if (!vehicle->Read(r)) return nullptr;
-  vehicle->ReadOwnBlock(r);
+  OwnFields(*vehicle, r);
   // The kind chooses pictures and sounds; a state off the round would leave
   // the vehicle standing for good.
   if (!r.ok() || !IsKnownKind(vehicle->kind) || !KnownState(vehicle->state)) return nullptr;
@@ -44,19 +44,13 @@ void Vehicle::LoadAssets() {
 
 void Vehicle::Save(RecordWriter& w) const {
   Write(w);
-  WriteOwnBlock(w);
+  OwnFields(*this, w);
 }
 
-void Vehicle::WriteOwnBlock(RecordWriter& w) const {
-  w.I32(state);
-  w.I32(kind);
-  w.F32(capacity);
-  w.F32(load);
-}
-
-void Vehicle::ReadOwnBlock(RecordReader& r) {
-  state = r.I32();
-  kind = r.I32();
-  capacity = r.F32();
-  load = r.F32();
+template <class Self, class Io>
+void Vehicle::OwnFields(Self& v, Io& io) {
+  io.I32(v.state);
+  io.I32(v.kind);
+  io.F32(v.capacity);
+  io.F32(v.load);
 }

@@ -40,12 +40,12 @@ struct ZoneRect {
     return !IsEmpty() && IsOnMap({x0, y0}) && IsOnMap({x1, y0}) && IsOnMap({x0, y1}) && IsOnMap({x1, y1});
   }
 
-  void Write(RecordWriter& w) const {
-    for (const int32_t v : {x0, y0, x1, y1}) w.I32(v);
+  template <class Self, class Io>
+  static void Fields(Self& rect, Io& io) {
+    for (auto* v : {&rect.x0, &rect.y0, &rect.x1, &rect.y1}) io.I32(*v);
   }
-  void Read(RecordReader& r) {
-    for (int32_t* v : {&x0, &y0, &x1, &y1}) *v = r.I32();
-  }
+  void Write(RecordWriter& w) const { Fields(*this, w); }
+  void Read(RecordReader& r) { Fields(*this, r); }
 };
 
 // The order in which the World keeps its rectangles, which is also their order

@@ -148,6 +148,20 @@ TEST_F(SavedGameTest, AMatchWithEveryTableFullLoadsAndSavesAgainByteForByte) {
   EXPECT_EQ(Saved(), saved);
 }
 
+// A match of the test farm played for a few days and saved by an earlier
+// build: the file a player already has loads and saves again unchanged.
+TEST_F(SavedGameTest, AFileSavedBeforeLoadsAndSavesAgainByteForByte) {
+  const Bytes before = ReadFileBytes(NUVO_SHELL_TEST_DATA "/played.sav");
+  ASSERT_GT(before.size(), size_t{SaveLayout::kRecords});
+  fs::copy_file(NUVO_SHELL_TEST_DATA "/played.sav", kSave, fs::copy_options::overwrite_existing);
+  game.LoadSavedGame();
+  for (const ErrorReport& report : errors.reports) {
+    ASSERT_EQ(std::string(report.text).find("Nuvo.sav"), std::string::npos) << report.text;
+  }
+  EXPECT_EQ(game.cowCount, 6u);
+  EXPECT_EQ(Saved(), before);
+}
+
 TEST_F(SavedGameTest, ADamagedForeignOrOtherComputersFileIsRefusedAndTheMatchStaysAsItWas) {
   BuyItems();
   const Bytes good = Saved();
