@@ -9,19 +9,10 @@
 # E2E_PACKER, the pack tool, which unpacks its "Nuvo.dat".
 set -euo pipefail
 
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-out=$1
-game=$out/game
-rm -rf "$out"
-mkdir -p "$game"
-export SDL_AUDIODRIVER=dummy
 # Every wait is bounded by this many seconds.
 readonly kWaitSeconds=30
+source "$(dirname "$0")/game_display.sh" "$1" import
 
-xvfb_pid=
 game_pid=
 trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 
@@ -38,13 +29,7 @@ fail() {
 cp -p "$E2E_GAME_FOLDER/nuvo" "$game/"
 sed -i 's/^VALORE_LATTE_BRUNE=.*/VALORE_LATTE_BRUNE=nan/; 1a PREZZO_DELLA_LUNA=12' "$game/Params.txt"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq $((kWaitSeconds * 10))); do
-  grep -q '^[0-9]' "$out/display" && break
-  sleep 0.1
-done
-export DISPLAY=":$(head -n1 "$out/display")"
+start_display
 
 (cd "$game" && exec ./nuvo) >"$out/nuvo.log" 2>&1 &
 game_pid=$!
