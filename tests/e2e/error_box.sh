@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# The real program on a virtual X server with a damaged "Params.txt": the
-# faults it finds while loading, before its window exists, are shown in
-# message boxes one after the other, and each is written on standard error
-# too. Once the boxes are closed the game goes on to its window. The first
-# box's screenshot is left in the output folder.
+# The real program on a virtual X server with a damaged "Params.txt" and
+# "Strings.txt": the faults it finds while loading them, before its window
+# exists, are shown in message boxes one after the other, and each is written
+# on standard error too. Once the boxes are closed the game goes on to its
+# window. A screenshot of each file's first box is left in the output folder.
 # Usage: error_box.sh <output folder>
 # Programs (set by CMake): E2E_GAME_FOLDER, the game folder the build makes;
 # E2E_PACKER, the pack tool, which unpacks its "Nuvo.dat".
@@ -23,11 +23,13 @@ fail() {
   exit 1
 }
 
-# The game's files as loose files, so that one of them can be damaged: an
-# unknown key and a value that is no number.
+# The game's files as loose files, so that two of them can be damaged: an
+# unknown key and a value that is no number in "Params.txt", an unknown key
+# at the end of "Strings.txt" (UTF-16, CR LF).
 "$E2E_PACKER" extract "$E2E_GAME_FOLDER/Nuvo.dat" -C "$game" >/dev/null
 cp -p "$E2E_GAME_FOLDER/nuvo" "$game/"
 sed -i 's/^VALORE_LATTE_BRUNE=.*/VALORE_LATTE_BRUNE=nan/; 1a PREZZO_DELLA_LUNA=12' "$game/Params.txt"
+printf 'TESTO_DELLA_LUNA=Luna piena\r\n' | iconv -f UTF-8 -t UTF-16LE >>"$game/Strings.txt"
 
 start_display
 
@@ -66,8 +68,9 @@ close_box() {
   fail "the box '$1' stayed open after Return"
 }
 
-close_box "ERRORE GENERICO" "Error in Params.txt" error_box.png
+close_box "ERRORE GENERICO" "Error in Params.txt" params_box.png
 close_box "FILE NON VALIDO O DANNEGGIATO" "Params.txt: valore non ammesso"
+close_box "ERRORE GENERICO" "Error in Strings.txt" strings_box.png
 
 timeout "$kWaitSeconds" xdotool search --sync --onlyvisible --pid "$game_pid" >/dev/null ||
   fail "the game's window did not appear after the boxes were closed"
