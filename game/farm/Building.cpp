@@ -53,7 +53,7 @@ constexpr float kFeedTroughCapacity = 10.0f;
 
 }  // namespace
 
-Building::Building(BuildingType type, CellPos anchor) : WorldItem(type, anchor) {
+Building::Building(BuildingType kind, CellPos anchor) : WorldItem(kind, anchor) {
   sprite.animation = &picture;
   MoveTo(anchor);
 }

@@ -57,7 +57,7 @@ float MilkValueOf(int32_t breed) {
   }
 }
 
-Cow::Cow(float x, float y) : Creature(x, y) {
+Cow::Cow(float startX, float startY) : Creature(startX, startY) {
   sprite.ground = kStanding;
   selectable = 1;
 }

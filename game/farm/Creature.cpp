@@ -19,8 +19,15 @@ constexpr int32_t kVelocityAngleOffset = 144;
 
 }  // namespace
 
-Creature::Creature(float x, float y)
-    : x(x), y(y), lastFreeX(x), lastFreeY(y), targetX(x), targetY(y), waypointX(x), waypointY(y) {
+Creature::Creature(float startX, float startY)
+    : x(startX),
+      y(startY),
+      lastFreeX(startX),
+      lastFreeY(startY),
+      targetX(startX),
+      targetY(startY),
+      waypointX(startX),
+      waypointY(startY) {
   const CellPos c = WorldToCell(WorldPoint{x, y});
   cellX = targetCellX = c.x;
   cellY = targetCellY = c.y;

@@ -42,7 +42,7 @@ bool NameTaken(std::u16string_view name, const Farm &farm) {
 
 }  // namespace
 
-Farmer::Farmer(float x, float y) : Creature(x, y) {
+Farmer::Farmer(float startX, float startY) : Creature(startX, startY) {
   sprite.ground = 0;
   selectable = 1;
   speed = walkSpeed;

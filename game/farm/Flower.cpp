@@ -22,7 +22,7 @@ float Jitter() {
 
 }  // namespace
 
-Flower::Flower(float x, float y) : Creature(x, y) {
+Flower::Flower(float startX, float startY) : Creature(startX, startY) {
   sprite.ground = kOnTheGround;
   sprite.scale = kFullScale;
 }

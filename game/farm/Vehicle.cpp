@@ -39,7 +39,7 @@ float CapacityOf(int32_t kind) {
 
 }  // namespace
 
-Vehicle::Vehicle(float x, float y) : Creature(x, y) {
+Vehicle::Vehicle(float startX, float startY) : Creature(startX, startY) {
   sprite.ground = kStanding;
   sprite.scale = kFullScale;
   selectable = 0;

@@ -32,7 +32,7 @@ enum class BuildingType : uint32_t {
 
 class WorldItem {
  public:
-  WorldItem(BuildingType type, CellPos anchor) : type(type), x(anchor.x), y(anchor.y) {}
+  WorldItem(BuildingType kind, CellPos anchor) : type(kind), x(anchor.x), y(anchor.y) {}
   virtual ~WorldItem() = default;
   WorldItem(const WorldItem&) = delete;
   WorldItem& operator=(const WorldItem&) = delete;

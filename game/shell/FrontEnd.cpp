@@ -118,9 +118,9 @@ bool FrontEndInterpreter::Pass() {
 }
 
 void FrontEndInterpreter::DrawFrame() {
-  Surface& screen = display.DrawTarget();
+  Surface& target = display.DrawTarget();
   if (!background_->Empty()) {
-    BlitOpaque(screen, 0, 0, background_->Pixels(), background_->Pixels().Bounds(), screen.Bounds());
+    BlitOpaque(target, 0, 0, background_->Pixels(), background_->Pixels().Bounds(), target.Bounds());
   }
   for (PlacedAnimation& placed : animations_) {
     placed.animation.Step(1, false, false, true);

@@ -113,7 +113,7 @@ TEST_P(EveryStore, TwoConnectionsRacingAcceptEachCodeOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Database, EveryStore, testing::Values("sqlite", "postgresql"),
-                         [](const auto& info) { return info.param; });
+                         [](const auto& instance) { return instance.param; });
 
 TEST(ScoreStore, UsesTheWriteAheadLog) {
   ScratchFolder folder;

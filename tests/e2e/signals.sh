@@ -6,17 +6,9 @@
 # Programs (set by CMake): E2E_GAME_FOLDER, the game folder the build makes.
 set -euo pipefail
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-out=$1
-game=$out/game
-rm -rf "$out"
-mkdir -p "$game"
-export SDL_AUDIODRIVER=dummy
 # Every wait is bounded by this many seconds; "promptly" is well under it.
 readonly kWaitSeconds=10
+source "$(dirname "$0")/game_display.sh" "$1"
 
 # The game keeps its files beside its program, so the program is copied; the
 # art file is there as the build made it or as a first start expanded it.
@@ -26,7 +18,6 @@ for file in Campolux.art Campolux.dat; do
   if [ -e "$E2E_GAME_FOLDER/$file" ]; then cp -p "$E2E_GAME_FOLDER/$file" "$game/"; fi
 done
 
-xvfb_pid=
 game_pid=
 trap 'kill "$game_pid" "$xvfb_pid" 2>/dev/null || true' EXIT
 
@@ -34,17 +25,6 @@ fail() {
   echo "FAIL: $*"
   cat "$out/nuvo.log" 2>/dev/null || true
   exit 1
-}
-
-start_display() {
-  rm -f "$out/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq $((kWaitSeconds * 10))); do
-    grep -q '^[0-9]' "$out/display" && break
-    sleep 0.1
-  done
-  export DISPLAY=":$(head -n1 "$out/display")"
 }
 
 window=

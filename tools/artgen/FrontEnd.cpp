@@ -194,16 +194,16 @@ Image Screen(const frontend::ScreenName& screen) {
 
 // The title with a glint running across its letters, then a pause.
 AnimationSpec LogoAnimation(const frontend::AnimationName& place) {
-  constexpr int kW = 400, kH = 120, kFrames = 16, kGlintFrames = 10;
+  constexpr int kLogoW = 400, kLogoH = 120, kFrames = 16, kGlintFrames = 10;
   AnimationSpec animation{std::string("Intro\\") + place.name, std::string(place.name) + "_", {}, 30};
   for (int f = 0; f < kFrames; ++f) {
-    Canvas c(kW, kH);
+    Canvas c(kLogoW, kLogoH);
     cairo_t* cr = c.Cr();
     TitleLettering(cr, 400 - place.x, 100 - place.y);
     if (f < kGlintFrames) {
       // ATOP: the glint lights only where the letters are.
-      const double gx = -60 + (kW + 120) * f / (kGlintFrames - 1.0);
-      cairo_pattern_t* band = cairo_pattern_create_linear(gx - 40, 0, gx + 40, kH);
+      const double gx = -60 + (kLogoW + 120) * f / (kGlintFrames - 1.0);
+      cairo_pattern_t* band = cairo_pattern_create_linear(gx - 40, 0, gx + 40, kLogoH);
       cairo_pattern_add_color_stop_rgba(band, 0, 1, 1, 1, 0);
       cairo_pattern_add_color_stop_rgba(band, 0.5, 1, 1, 0.95, 0.75);
       cairo_pattern_add_color_stop_rgba(band, 1, 1, 1, 1, 0);
@@ -219,10 +219,10 @@ AnimationSpec LogoAnimation(const frontend::AnimationName& place) {
 
 // A windmill on the hill, its sails turning: eight frames to a quarter turn.
 AnimationSpec MillAnimation(const frontend::AnimationName& place) {
-  constexpr int kW = 100, kH = 130, kFrames = 8;
+  constexpr int kMillW = 100, kMillH = 130, kFrames = 8;
   AnimationSpec animation{std::string("Intro\\") + place.name, std::string(place.name) + "_", {}, 16};
   for (int f = 0; f < kFrames; ++f) {
-    Canvas c(kW, kH);
+    Canvas c(kMillW, kMillH);
     cairo_t* cr = c.Cr();
     PolygonPath(cr, {38, 128, 44, 52, 56, 52, 62, 128});  // tower
     FillOutlined(cr, Rgb(236, 226, 204), kInkBrown, 1.5);
@@ -264,13 +264,13 @@ AnimationSpec FrontEndButton(const frontend::ButtonName& button) {
 // The icon of a used saved-game slot: a small picture of the farm, opaque
 // because the game copies it onto the screen without a colour key.
 AnimationSpec SlotIcon() {
-  constexpr int kW = 124, kH = frontend::kSlotHeight;
-  Canvas c(kW, kH);
+  constexpr int kIconW = 124, kIconH = frontend::kSlotHeight;
+  Canvas c(kIconW, kIconH);
   cairo_t* cr = c.Cr();
-  cairo_rectangle(cr, 0, 0, kW, kH);
-  FillLinear(cr, 0, 0, 0, kH * 0.6, Rgb(140, 191, 235), Rgb(217, 235, 242));
+  cairo_rectangle(cr, 0, 0, kIconW, kIconH);
+  FillLinear(cr, 0, 0, 0, kIconH * 0.6, Rgb(140, 191, 235), Rgb(217, 235, 242));
   cairo_new_path(cr);
-  cairo_rectangle(cr, 0, 42, kW, kH - 42);
+  cairo_rectangle(cr, 0, 42, kIconW, kIconH - 42);
   SetColour(cr, Rgb(104, 164, 64));
   cairo_fill(cr);
   Barn(cr, 14, 14, 0.3);
@@ -278,7 +278,7 @@ AnimationSpec SlotIcon() {
   SetFont(cr, 12);
   TextCentred(cr, "Partita", 88, 22);
   TextCentred(cr, "salvata", 88, 37);
-  cairo_rectangle(cr, 0.5, 0.5, kW - 1, kH - 1);
+  cairo_rectangle(cr, 0.5, 0.5, kIconW - 1, kIconH - 1);
   SetColour(cr, kInkBrown);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);

@@ -169,7 +169,7 @@ class ScenarioDriver {
       case Kind::Screenshot:
         Screenshot(step.file);
         break;
-      case Kind::Summary:
+      case Kind::PrintSummary:
         out_ << SummaryLine(backend_) << '\n';
         break;
       case Kind::View: {

@@ -134,7 +134,7 @@ bool ReadSteps(const CliOptions& options, std::istream& in, std::vector<Scenario
     run.kind = ScenarioStep::Kind::RunTicks;
     run.count = *options.ticks;
     ScenarioStep summary;
-    summary.kind = ScenarioStep::Kind::Summary;
+    summary.kind = ScenarioStep::Kind::PrintSummary;
     steps.push_back(run);
     steps.push_back(summary);
   }

@@ -123,7 +123,7 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     return true;
   }
   if (command == "summary" && words.size() == 1) {
-    step.kind = Kind::Summary;
+    step.kind = Kind::PrintSummary;
     return true;
   }
   if (command == "view" && words.size() == 3) {

@@ -34,7 +34,7 @@ struct ScenarioStep {
     RunFrames,   // count: presented frames (play, end frames, front end alike)
     RunUntil,    // until: a moment of the game clock
     Screenshot,  // file: the last presented frame as a picture
-    Summary,     // one line of JSON on the output
+    PrintSummary,  // one line of JSON on the output
     View,        // cellX, cellY: the map view centred on that cell
     Speed,       // count: clock seconds per step, as the speed buttons set it
     AddCow,      // key (breed), count (age), cellX, cellY: a cow joins the herd there

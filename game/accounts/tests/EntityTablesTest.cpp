@@ -9,7 +9,7 @@ namespace {
 
 // Stands in for a creature: knows its table index and counts its deletion.
 struct Entry {
-  Entry(uint32_t index, int* deleted) : index(index), deleted(deleted) {}
+  Entry(uint32_t at, int* deletions) : index(at), deleted(deletions) {}
   ~Entry() { ++*deleted; }
   uint32_t index;
   int* deleted;

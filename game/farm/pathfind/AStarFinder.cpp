@@ -10,9 +10,9 @@ constexpr int32_t kStride = ObstacleGrid::kStride;
 
 }  // namespace
 
-AStarFinder::AStarFinder(const ObstacleGrid& grid)
-    : PathFinder(grid),
-      nodes(static_cast<size_t>(grid.Stride()) * grid.Rows()),
+AStarFinder::AStarFinder(const ObstacleGrid& obstacles)
+    : PathFinder(obstacles),
+      nodes(static_cast<size_t>(obstacles.Stride()) * obstacles.Rows()),
       // A route never enters a cell twice, so g stays below the number of
       // cells, and the distance to the goal below a row plus a column.
       open(static_cast<int32_t>(nodes.size()), static_cast<int32_t>(nodes.size()) + grid.Stride() + grid.Rows()) {}

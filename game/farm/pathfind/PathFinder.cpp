@@ -1,6 +1,8 @@
 #include "game/farm/pathfind/PathFinder.h"
 
-PathFinder::PathFinder(const ObstacleGrid& grid) : grid(grid), stride(grid.Stride()) { ForgetSearch(); }
+PathFinder::PathFinder(const ObstacleGrid& obstacles) : grid(obstacles), stride(obstacles.Stride()) {
+  ForgetSearch();
+}
 
 void PathFinder::ForgetSearch() {
   start = {1, 1};

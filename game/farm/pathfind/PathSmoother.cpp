@@ -16,12 +16,12 @@ int64_t CellDistance(SubCellPoint a, SubCellPoint b) {
 
 }  // namespace
 
-PathSmoother::PathSmoother(const ObstacleGrid& grid, int32_t cellSize, int32_t samplesPerCell)
-    : grid(grid),
-      cellSize(cellSize),
-      halfCell((cellSize + 1) / 2),
-      fixedStep(static_cast<int32_t>(kFixedOne / cellSize)),
-      samplesPerCell(samplesPerCell) {}
+PathSmoother::PathSmoother(const ObstacleGrid& obstacles, int32_t cellPixels, int32_t samples)
+    : grid(obstacles),
+      cellSize(cellPixels),
+      halfCell((cellPixels + 1) / 2),
+      fixedStep(static_cast<int32_t>(kFixedOne / cellPixels)),
+      samplesPerCell(samples) {}
 
 int64_t PathSmoother::ToFixedAxis(int32_t cell, int32_t offset) const {
   // An offset never reaches past the cell's edge; holding it there keeps
@@ -84,8 +84,8 @@ int64_t PathSmoother::LastSample(Fixed p, Fixed q, Fixed d) {
 // cell off their cells' centres), so the division fits 32 bits, which are
 // much quicker to divide than 64.
 int64_t PathSmoother::NextCellSample(int64_t i, Fixed at, Fixed d) {
-  const auto stepsOut = [](int64_t at, int64_t step) -> int64_t {
-    const auto inCell = static_cast<uint32_t>(at & (kFixedOne - 1));
+  const auto stepsOut = [](int64_t from, int64_t step) -> int64_t {
+    const auto inCell = static_cast<uint32_t>(from & (kFixedOne - 1));
     if (step > 0) return (uint32_t{kFixedOne} - inCell + static_cast<uint32_t>(step) - 1) / static_cast<uint32_t>(step);
     if (step < 0) return inCell / static_cast<uint32_t>(-step) + 1;
     return std::numeric_limits<int64_t>::max();

@@ -80,7 +80,7 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
   EXPECT_EQ(steps[3].kind, Kind::Pointer);
   EXPECT_FALSE(steps[3].held);
   EXPECT_EQ(steps[4].file, "shots/first.png");
-  EXPECT_EQ(steps[5].kind, Kind::Summary);
+  EXPECT_EQ(steps[5].kind, Kind::PrintSummary);
   EXPECT_EQ(steps[6].kind, Kind::View);
   EXPECT_EQ(steps[6].cellX, 36);
   EXPECT_EQ(steps[6].cellY, -2);

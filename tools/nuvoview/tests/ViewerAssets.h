@@ -57,9 +57,9 @@ class ViewerAssets {
     Write("Anim/Test/Blink/Blink_01.bmp", SolidPicture(kBlinkWidth, kBlinkHeight, kBlinkFirst));
     Write("Anim/Test/Blink/Blink_02.bmp", SolidPicture(kBlinkWidth, kBlinkHeight, kBlinkSecond));
     for (size_t d = 0; d < kWalkColours.size(); ++d) {
-      const std::string folder = "Anim/Herd/Walk/" + std::to_string(d + 1) + "/";
-      Write(folder + "Walk_.ofs", Offsets(1, -kWalkWidth / 2, -kWalkHeight));
-      Write(folder + "Walk_01.bmp", SolidPicture(kWalkWidth, kWalkHeight, kWalkColours[d]));
+      const std::string walk = "Anim/Herd/Walk/" + std::to_string(d + 1) + "/";
+      Write(walk + "Walk_.ofs", Offsets(1, -kWalkWidth / 2, -kWalkHeight));
+      Write(walk + "Walk_01.bmp", SolidPicture(kWalkWidth, kWalkHeight, kWalkColours[d]));
     }
     Write("wav/Moo.wav", MonoWav(std::vector<int16_t>(4410, 1000)));
     Write("wav/Intro/Click.wav", MonoWav({1, 2, 3, 4}));

@@ -40,7 +40,7 @@ Graph BuildGraph(const ObstacleGrid& grid) {
 
 class ManhattanToGoal : public boost::astar_heuristic<Graph, int> {
  public:
-  explicit ManhattanToGoal(PathPoint goal) : goal(goal) {}
+  explicit ManhattanToGoal(PathPoint target) : goal(target) {}
   int operator()(Vertex v) const {
     const int x = static_cast<int>(v) % kSize;
     const int y = static_cast<int>(v) / kSize;
@@ -56,7 +56,7 @@ struct GoalReached {};
 // Boost's way to end A* early: throw once the goal comes off the queue.
 class StopAtGoal : public boost::default_astar_visitor {
  public:
-  explicit StopAtGoal(Vertex goal) : goal(goal) {}
+  explicit StopAtGoal(Vertex target) : goal(target) {}
   void examine_vertex(Vertex v, const Graph&) const {
     if (v == goal) throw GoalReached{};
   }

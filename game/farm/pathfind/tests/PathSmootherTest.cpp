@@ -71,7 +71,7 @@ TEST_F(PathSmootherTest, LineOfSightAgreesWithThePlainSampledRule) {
                         {below(offsetSpan) - offsetSpan / 2, below(offsetSpan) - offsetSpan / 2}};
   };
   for (const int32_t samplesPerCell : {16, 3, 1}) {
-    const PathSmoother smoother{grid, 32, samplesPerCell};
+    const PathSmoother sampled{grid, 32, samplesPerCell};
     for (int i = 0; i < 100000; ++i) {
       SubCellPoint a = point();
       SubCellPoint b = point();
@@ -80,7 +80,7 @@ TEST_F(PathSmootherTest, LineOfSightAgreesWithThePlainSampledRule) {
       // fall by less than a sample's step.
       if (i % 2) b = {a.x + below(7) - 3, a.y + below(7) - 3, b.offset};
       if (i % 10 == 0) b = {a.x + 130 + below(10), a.y, {b.offset.x, a.offset.y + below(3) - 1}};
-      ASSERT_EQ(smoother.LineOfSight(a, b), ReferenceLineOfSight(grid, 32, samplesPerCell, a, b))
+      ASSERT_EQ(sampled.LineOfSight(a, b), ReferenceLineOfSight(grid, 32, samplesPerCell, a, b))
           << samplesPerCell << " samples a cell: (" << a.x << "," << a.y << " +" << a.offset.x << "," << a.offset.y
           << ") to (" << b.x << "," << b.y << " +" << b.offset.x << "," << b.offset.y << ")";
     }

@@ -11,7 +11,7 @@
 
 class ReferenceFinder final : public PathFinder {
  public:
-  explicit ReferenceFinder(const ObstacleGrid& grid) : PathFinder(grid) {}
+  explicit ReferenceFinder(const ObstacleGrid& obstacles) : PathFinder(obstacles) {}
 
   const char* Name() const override { return "reference"; }
 
