@@ -26,13 +26,13 @@ std::vector<CellPos> CellsBeside(CellPos anchor, int32_t w, int32_t h) {
 
 }  // namespace
 
-bool FootprintCutsAWay(const World& world, CellPos anchor, int32_t w, int32_t h) {
+bool FootprintCutsAWay(const World& map, CellPos anchor, int32_t w, int32_t h) {
   const auto inRegion = [&](CellPos c) {
     return c.x >= anchor.x - kWayRoundReach && c.x < anchor.x + w + kWayRoundReach &&
            c.y <= anchor.y + kWayRoundReach && c.y > anchor.y - h - kWayRoundReach;
   };
   const auto isFree = [&](CellPos c) {
-    return IsOnMap(c) && inRegion(c) && !world.CellAt(c).blocked && !InFootprint(c, anchor, w, h);
+    return IsOnMap(c) && inRegion(c) && !map.CellAt(c).blocked && !InFootprint(c, anchor, w, h);
   };
   std::vector<CellPos> targets;
   for (CellPos c : CellsBeside(anchor, w, h)) {

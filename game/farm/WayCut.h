@@ -22,4 +22,4 @@ constexpr int32_t kWayRoundReach = 2;
 // the footprint is blocked. The search stops as soon as every one of them
 // is reached, and never leaves that small region, so it is cheap enough for
 // the preview of every step.
-bool FootprintCutsAWay(const World& world, CellPos anchor, int32_t w, int32_t h);
+bool FootprintCutsAWay(const World& map, CellPos anchor, int32_t w, int32_t h);
