@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "game/engine/ShowError.h"
+#include "platform/GameFolders.h"
 #include "platform/Process.h"
 
 namespace fs = std::filesystem;
@@ -32,9 +33,11 @@ void CopyUnlessPresent(const fs::path& source, const fs::path& target) {
 void OpenGameDocument() { (void)platform::OpenDocument("Nuvo.doc"); }
 
 bool StartScoreSender() {
-  CopyUnlessPresent(kSenderShipped, kSender);
-  // A path with a folder, so the program is never looked up on the PATH.
-  if (!platform::StartDetached(fs::path(".") / kSender, {}, {})) {
+  // The copy lies where the game writes, and runs there, beside the
+  // "Score.dat" it takes.
+  const fs::path sender = fs::absolute(platform::WritableFile(kSender));
+  CopyUnlessPresent(kSenderShipped, sender);
+  if (!platform::StartDetached(sender, {}, platform::WriteFolder())) {
     return ShowError(kErrorFileNotFound, "Impossibile aprire NuvoSite.exe");
   }
   return true;

@@ -7,7 +7,8 @@
 // Nothing is reported when the document or such a program is missing.
 void OpenGameDocument();
 
-// Starts the score sender "NuvoSite.exe" from the game folder, first copying
-// it from "NuvoSite.eee" when it is missing; an existing "NuvoSite.exe" is
+// Starts the score sender "NuvoSite.exe" in the folder the game writes in
+// (the game folder, unless installed), first copying it there from the game
+// folder's "NuvoSite.eee" when it is missing; an existing "NuvoSite.exe" is
 // never replaced. A sender that cannot be started is reported; false then.
 bool StartScoreSender();
