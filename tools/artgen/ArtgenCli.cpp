@@ -27,7 +27,7 @@ constexpr const char* kUsage =
     "         write PNG contact sheets of every picture and animation into DIR\n"
     "       artgen --icons DIR\n"
     "         write the game's icon into DIR: DIR/<n>x<n>/apps/nuvo.png in the desktop's\n"
-    "         sizes and DIR/nuvo.bmp, the window's icon\n"
+    "         sizes and DIR/Nuvo.bmp, the window's icon\n"
     "       artgen --help\n";
 
 struct Options {

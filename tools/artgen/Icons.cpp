@@ -92,7 +92,7 @@ std::vector<std::string> WriteIcons(const fs::path& dir) {
   }
   Canvas window(kWindowIconSize, kWindowIconSize);
   PaintIcon(window, CowForSize(kWindowIconSize));
-  if (!WriteFile(dir / "nuvo.bmp", EncodeBmp24(window.ToImage()))) errors.push_back("cannot write " + (dir / "nuvo.bmp").string());
+  if (!WriteFile(dir / "Nuvo.bmp", EncodeBmp24(window.ToImage()))) errors.push_back("cannot write " + (dir / "Nuvo.bmp").string());
   return errors;
 }
 

@@ -12,7 +12,7 @@ namespace artgen {
 // The sizes the desktop's hicolor theme is given, in pixels.
 const std::vector<int>& IconSizes();
 
-// Writes <dir>/<n>x<n>/apps/nuvo.png for every size, and <dir>/nuvo.bmp, the
+// Writes <dir>/<n>x<n>/apps/nuvo.png for every size, and <dir>/Nuvo.bmp, the
 // 64-pixel window icon as a 24-bit bitmap whose black is transparent, as in
 // every picture of the game. The reasons of the files that could not be
 // written, none when all were.
