@@ -92,6 +92,8 @@ constexpr TextKey kKeys[] = {
     {"DEATH_CAUSE_NAME(%i)=", 4}, {"ORDER_REFUSED(%i)=", 16}, {"FIRST_HINT(%i)=", 4},
     // Why the diagnosis and the land cannot be bought now.
     "REQUIRES_SICK_COW=", "REQUIRES_FREE_LAND=",
+    // The message panel's word that no program on the desktop opens the manual.
+    "MANUAL_NO_VIEWER=",
 };
 
 constexpr size_t kKeyCount = std::size(kKeys);

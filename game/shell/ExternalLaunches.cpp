@@ -4,7 +4,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/data/TextTable.h"
 #include "game/engine/ShowError.h"
+#include "game/shell/Game.h"
 #include "platform/GameFolders.h"
 #include "platform/Process.h"
 
@@ -16,6 +18,7 @@ namespace {
 // made, is the one that runs.
 constexpr char kSenderShipped[] = "NuvoSite.eee";
 constexpr char kSender[] = "NuvoSite.exe";
+constexpr char kManual[] = "Nuvo.html";
 
 // Copies source to target, keeping its permissions (the run bit), unless
 // target exists. A copy cut short (a full disk) is removed: since an existing
@@ -30,7 +33,13 @@ void CopyUnlessPresent(const fs::path& source, const fs::path& target) {
 
 }  // namespace
 
-void OpenGameDocument() { (void)platform::OpenDocument("Nuvo.doc"); }
+bool OpenGameDocument() {
+  // A browser opens the HTML form of the manual on any desktop; a word
+  // processor for "Nuvo.doc" is seldom there.
+  if (platform::OpenDocument(kManual)) return true;
+  game.ShowMessage(TextTable::Get("MANUAL_NO_VIEWER="));
+  return false;
+}
 
 bool StartScoreSender() {
   // The copy lies where the game writes, and runs there, beside the

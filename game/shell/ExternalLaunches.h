@@ -3,9 +3,10 @@
 // Hand-overs to other programs. Both are fire-and-forget: the game never
 // waits for the program it starts.
 
-// Opens "Nuvo.doc" in the game folder with the desktop's program for it.
-// Nothing is reported when the document or such a program is missing.
-void OpenGameDocument();
+// Opens the manual, "Nuvo.html" (the HTML form of "Nuvo.doc") in the game
+// folder, with the desktop's program for it. When nothing opens it the
+// message panel says so; false then.
+bool OpenGameDocument();
 
 // Starts the score sender "NuvoSite.exe" in the folder the game writes in
 // (the game folder, unless installed), first copying it there from the game
