@@ -4,7 +4,9 @@
 # reason), appstreamcli and desktop-file-validate on the desktop files,
 # systemd-analyze on the score site's unit, then plays the installed game
 # headless from its read-only data folder with a fresh $XDG_DATA_HOME: a match
-# is saved and loaded, and nothing may be written anywhere else. Last, the
+# is saved and loaded, and nothing may be written anywhere else; the game
+# itself shows its first frame on a virtual X server, writing only its own
+# folders. Last, the
 # installed score site serves its high-score page.
 #   tests/package/check.sh [BUILD_DIR]
 set -euo pipefail
@@ -20,8 +22,10 @@ site_deb=$(ls "$build"/nuvo-scoresite_*.deb)
 
 work=$(mktemp -d)
 site_pid=
+xvfb_pid=
 cleanup() {
   [ -n "$site_pid" ] && kill "$site_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   chmod -R u+w "$work" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -71,6 +75,25 @@ for file in Nuvo.sav Campolux.dat; do
 done
 written=$(find "$root" "$home" -newer "$work/before" ! -path "$home/data" ! -path "$home/data/*" ! -path "$home")
 [ -z "$written" ] || fail "written outside \$XDG_DATA_HOME: $written"
+
+echo "package check: the installed game opens its window from its read-only folder"
+# A virtual X server of its own, on the first free display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 >"$work/xvfb.log" 2>&1 3>"$work/display" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+rm -rf "$home"/.local "$home"/.config
+touch "$work/before-window"
+sleep 1
+(cd "$home" && env -i PATH=/usr/bin:/bin HOME="$home" DISPLAY=":$(cat "$work/display")" \
+  SDL_AUDIODRIVER=dummy NUVO_EXIT_AFTER_FIRST_FRAME=1 \
+  "${as_player[@]}" timeout 60 "$root/usr/games/nuvo" >"$work/nuvo.log" 2>&1) ||
+  { cat "$work/nuvo.log" >&2; fail "the installed game did not show its first frame"; }
+[ -f "$home/.local/share/nuvo/Nuvo.lock" ] || fail "the installed game's lock is not in ~/.local/share/nuvo"
+written=$(find "$root" "$home" -newer "$work/before-window" ! -path "$home" \
+  ! -path "$home/.local" ! -path "$home/.local/share" ! -path "$home/.local/share/nuvo" \
+  ! -path "$home/.local/share/nuvo/*" ! -path "$home/.config" ! -path "$home/.config/*")
+[ -z "$written" ] || fail "written outside ~/.local/share/nuvo and ~/.config: $written"
 
 echo "package check: the installed score site serves its page"
 port=$((20000 + $$ % 20000))
