@@ -6,8 +6,7 @@
 # headless from its read-only data folder with a fresh $XDG_DATA_HOME: a match
 # is saved and loaded, and nothing may be written anywhere else; the game
 # itself shows its first frame on a virtual X server, writing only its own
-# folders. Last, the
-# installed score site serves its high-score page.
+# folders. Last, the installed score site serves its high-score page.
 #   tests/package/check.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/../.."
