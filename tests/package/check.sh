@@ -36,8 +36,10 @@ dpkg-deb -x "$site_deb" "$root"
 
 echo "package check: lintian"
 # Lintian warns when run as root; the packages are what it judges.
-lintian --fail-on error,warning "$game_deb" "$site_deb" 2>&1 | grep -v '^running with root privileges' || true
-lintian --fail-on error,warning "$game_deb" "$site_deb" >/dev/null 2>&1 || fail "lintian"
+lintian_status=0
+lintian --fail-on error,warning "$game_deb" "$site_deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -v '^running with root privileges' "$work/lintian.log" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian"
 
 echo "package check: desktop entry, AppStream data and the unit"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null ||
