@@ -15,6 +15,7 @@ enum class MessageType : uint8_t {
   Move,        // x, y: new position of the client area on the desktop
   Maximise,    // the window was maximised: the game goes full screen
   Resize,      // any other change of the window's size state
+  ToggleFullScreen,  // the desktop's full-screen keys (F11, Alt+Enter)
   Activate,    // active: the window gained (true) or lost (false) the focus
   KeyDown,     // key: virtual-key code
   KeyUp,       // key: virtual-key code

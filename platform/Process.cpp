@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <system_error>
+
+#include <gio/gio.h>
 
 namespace platform {
 
@@ -57,7 +60,16 @@ bool StartDetached(const std::filesystem::path& program, const std::vector<std::
 }
 
 bool OpenDocument(const std::filesystem::path& document) {
-  return StartDetached("xdg-open", {document.string()}, {});
+  std::error_code missing;
+  if (!std::filesystem::is_regular_file(document, missing)) return false;
+  GFile* file = g_file_new_for_path(std::filesystem::absolute(document).c_str());
+  char* uri = g_file_get_uri(file);
+  GError* error = nullptr;
+  const bool opened = g_app_info_launch_default_for_uri(uri, nullptr, &error);
+  if (error) g_error_free(error);
+  g_free(uri);
+  g_object_unref(file);
+  return opened;
 }
 
 }  // namespace platform

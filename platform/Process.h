@@ -14,7 +14,9 @@ namespace platform {
 bool StartDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
                    const std::filesystem::path& folder);
 
-// Opens a document with the desktop's program for it (xdg-open), without waiting.
+// Opens a document with the desktop's program for its type, as the desktop
+// chooses it (the freedesktop.org applications and mimeapps.list), without
+// waiting for it. False when the document is missing or no program opens it.
 bool OpenDocument(const std::filesystem::path& document);
 
 }  // namespace platform

@@ -8,12 +8,4 @@ std::filesystem::path ProgramFolder() {
   return error ? std::filesystem::path() : program.parent_path();
 }
 
-bool EnterProgramFolder() {
-  const std::filesystem::path folder = ProgramFolder();
-  if (folder.empty()) return false;
-  std::error_code error;
-  std::filesystem::current_path(folder, error);
-  return !error;
-}
-
 }  // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-// The running program's own folder, which is the game's working folder.
+// The running program's own folder.
 
 #include <filesystem>
 
@@ -8,9 +8,5 @@ namespace platform {
 
 // The folder that holds the running program.
 std::filesystem::path ProgramFolder();
-
-// Makes the program's folder the working folder, where the game finds its
-// data files. False when it cannot.
-bool EnterProgramFolder();
 
 }  // namespace platform

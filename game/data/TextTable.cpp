@@ -94,6 +94,8 @@ constexpr TextKey kKeys[] = {
     "REQUIRES_SICK_COW=", "REQUIRES_FREE_LAND=",
     // The notice of a placement refused only because it would cut a way.
     "PLACE_CUTS_A_WAY=",
+    // The message panel's word that no program on the desktop opens the manual.
+    "MANUAL_NO_VIEWER=",
 };
 
 constexpr size_t kKeyCount = std::size(kKeys);

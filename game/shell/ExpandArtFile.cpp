@@ -31,10 +31,14 @@ bool ReplaceDatFile(const fs::path& folder, const std::vector<uint8_t>& bytes) {
 
 }  // namespace
 
-bool ExpandArtFile(const fs::path& folder) {
+bool ExpandArtFile(const fs::path& folder) { return ExpandArtFile(folder, folder); }
+
+bool ExpandArtFile(const fs::path& folder, const fs::path& expandedFolder) {
   const fs::path art = folder / kArtName;
   std::error_code error;
   if (!fs::is_regular_file(art, error)) return true;  // nothing delivered
+  const bool besideArt = folder == expandedFolder || fs::equivalent(folder, expandedFolder, error);
+  if (!besideArt && fs::exists(expandedFolder / kDatName, error)) return true;  // expanded at an earlier start
   const std::optional<std::vector<uint8_t>> compressed = ReadGameFile(art);
   if (!compressed) {
     return ShowError(kErrorFileInvalid, "Impossibile leggere %s: %s", kArtName, std::strerror(errno));
@@ -44,7 +48,8 @@ bool ExpandArtFile(const fs::path& folder) {
     // Keeping the damaged file lets a later start retry once it is replaced.
     return ShowError(kErrorFileInvalid, "%s: %s", kArtName, SzddErrorText(expanded.error));
   }
-  if (!ReplaceDatFile(folder, expanded.bytes)) return false;
+  if (!ReplaceDatFile(expandedFolder, expanded.bytes)) return false;
+  if (!besideArt) return true;  // the delivered folder is not the game's to change
   fs::remove(art, error);
   if (error) {
     return ShowError(kErrorGeneral, "Impossibile cancellare %s: %s", kArtName, error.message().c_str());

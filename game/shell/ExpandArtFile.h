@@ -9,3 +9,9 @@
 // a failure was reported. Tests pass their own folder; the game works in the
 // current one.
 bool ExpandArtFile(const std::filesystem::path& folder = {});
+
+// The same for an installed game, whose delivered folder is read-only: the
+// art file in folder is expanded into expandedFolder, where the game writes,
+// when that holds no "Campolux.dat" yet, and is kept. With both folders the
+// same, as above.
+bool ExpandArtFile(const std::filesystem::path& folder, const std::filesystem::path& expandedFolder);

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "game/data/TextTable.h"
 #include "game/engine/ShowError.h"
+#include "game/shell/Game.h"
+#include "platform/GameFolders.h"
 #include "platform/Process.h"
 
 namespace fs = std::filesystem;
@@ -15,6 +18,7 @@ namespace {
 // made, is the one that runs.
 constexpr char kSenderShipped[] = "NuvoSite.eee";
 constexpr char kSender[] = "NuvoSite.exe";
+constexpr char kManual[] = "Nuvo.html";
 
 // Copies source to target, keeping its permissions (the run bit), unless
 // target exists. A copy cut short (a full disk) is removed: since an existing
@@ -29,12 +33,20 @@ void CopyUnlessPresent(const fs::path& source, const fs::path& target) {
 
 }  // namespace
 
-void OpenGameDocument() { (void)platform::OpenDocument("Nuvo.doc"); }
+bool OpenGameDocument() {
+  // A browser opens the HTML form of the manual on any desktop; a word
+  // processor for "Nuvo.doc" is seldom there.
+  if (platform::OpenDocument(kManual)) return true;
+  game.ShowMessage(TextTable::Get("MANUAL_NO_VIEWER="));
+  return false;
+}
 
 bool StartScoreSender() {
-  CopyUnlessPresent(kSenderShipped, kSender);
-  // A path with a folder, so the program is never looked up on the PATH.
-  if (!platform::StartDetached(fs::path(".") / kSender, {}, {})) {
+  // The copy lies where the game writes, and runs there, beside the
+  // "Score.dat" it takes.
+  const fs::path sender = fs::absolute(platform::WritableFile(kSender));
+  CopyUnlessPresent(kSenderShipped, sender);
+  if (!platform::StartDetached(sender, {}, platform::WriteFolder())) {
     return ShowError(kErrorFileNotFound, "Impossibile aprire NuvoSite.exe");
   }
   return true;

@@ -7,6 +7,7 @@
 #include "game/engine/Animation.h"
 #include "game/engine/BMPSurf.h"
 #include "game/engine/ShowError.h"
+#include "platform/GameFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -14,9 +15,9 @@ namespace FrontEndSlots {
 
 namespace {
 
-const fs::path kFolder = "SavedGames";
+fs::path SlotFolder() { return platform::WritableFile("SavedGames"); }
 
-fs::path SlotFile(int32_t slot) { return kFolder / (std::to_string(slot) + ".sav"); }
+fs::path SlotFile(int32_t slot) { return SlotFolder() / (std::to_string(slot) + ".sav"); }
 
 bool WriteMarker(int32_t slot) {
   std::ofstream file(SlotFile(slot), std::ios::binary | std::ios::trunc);
@@ -33,9 +34,9 @@ int32_t IconY(int32_t index) { return 600 * (184 + 96 * (index % 5)) / 768; }
 void WriteSlotMarker(int32_t slot) {
   if (WriteMarker(slot)) return;
   std::error_code error;
-  if (!fs::is_directory(kFolder, error)) {
-    fs::remove(kFolder, error);
-    if (!fs::create_directory(kFolder, error)) {
+  if (!fs::is_directory(SlotFolder(), error)) {
+    fs::remove(SlotFolder(), error);
+    if (!fs::create_directory(SlotFolder(), error)) {
       ShowError(kErrorGeneral, "ERRORE DI I/O DURANTE IL SALVATAGGIO");
       return;
     }

@@ -153,6 +153,8 @@ class Game : public FarmAccounts, public EntityTables {
   // The speed line, after the clock's speed changed.
   void RefreshSpeedText();
   void ReleaseMatch();
+  // The message panel's own message; deaths it still tells stay below it.
+  void ShowMessage(std::u16string text);
 
   // Saved games: "Nuvo.sav" in the current folder. A save that cannot be
   // written is reported and leaves the match and any earlier file as they
@@ -292,8 +294,6 @@ class Game : public FarmAccounts, public EntityTables {
   // The message panel's own message and the deaths it tells below.
   std::u16string panelMessage;
   DeathTally deathTally;
-  // The panel's own message; deaths it still tells stay below it.
-  void ShowMessage(std::u16string text);
   // The deaths among the events join the panel's tally.
   void TellDeaths(const std::vector<FarmEvent>& events);
   void ComposeMessage();

@@ -2,12 +2,12 @@
 
 #include "game/shell/Startup.h"
 #include "platform/Backend.h"
-#include "platform/ProgramFolder.h"
+#include "platform/GameFolders.h"
 #include "platform/sdl/SdlBackend.h"
 
 int main() {
-  if (!platform::EnterProgramFolder()) {
-    std::fprintf(stderr, "nuvo: impossibile entrare nella cartella del programma\n");
+  if (!platform::EnterGameFolder()) {
+    std::fprintf(stderr, "nuvo: impossibile entrare nella cartella del gioco o creare quella dei suoi file\n");
     return 1;
   }
   auto backend = platform::MakeSdlBackend();

@@ -23,6 +23,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/SavedMatch.h"
 #include "game/ui/ControlPanel.h"
+#include "platform/GameFolders.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void FillTable(std::vector<std::unique_ptr<Entity>>& staged, Table& table, uint3
 
 bool Game::SaveGame() {
   if (!vehicle) return false;  // no match to save
-  const std::string failure = ReplaceGameFile(kSaveName, kTemporaryName, WriteSavedMatch(*this, volumeSerial));
+  const std::string failure = ReplaceGameFile(platform::WritableFile(kSaveName), platform::WritableFile(kTemporaryName),
+                                              WriteSavedMatch(*this, volumeSerial));
   if (!failure.empty()) {
     return ShowError(kErrorGeneral, "ERRORE DI I/O DURANTE IL SALVATAGGIO\n%s: %s", kSaveName, failure.c_str());
   }
@@ -57,7 +59,7 @@ void Game::LoadSavedGame() {
   if (paused) TogglePause();
   // The load command is offered only while a file exists: one gone since
   // is nothing to report.
-  const std::optional<std::vector<uint8_t>> bytes = ReadGameFile(kSaveName);
+  const std::optional<std::vector<uint8_t>> bytes = ReadGameFile(platform::WritableFile(kSaveName));
   if (!bytes) {
     if (errno != ENOENT) ShowError(kErrorFileNotFound, "%s: %s", kSaveName, std::strerror(errno));
     return;

@@ -17,6 +17,7 @@
 #include "game/shell/ExpandArtFile.h"
 #include "game/shell/Game.h"
 #include "platform/Backend.h"
+#include "platform/GameFolders.h"
 #include "platform/MachineId.h"
 #include "platform/MessageBox.h"
 #include "platform/SingleInstance.h"
@@ -65,7 +66,7 @@ bool OpenWindowAndDisplay(bool windowed) {
 }  // namespace
 
 bool InitGame() {
-  ExpandArtFile();
+  ExpandArtFile(".", platform::WriteFolder());
   OpenGamePack();
   game.volumeSerial = platform::MachineIdentity();
   // The loaders fail only when their file is missing; the player is told which.
@@ -88,7 +89,7 @@ bool InitGame() {
   backend.WarpPointer(298, 282);
   backend.ShowSystemCursor(false);
   shell.systemCursorShown = false;
-  game.saveExists = std::filesystem::exists("Nuvo.sav");
+  game.saveExists = std::filesystem::exists(platform::WritableFile("Nuvo.sav"));
   return true;
 }
 
@@ -103,7 +104,7 @@ void ShutdownGame() {
 
 int RunProgram() {
   platform::SingleInstance instance;
-  if (!instance.Claim("Nuvo.lock", kGameTitle)) {
+  if (!instance.Claim(platform::WritableFile("Nuvo.lock"), kGameTitle)) {
     platform::SingleInstance::AskFirstToRaise(kGameTitle);
     return 0;
   }

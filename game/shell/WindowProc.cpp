@@ -81,6 +81,16 @@ void WindowProc(const platform::Message& message) {
     case MessageType::Maximise:
       game.ToFullScreen();
       break;
+    case MessageType::ToggleFullScreen:
+      // As the window's buttons switch; the 8-bit game stays full screen,
+      // where its palette is.
+      if (display.bitsPerPixel != 24) break;
+      if (display.windowed) {
+        game.ToFullScreen();
+      } else {
+        game.ToWindow();
+      }
+      break;
     case MessageType::Resize:
       platform::CurrentBackend().ShowSystemCursor(true);
       shell.systemCursorShown = true;

@@ -191,7 +191,7 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kExit: return [](Button&) { game.QuitMatch(); };
     case B::kRestoreWindow: return [](Button&) { game.windowRequest = true; };
     case B::kMinimiseWindow: return [](Button&) { game.minimiseRequest = true; };
-    case B::kAbout: return [](Button&) { OpenGameDocument(); };
+    case B::kAbout: return [](Button&) { (void)OpenGameDocument(); };
     case B::kCloseMessage: return [](Button&) { messagePanel.Hide(); };
     case B::kCredits:
       return [](Button&) {

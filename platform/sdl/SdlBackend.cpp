@@ -12,6 +12,13 @@ namespace platform {
 
 namespace {
 
+constexpr char kWindowIconFile[] = "Nuvo.bmp";
+
+// F11 and Alt+Enter, the desktop's keys for full screen.
+bool IsFullScreenKey(const SDL_Keysym& key) {
+  return key.sym == SDLK_F11 || ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT));
+}
+
 // SDL key symbols to the virtual-key codes the game tests; 0 for the rest.
 int32_t VirtualKey(SDL_Keycode sym) {
   if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + (sym - SDLK_a);
@@ -81,6 +88,7 @@ class SdlBackend : public Backend {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                width, height, flags);
     if (!window_) return false;
+    SetWindowIcon();
     renderer_ = SDL_CreateRenderer(window_, -1, 0);
     if (!renderer_) return false;
     SDL_RenderSetLogicalSize(renderer_, width, height);
@@ -227,6 +235,17 @@ class SdlBackend : public Backend {
   std::unique_ptr<AudioOutput> OpenAudioOutput() override { return AudioOutput::OpenSystem(); }
 
  private:
+  // The window's icon, "Nuvo.bmp" in the game folder: a bitmap whose black
+  // is transparent, as in every picture of the game. Without it the desktop
+  // shows its own.
+  void SetWindowIcon() {
+    SDL_Surface* icon = SDL_LoadBMP(kWindowIconFile);
+    if (!icon) return;
+    SDL_SetColorKey(icon, SDL_TRUE, SDL_MapRGB(icon->format, 0, 0, 0));
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+
   bool Translate(const SDL_Event& event, Message& out) {
     if (event.type == SDL_WINDOWEVENT) exposed_ = true;
     switch (event.type) {
@@ -234,6 +253,11 @@ class SdlBackend : public Backend {
         out = {MessageType::Close};
         return true;
       case SDL_KEYDOWN:
+        if (IsFullScreenKey(event.key.keysym)) {
+          out = {MessageType::ToggleFullScreen};
+          return event.key.repeat == 0;
+        }
+        [[fallthrough]];
       case SDL_KEYUP:
         out = {event.type == SDL_KEYDOWN ? MessageType::KeyDown : MessageType::KeyUp};
         out.key = VirtualKey(event.key.keysym.sym);

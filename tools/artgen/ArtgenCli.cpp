@@ -7,6 +7,7 @@
 
 #include "tools/artgen/DataFiles.h"
 #include "tools/artgen/Generate.h"
+#include "tools/artgen/Icons.h"
 #include "tools/artgen/SheetWriter.h"
 #include "tools/artgen/TreeWriter.h"
 
@@ -24,6 +25,9 @@ constexpr const char* kUsage =
     "         --data DIR adds the text data files found in DIR\n"
     "       artgen --sheet DIR [--threads N]\n"
     "         write PNG contact sheets of every picture and animation into DIR\n"
+    "       artgen --icons DIR\n"
+    "         write the game's icon into DIR: DIR/<n>x<n>/apps/nuvo.png in the desktop's\n"
+    "         sizes and DIR/Nuvo.bmp, the window's icon\n"
     "       artgen --help\n";
 
 struct Options {
@@ -104,6 +108,10 @@ int RunArtgen(const std::vector<std::string>& args, std::ostream& out, std::ostr
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
     return 0;
+  }
+  if (!args.empty() && args[0] == "--icons") {
+    if (args.size() != 2) return WrongUsage(err, "--icons needs one folder");
+    return ReportErrors(WriteIcons(args[1]), err);
   }
   Options options;
   if (const auto problem = Parse(args, options)) return WrongUsage(err, *problem);

@@ -20,6 +20,7 @@
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Startup.h"
+#include "platform/GameFolders.h"
 #include "platform/HeadlessBackend.h"
 #include "tools/imagefile/ImageFile.h"
 #include "tools/nuvoplay/Summary.h"
@@ -65,10 +66,15 @@ class RunSurroundings {
     if (const char* value = getenv("XDG_CONFIG_HOME")) configHome_ = value;
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     fs::current_path(folder, error_);
+    // Run in the installed data folder, the game writes where it would installed.
+    if (!error_ && !platform::ChooseWriteFolder(fs::current_path())) {
+      error_ = std::make_error_code(std::errc::permission_denied);
+    }
   }
   ~RunSurroundings() {
     std::error_code ignored;
     fs::current_path(folder_, ignored);
+    platform::ChooseWriteFolder(folder_, {});  // back to writing beside the data
     if (configHome_) {
       setenv("XDG_CONFIG_HOME", configHome_->c_str(), 1);
     } else {

@@ -18,6 +18,7 @@
 #include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
 #include "game/ui/ControlPanel.h"
+#include "platform/GameFolders.h"
 #include "platform/HeadlessBackend.h"
 
 uint64_t FrameHash(const std::vector<uint32_t>& pixels) {
@@ -169,7 +170,7 @@ std::string StaffAndStocksLine() {
                 game.managedFarmers, game.freeFarmers, cow ? cow->diseaseKnown : -1);
   const auto farmers = game.farmers.Used(game.farmerCount);
   std::error_code error;
-  const auto scoreFile = std::filesystem::file_size("Score.dat", error);
+  const auto scoreFile = std::filesystem::file_size(platform::WritableFile("Score.dat"), error);
   return line + (",\"jobCounts\":" + jobs + "]") + ",\"assignedJobs\":" +
          NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.assignedJob; }) +
          ",\"scoreFile\":" + (error ? std::string("-1") : std::to_string(scoreFile));

@@ -70,6 +70,20 @@ TEST_F(ExpandArtFileTest, WorksInTheCurrentFolderByDefault) {
   EXPECT_EQ(FolderContents(folder_.Path()), std::vector<std::string>{"Campolux.dat"});
 }
 
+TEST_F(ExpandArtFileTest, AnInstalledGameExpandsIntoItsWriteFolderOnceAndKeepsTheArt) {
+  WriteFileBytes(Path("Campolux.art"), compressed_);
+  TempFolder written;
+  EXPECT_TRUE(ExpandArtFile(folder_.Path(), written.Path()));
+  EXPECT_EQ(FolderContents(folder_.Path()), std::vector<std::string>{"Campolux.art"});
+  EXPECT_EQ(FolderContents(written.Path()), std::vector<std::string>{"Campolux.dat"});
+  EXPECT_TRUE(ReadFileBytes(written.Path() / "Campolux.dat") == original_);
+  // A later start finds it expanded and leaves it alone.
+  WriteFileBytes(written.Path() / "Campolux.dat", {'k', 'e', 'p', 't'});
+  EXPECT_TRUE(ExpandArtFile(folder_.Path(), written.Path()));
+  EXPECT_TRUE(ReadFileBytes(written.Path() / "Campolux.dat") == (Bytes{'k', 'e', 'p', 't'}));
+  EXPECT_TRUE(errors_.reports.empty());
+}
+
 TEST_F(ExpandArtFileTest, DamagedFileIsReportedAndKept) {
   const Bytes damaged(compressed_.begin(), compressed_.end() - 5);
   WriteFileBytes(Path("Campolux.art"), damaged);

@@ -11,13 +11,18 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "game/data/TextTable.h"
 #include "game/score/ScoreCode.h"
 #include "game/shell/Game.h"
 #include "tests/kit/ErrorCapture.h"
+#include "tests/kit/Utf16Bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -147,19 +152,62 @@ TEST_F(ScoreSenderTest, AMissingSenderIsReportedAndNotLookedForOnThePath) {
   EXPECT_FALSE(fs::exists("NuvoSite.exe"));
 }
 
-// The desktop's opener is replaced by a script on the PATH that records what
-// it was asked to open, from where, and then fails as if no program knew the
-// document: the game reports nothing.
-TEST_F(GameFolderTest, TheDocumentIsOpenedFromTheGameFolderAndFailuresAreQuiet) {
-  const fs::path bin = folder_ / "bin";
-  fs::create_directory(bin);
-  WriteText(bin / "xdg-open", "#!/bin/sh\necho \"$1 $(pwd)\" >> runs.txt\nexit 1\n");
-  fs::permissions(bin / "xdg-open", fs::perms::owner_all);
-  const PathPrepended path(bin);
-  OpenGameDocument();
+// The desktop's programs and its choice of one for HTML, as the freedesktop
+// folders give them, set up in the game folder for one test.
+class DesktopFolders {
+ public:
+  explicit DesktopFolders(const fs::path& folder) {
+    for (const char* name : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DATA_DIRS"}) {
+      if (const char* value = getenv(name)) saved_.emplace_back(name, value);
+      else saved_.emplace_back(name, std::nullopt);
+    }
+    fs::create_directories(folder / "data" / "applications");
+    fs::create_directories(folder / "config");
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (folder / "config").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (folder / "system").c_str(), 1);  // no program, no type known
+  }
+  ~DesktopFolders() {
+    for (const auto& [name, value] : saved_) {
+      if (value) setenv(name.c_str(), value->c_str(), 1);
+      else unsetenv(name.c_str());
+    }
+  }
+  DesktopFolders(const DesktopFolders&) = delete;
+  DesktopFolders& operator=(const DesktopFolders&) = delete;
 
-  EXPECT_EQ(WaitForRuns(1), Run("Nuvo.doc"));
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// The desktop's program for HTML is a script that records what it was asked
+// to open and from where.
+TEST_F(GameFolderTest, TheManualOpensAsHtmlInTheDesktopsProgramForIt) {
+  const DesktopFolders desktop(folder_);
+  WriteText("Nuvo.html", "<html><body>Manuale</body></html>\n");
+  WriteText(folder_ / "data" / "applications" / "recorder.desktop",
+            "[Desktop Entry]\nType=Application\nName=Recorder\nMimeType=text/html;\n"
+            "Exec=/bin/sh -c 'echo \"$0 $(pwd)\" >> runs.txt' %f\n");
+  WriteText(folder_ / "config" / "mimeapps.list", "[Default Applications]\ntext/html=recorder.desktop\n");
+  // The file's type comes from its name in the system's type database.
+  setenv("XDG_DATA_DIRS", "/usr/share", 1);
+  ResetGame();
+  EXPECT_TRUE(OpenGameDocument());
+  EXPECT_EQ(WaitForRuns(1), Run((folder_ / "Nuvo.html").string()));
+  EXPECT_FALSE(game.messageShown);
   EXPECT_TRUE(errors_.reports.empty());
+}
+
+TEST_F(GameFolderTest, WithNothingToOpenTheManualTheMessagePanelSaysSo) {
+  const DesktopFolders desktop(folder_);
+  WriteText("Nuvo.html", "<html><body>Manuale</body></html>\n");
+  ResetGame();
+  TextTable::Parse(Utf16File(u"MANUAL_NO_VIEWER=Nessun programma apre il manuale.\r\n"));
+  EXPECT_FALSE(OpenGameDocument());
+  EXPECT_TRUE(game.messageShown);
+  EXPECT_EQ(game.messageText, u"Nessun programma apre il manuale.");
+  EXPECT_TRUE(errors_.reports.empty());
+  TextTable::Reset();
 }
 
 }  // namespace

@@ -182,6 +182,21 @@ TEST_F(GameLoopTest, MaximiseGoesFullScreenAndTheWindowComesBackOnRequest) {
   EXPECT_FALSE(game.windowRequest);
 }
 
+TEST_F(GameLoopTest, TheFullScreenKeySwitchesBothWaysInTrueColourOnly) {
+  WindowProc(Message{MessageType::ToggleFullScreen});
+  EXPECT_FALSE(display.windowed);
+  EXPECT_TRUE(backend->FullScreen());
+  WindowProc(Message{MessageType::ToggleFullScreen});
+  EXPECT_TRUE(display.windowed);
+  EXPECT_FALSE(backend->FullScreen());
+
+  // The 8-bit game has no window to go back to: its palette needs the screen.
+  display.bitsPerPixel = 8;
+  WindowProc(Message{MessageType::ToggleFullScreen});
+  EXPECT_TRUE(display.windowed);
+  EXPECT_FALSE(backend->FullScreen());
+}
+
 TEST_F(GameLoopTest, ALoadRequestIsServedOnceAtTheNextPassAndEndsThePause) {
   game.TogglePause();
   game.loadRequest = true;

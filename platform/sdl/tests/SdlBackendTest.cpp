@@ -66,6 +66,27 @@ TEST_F(SdlBackendTest, TurnsSdlEventsIntoTheGamesMessages) {
 
 // SIGTERM and SIGINT reach the game as a request to end the program, which
 // it serves on every screen; the window's close box stays a Close.
+TEST_F(SdlBackendTest, F11AndAltEnterAskForFullScreenAndPlainEnterStaysAKey) {
+  struct Case {
+    SDL_Keycode sym;
+    Uint16 mod;
+    MessageType expected;
+  };
+  const Case cases[] = {
+      {SDLK_F11, KMOD_NONE, MessageType::ToggleFullScreen},
+      {SDLK_RETURN, KMOD_LALT, MessageType::ToggleFullScreen},
+      {SDLK_KP_ENTER, KMOD_RALT, MessageType::ToggleFullScreen},
+      {SDLK_RETURN, KMOD_NONE, MessageType::KeyDown},
+  };
+  for (const Case& c : cases) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = c.sym;
+    key.key.keysym.mod = c.mod;
+    EXPECT_EQ(Deliver(key).type, c.expected) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+  }
+}
+
 TEST_F(SdlBackendTest, ATerminationSignalAsksTheProgramToEnd) {
   for (const int signal : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(signal);
