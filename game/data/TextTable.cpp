@@ -92,6 +92,10 @@ constexpr TextKey kKeys[] = {
     {"DEATH_CAUSE_NAME(%i)=", 4}, {"ORDER_REFUSED(%i)=", 16}, {"FIRST_HINT(%i)=", 4},
     // Why the diagnosis and the land cannot be bought now.
     "REQUIRES_SICK_COW=", "REQUIRES_FREE_LAND=",
+    // The saved-game slots: an empty and a damaged one, the options list's
+    // quick save and its rows' tool-tip, and the notice that asks before a
+    // load replaces the running match.
+    "SLOT_EMPTY=", "SLOT_DAMAGED=", "SLOT_QUICK=", "SELECT_SLOT=", "LOAD_ASK=",
 };
 
 constexpr size_t kKeyCount = std::size(kKeys);

@@ -7,6 +7,8 @@
 
 namespace fs = std::filesystem;
 
+fs::path GameFilePath(const fs::path& name) { return name; }
+
 std::optional<std::vector<uint8_t>> ReadGameFile(const fs::path& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;

@@ -88,7 +88,7 @@ bool InitGame() {
   backend.WarpPointer(298, 282);
   backend.ShowSystemCursor(false);
   shell.systemCursorShown = false;
-  game.saveExists = std::filesystem::exists("Nuvo.sav");
+  game.saveExists = std::filesystem::exists(SaveSlots::PathOf(SaveSlots::kQuick));
   return true;
 }
 
