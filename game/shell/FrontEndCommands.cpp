@@ -184,9 +184,11 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::AddButton(const std::string& l
     button.rect.right = button.rect.left + normal.width;
     button.rect.bottom = button.rect.top + normal.height;
   }
-  // On the load screen the buttons after the first stand for the slots.
+  // On the load screen the ten buttons after the first stand for the
+  // numbered slots, and the next one for "Nuvo.sav".
   const auto index = static_cast<int32_t>(buttons_.size());
-  if (loadScreen_ && index >= 1 && index <= SaveSlots::kSlots && !FrontEndSlots::SlotExists(index)) {
+  const int32_t slot = index == SaveSlots::kSlots + 1 ? SaveSlots::kQuick : index;
+  if (loadScreen_ && index >= 1 && index <= SaveSlots::kSlots + 1 && !FrontEndSlots::SlotExists(slot)) {
     button.label = -1;
   }
   if (!parsed->sound.empty()) {

@@ -202,6 +202,17 @@ TEST_F(FrontEndTest, ALoadScreenOffersTheSavedSlotsOnlyAndLoadChoosesOne) {
   EXPECT_EQ(game.loadSlot, 0);
 }
 
+TEST_F(FrontEndTest, TheLoadScreensTwelfthButtonStandsForTheQuickSave) {
+  game.volumeSerial = 77;
+  std::string script = "SCREEN='S',1\r\nLOADSCREEN=\r\nBUTTON=10,10,'B',''=2\r\n";
+  for (int slot = 1; slot <= 10; ++slot) script += "BUTTON=10,100,'B',''=2\r\n";  // out of the way
+  script += "BUTTON=300,10,'B',''=3\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\n"
+            "SCREEN='T',2\r\nEND=20\r\nSCREEN='U',3\r\nEND=30\r\n";
+  EXPECT_EQ(Play(script, Then(Click(310, 15), Click(15, 15))), 20) << "no Nuvo.sav: the button is disabled";
+  folder.Write("Nuvo.sav", SlotHeadFile({.serial = 77}));
+  EXPECT_EQ(Play(script, Click(310, 15)), 30);
+}
+
 TEST_F(FrontEndTest, TheLoadScreenTellsEachUsedSlotsDateHourAndFarmValue) {
   TextTable::Parse(Utf16File(u"MONTHNAMES(3)=Marzo\r\nSLOT_DAMAGED=Danneggiato\r\n"));
   game.volumeSerial = 77;

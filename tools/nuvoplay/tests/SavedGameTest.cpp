@@ -117,4 +117,26 @@ TEST(SavedGameTest, LoadingOverTheMatchFromTheOptionsAsksFirst) {
   EXPECT_EQ(loaded.at("matchOver"), "false");
 }
 
+// The front end's load screen takes the slot clicked: the match that
+// follows is that slot's, whatever the other slots and Nuvo.sav hold.
+TEST(SavedGameTest, TheFrontEndsLoadScreenLoadsTheSlotClicked) {
+  TempFolder game;
+  const Played saving = PlayInFolder(game.Path(),
+                                     "ticks 1\ncash 1000\nsave\ncash 2000\nspeed 20\nuntil 2003-05 10:00\nsave 7\n"
+                                     "summary\ncash 3000\nsave 1\n");
+  ASSERT_EQ(saving.status, 0) << saving.err;
+  std::filesystem::remove(game / "Nuvo.dat");  // linked in again for the second run
+  // Slot 7 is the second column's second place (442, 218; 164 x 68).
+  const Played loading =
+      PlayInFolder(game.Path(), "frontend\nframes 2\nkey esc\nframes 3\nclick 400 268\nframes 3\nsummary\n"
+                                "click 520 250\nframes 3\nticks 1\nsummary\n");
+  ASSERT_EQ(loading.status, 0) << loading.err;
+  ASSERT_EQ(loading.summaries.size(), 2u);
+  EXPECT_EQ(loading.summaries[0].at("screen"), "CARICA");
+  const Summary &saved = saving.summaries[0], &loaded = loading.summaries[1];
+  EXPECT_EQ(loaded.at("screen"), "");
+  EXPECT_EQ(loaded.at("cash"), saved.at("cash"));
+  EXPECT_EQ(loaded.at("date").substr(0, 7), "2003-05");
+}
+
 }  // namespace
