@@ -53,6 +53,12 @@ void PutU32(Bytes& bytes, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
 }
 
+// The file with one 32-bit field replaced.
+Bytes Changed(Bytes bytes, size_t at, uint32_t value) {
+  PutU32(bytes, at, value);
+  return bytes;
+}
+
 class SavedGameTest : public testing::Test {
  protected:
   void SetUp() override { StartFreshMatch(); }
@@ -161,11 +167,7 @@ TEST_F(SavedGameTest, ADamagedForeignOrOtherComputersFileIsRefusedAndTheMatchSta
   ASSERT_EQ(vehicleAt + Vehicle::kRecordSize, good.size());
   const size_t creatureBlocks = Creature::kBlockASize + Creature::kBlockBSize;
 
-  const auto changed = [&](size_t at, uint32_t value) {
-    Bytes bytes = good;
-    PutU32(bytes, at, value);
-    return bytes;
-  };
+  const auto changed = [&](size_t at, uint32_t value) { return Changed(good, at, value); };
   const auto cut = [&](size_t size) { return Bytes(good.begin(), good.begin() + static_cast<long>(size)); };
   Bytes longer = good;
   longer.push_back(0);
@@ -314,11 +316,7 @@ TEST_F(SavedGameTest, ADamagedSlotShowsAsDamagedAndLoadsNothing) {
   BuyItems();
   ASSERT_TRUE(game.SaveGame(1));
   const Bytes good = ReadFileBytes("SavedGames/1.sav");
-  const auto changed = [&](size_t at, uint32_t value) {
-    Bytes bytes = good;
-    PutU32(bytes, at, value);
-    return bytes;
-  };
+  const auto changed = [&](size_t at, uint32_t value) { return Changed(good, at, value); };
   Bytes longer = good;
   longer.push_back(0);
   const struct {
