@@ -164,8 +164,8 @@ class Game : public FarmAccounts, public EntityTables {
   // unpaused.
   bool SaveGame(int32_t slot = 0);
   void LoadSavedGame();
-  // What the head of each slot's file tells, read again after every save
-  // and whenever the options menu opens.
+  // What the head of each slot's file tells, read as the match starts,
+  // after every save and whenever the options tab opens.
   void RefreshSlotSummaries();
 
   void QuitMatch();

@@ -37,12 +37,12 @@ bool ClockShowable(const Calendar& clock) {
 
 }  // namespace
 
-fs::path PathOf(int32_t slot) {
-  if (slot == kQuick) return GameFilePath("Nuvo.sav");
-  return GameFilePath(kFolder / (std::to_string(slot) + ".sav"));
-}
+fs::path PathOf(int32_t slot) { return GameFilePath(NameOf(slot)); }
 
-std::string NameOf(int32_t slot) { return slot == kQuick ? "Nuvo.sav" : (kFolder / (std::to_string(slot) + ".sav")).string(); }
+std::string NameOf(int32_t slot) {
+  if (slot == kQuick) return "Nuvo.sav";
+  return (kFolder / (std::to_string(slot) + ".sav")).string();
+}
 
 bool MakeFolder() {
   const fs::path folder = GameFilePath(kFolder);

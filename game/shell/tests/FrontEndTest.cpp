@@ -227,7 +227,9 @@ TEST_F(FrontEndTest, TheLoadScreenTellsEachUsedSlotsDateHourAndFarmValue) {
   const struct {
     int32_t slot, line;
     const char* text;
-  } expected[] = {{2, 0, "Marzo 2004"}, {2, 1, "14:30"}, {2, 2, "1750.50"}, {7, 1, "Danneggiato"}, {9, 1, "Danneggiato"}};
+  } expected[] = {
+      {2, 0, "Marzo 2004"}, {2, 1, "14:30"}, {2, 2, "1750.50"}, {7, 1, "Danneggiato"}, {9, 1, "Danneggiato"},
+  };
   ASSERT_EQ(lines.size(), std::size(expected));
   for (size_t i = 0; i < lines.size(); ++i) {
     EXPECT_EQ(lines[i].text, expected[i].text);
