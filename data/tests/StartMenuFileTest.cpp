@@ -175,8 +175,10 @@ TEST_F(StartMenuFileTest, JumpsReachTheirLabelsAndEscWorks) {
 TEST_F(StartMenuFileTest, LoadScreenSlotsSitOnTheSavedGameIcons) {
   const auto load = std::find_if(screens.begin(), screens.end(), [](const Screen& s) { return s.loadScreen; });
   ASSERT_NE(load, screens.end()) << "no load screen";
-  ASSERT_EQ(load->buttons.size(), 11u) << "a first button, then the ten slots the game enables by their files";
+  ASSERT_EQ(load->buttons.size(), 12u)
+      << "a first button, the ten slots the game enables by their files, then the quick save's";
   EXPECT_NE(load->buttons[0].picture, "SLOT");
+  EXPECT_EQ(load->buttons[11].picture, "RAPIDA");
   for (int slot = 0; slot < 10; ++slot) {
     const Button& button = load->buttons[static_cast<size_t>(slot) + 1];
     EXPECT_EQ(button.picture, "SLOT");

@@ -96,6 +96,10 @@ constexpr TextKey kKeys[] = {
     "PLACE_CUTS_A_WAY=",
     // The message panel's word that no program on the desktop opens the manual.
     "MANUAL_NO_VIEWER=",
+    // The saved-game slots: an empty and a damaged one, the options list's
+    // quick save and its rows' tool-tip, and the notice that asks before a
+    // load replaces the running match.
+    "SLOT_EMPTY=", "SLOT_DAMAGED=", "SLOT_QUICK=", "SELECT_SLOT=", "LOAD_ASK=",
 };
 
 constexpr size_t kKeyCount = std::size(kKeys);

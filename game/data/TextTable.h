@@ -11,7 +11,7 @@
 // with an index for a list of texts. A text the file does not set is empty.
 class TextTable {
  public:
-  static constexpr size_t kSlotCount = 402;
+  static constexpr size_t kSlotCount = 407;
   static constexpr size_t kSlotLength = 128;  // 127 characters and the terminating zero
 
   // Reads "Strings.txt" (pack or loose file) into the table. True when the

@@ -17,6 +17,7 @@
 #include "game/shell/FrontEndScript.h"
 #include "game/shell/FrontEndSlots.h"
 #include "game/shell/Game.h"
+#include "game/shell/SaveSlots.h"
 #include "platform/Backend.h"
 
 namespace script = FrontEndScript;
@@ -75,6 +76,7 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::Execute(const std::string& lin
     // The saved game, when there is one, is loaded as the match starts;
     // without one the script goes on at the label.
     game.loadAtMatchStart = game.saveExists;
+    game.loadSlot = SaveSlots::kQuick;
     return JumpIf(!game.saveExists, line, argument);
   }
   if (command == "ESC=") return Escape(line, argument);
@@ -86,7 +88,9 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::Execute(const std::string& lin
     game.completedLevelCount = 0;
   } else if (command == "LOADSCREEN=" || command == "SAVESCREEN=") {
     loadScreen_ = loadScreen_ || command == "LOADSCREEN=";
-    FrontEndSlots::DrawSlotIcons(*background_);
+    for (FrontEndSlots::SlotLine& slotLine : FrontEndSlots::DrawSlotIcons(*background_)) {
+      if (texts_.size() < kMaxTexts) texts_.push_back({slotLine.x, slotLine.y, std::move(slotLine.text)});
+    }
   } else if (command == "RECORD=") {
     display.ApplyPalette();
   } else if (command == "USEKEYBOARD=") {
@@ -180,9 +184,11 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::AddButton(const std::string& l
     button.rect.right = button.rect.left + normal.width;
     button.rect.bottom = button.rect.top + normal.height;
   }
-  // On the load screen the buttons after the first stand for the slots.
+  // On the load screen the ten buttons after the first stand for the
+  // numbered slots, and the next one for "Nuvo.sav".
   const auto index = static_cast<int32_t>(buttons_.size());
-  if (loadScreen_ && index >= 1 && index <= FrontEndSlots::kSlots && !FrontEndSlots::SlotExists(index)) {
+  const int32_t slot = index == SaveSlots::kSlots + 1 ? SaveSlots::kQuick : index;
+  if (loadScreen_ && index >= 1 && index <= SaveSlots::kSlots + 1 && !FrontEndSlots::SlotExists(slot)) {
     button.label = -1;
   }
   if (!parsed->sound.empty()) {
@@ -285,11 +291,11 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::Escape(const std::string& line
 FrontEndInterpreter::Outcome FrontEndInterpreter::Slot(const std::string& line, std::string_view argument,
                                                        bool save) {
   const std::optional<int32_t> slot = script::Integer(argument);
-  if (!slot || *slot < 1 || *slot > FrontEndSlots::kSlots) return Malformed(line);
+  if (!slot || *slot < 1 || *slot > SaveSlots::kSlots) return Malformed(line);
   if (save) {
     FrontEndSlots::WriteSlotMarker(*slot);
   } else {
-    FrontEndSlots::ReadSlotMarker(*slot);
+    FrontEndSlots::ChooseSlot(*slot);
   }
   return Outcome::kNext;
 }

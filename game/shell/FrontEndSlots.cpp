@@ -1,13 +1,14 @@
 #include "game/shell/FrontEndSlots.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <string>
 
 #include "game/engine/Animation.h"
 #include "game/engine/BMPSurf.h"
+#include "game/engine/Cp1252.h"
 #include "game/engine/ShowError.h"
-#include "platform/GameFolders.h"
+#include "game/shell/Game.h"
+#include "game/shell/SaveSlots.h"
 
 namespace fs = std::filesystem;
 
@@ -15,54 +16,71 @@ namespace FrontEndSlots {
 
 namespace {
 
-fs::path SlotFolder() { return platform::WritableFile("SavedGames"); }
+using State = SaveSlots::Summary::State;
 
-fs::path SlotFile(int32_t slot) { return SlotFolder() / (std::to_string(slot) + ".sav"); }
+// The lines sit on the icon's dark board, one under the other.
+constexpr int32_t kLineX = 6;
+constexpr int32_t kFirstLineY = 5;
+constexpr int32_t kLineStep = 20;
 
 bool WriteMarker(int32_t slot) {
-  std::ofstream file(SlotFile(slot), std::ios::binary | std::ios::trunc);
-  return file && file.write("SAVE", 4);
+  std::FILE* file = std::fopen(SaveSlots::PathOf(slot).c_str(), "wb");
+  if (!file) return false;
+  const bool written = std::fwrite("SAVE", 1, 4, file) == 4;
+  return std::fclose(file) == 0 && written;
 }
 
-// The slots lie in two columns of five on a 1024 x 768 design, scaled to the
-// 800 x 600 screen.
-int32_t IconX(int32_t index) { return 800 * (345 + 221 * (index / 5)) / 1024; }
-int32_t IconY(int32_t index) { return 600 * (184 + 96 * (index % 5)) / 768; }
+// The date, the hour and the farm value of a used slot; a damaged one says
+// so on its middle line.
+void AddLines(int32_t slot, const SaveSlots::Summary& summary, std::vector<SlotLine>& lines) {
+  const int32_t x = IconX(slot) + kLineX, y = IconY(slot) + kFirstLineY;
+  if (summary.state == State::kDamaged) {
+    lines.push_back({x, y + kLineStep, Utf16ToCp1252(SaveSlots::DateText(summary))});
+    return;
+  }
+  lines.push_back({x, y, Utf16ToCp1252(summary.clock.text)});
+  lines.push_back({x, y + kLineStep, Utf16ToCp1252(summary.clock.HourText())});
+  lines.push_back({x, y + 2 * kLineStep, Utf16ToCp1252(SaveSlots::ValueText(summary))});
+}
 
 }  // namespace
 
+int32_t IconX(int32_t slot) { return 800 * (345 + 221 * ((slot - 1) / 5)) / 1024; }
+int32_t IconY(int32_t slot) { return 600 * (184 + 96 * ((slot - 1) % 5)) / 768; }
+
 void WriteSlotMarker(int32_t slot) {
-  if (WriteMarker(slot)) return;
   std::error_code error;
-  if (!fs::is_directory(SlotFolder(), error)) {
-    fs::remove(SlotFolder(), error);
-    if (!fs::create_directory(SlotFolder(), error)) {
-      ShowError(kErrorGeneral, "ERRORE DI I/O DURANTE IL SALVATAGGIO");
-      return;
-    }
+  if (fs::exists(SaveSlots::PathOf(slot), error)) return;
+  if (WriteMarker(slot)) return;
+  if (!SaveSlots::MakeFolder()) {
+    ShowError(kErrorGeneral, "ERRORE DI I/O DURANTE IL SALVATAGGIO");
+    return;
   }
   WriteMarker(slot);  // a second failure gives up without a word
 }
 
-void ReadSlotMarker(int32_t slot) {
-  std::ifstream file(SlotFile(slot), std::ios::binary);
-  char marker[4];
-  if (file) file.read(marker, sizeof marker);
+bool SlotExists(int32_t slot) { return SaveSlots::ReadSummary(slot, game.volumeSerial).state == State::kSaved; }
+
+bool ChooseSlot(int32_t slot) {
+  if (!SlotExists(slot)) return false;
+  game.loadAtMatchStart = true;
+  game.loadSlot = slot;
+  return true;
 }
 
-bool SlotExists(int32_t slot) {
-  std::error_code error;
-  return fs::is_regular_file(SlotFile(slot), error) && std::ifstream(SlotFile(slot)).good();
-}
-
-void DrawSlotIcons(BMPSurf& background) {
+std::vector<SlotLine> DrawSlotIcons(BMPSurf& background) {
+  std::vector<SlotLine> lines;
   Animation icon;
-  if (!icon.LoadAnimation("Intro\\LoadSave", "ICONA_", false)) return;
-  const BMPSurf* picture = icon.frameCount > 0 ? Animation::PictureOf(icon.frames[0]) : nullptr;
-  for (int32_t index = 0; picture && index < kSlots; ++index) {
-    if (SlotExists(index + 1)) background.CopyFrom(IconX(index), IconY(index), *picture);
+  const bool loaded = icon.LoadAnimation("Intro\\LoadSave", "ICONA_", false);
+  const BMPSurf* picture = loaded && icon.frameCount > 0 ? Animation::PictureOf(icon.frames[0]) : nullptr;
+  for (int32_t slot = 1; slot <= SaveSlots::kSlots; ++slot) {
+    const SaveSlots::Summary summary = SaveSlots::ReadSummary(slot, game.volumeSerial);
+    if (summary.state == State::kEmpty) continue;
+    if (picture) background.CopyFrom(IconX(slot), IconY(slot), *picture);
+    AddLines(slot, summary, lines);
   }
-  icon.Unload();
+  if (loaded) icon.Unload();
+  return lines;
 }
 
 }  // namespace FrontEndSlots

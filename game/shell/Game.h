@@ -17,6 +17,7 @@
 #include "game/farm/Farm.h"
 #include "game/shell/FarmNews.h"
 #include "game/shell/Notices.h"
+#include "game/shell/SaveSlots.h"
 
 struct SavedMatch;
 
@@ -156,22 +157,36 @@ class Game : public FarmAccounts, public EntityTables {
   // The message panel's own message; deaths it still tells stay below it.
   void ShowMessage(std::u16string text);
 
-  // Saved games: "Nuvo.sav" in the current folder. A save that cannot be
-  // written is reported and leaves the match and any earlier file as they
-  // were; false then. A load replaces the match with the saved one; a file
-  // that is missing (silently), not a saved game, saved on another computer,
-  // cut short or damaged (reported) leaves the match exactly as it was.
-  // Always ends unpaused.
-  bool SaveGame();
+  // Saved games: slot 0 "Nuvo.sav", slots 1 to 10 "SavedGames/<n>.sav"
+  // (SaveSlots). A save that cannot be written is reported and leaves the
+  // match and any earlier file as they were; false then. A load of loadSlot
+  // replaces the match with the saved one; a file that is missing
+  // (silently), not a saved game, saved on another computer, cut short or
+  // damaged (reported) leaves the match exactly as it was. Always ends
+  // unpaused.
+  bool SaveGame(int32_t slot = 0);
   void LoadSavedGame();
+  // What the head of each slot's file tells, read as the match starts,
+  // after every save and whenever the options tab opens.
+  void RefreshSlotSummaries();
 
   void QuitMatch();
   // The system asks the program to end (a signal): the front end or the
   // match ends at once, without end frames, and no match follows.
   void Terminate();
-  // Esc in play: the first asks, by a notice, and a second one while that
-  // notice shows ends the match.
+  // A step that loses the match asks first, by a notice: the same step
+  // again while the notice shows is the yes; anything else asked meanwhile,
+  // or the notice's time running out, lets the question go. Esc while
+  // another question shows is the no.
+  enum class Question { kNone, kQuit, kLoad };
+  // True when this question (of this slot) is the one asked: it is answered.
+  // Otherwise it is asked now, with the notice of textKey.
+  bool Confirmed(Question question, int32_t slot, const char* textKey);
+  // Esc in play: a question shown is answered no; otherwise Esc asks
+  // whether to quit, and a second one quits.
   void AskToQuit();
+  // The options' load button: loading over the running match asks first.
+  void AskToLoad(int32_t slot);
   void TogglePause();
   void ToggleAudio();
   void ToFullScreen();
@@ -189,12 +204,15 @@ class Game : public FarmAccounts, public EntityTables {
   bool terminating = false;  // Terminate was called: every loop returns
   bool matchOver = false;
   int32_t endFrames = 0;
-  int32_t quitAskedSteps = 0;  // steps left in which Esc ends the match
+  Question asked = Question::kNone;  // the question its notice shows
+  int32_t askedSlot = 0;
+  int32_t askedSteps = 0;  // steps left in which it can be answered
   bool paused = false;
   bool audioOn = false;
   bool windowRequest = false;
   bool minimiseRequest = false;
-  bool loadRequest = false;  // load "Nuvo.sav" at the next pass
+  bool loadRequest = false;  // load loadSlot at the next pass
+  int32_t loadSlot = 0;
   uint32_t lastTime = 0;
   bool saveExists = false;
   uint32_t volumeSerial = 0;
@@ -205,9 +223,11 @@ class Game : public FarmAccounts, public EntityTables {
   bool showCursor = false;
   std::array<uint16_t, 256> completedLevels{};
   uint16_t completedLevelCount = 0;
-  // The front end chose the saved game: the match that follows loads
-  // "Nuvo.sav" at its first pass.
+  // The front end chose a saved game: the match that follows loads
+  // loadSlot at its first pass.
   bool loadAtMatchStart = false;
+  // By slot, 0 ("Nuvo.sav") to SaveSlots::kSlots.
+  std::array<SaveSlots::Summary, SaveSlots::kSlots + 1> slotSummaries{};
 
   // The pause or game-over picture, drawn centred while it has frames.
   Animation overlay;

@@ -119,8 +119,10 @@ bool Game::StartMatch() {
   milkUnitValue = gameParams.VALORE_LATTE_INIZIALE;
   matchOver = false;
   quitRequested = false;
-  quitAskedSteps = 0;
+  asked = Question::kNone;
+  askedSteps = 0;
   loadRequest = false;
+  RefreshSlotSummaries();
   paused = false;
   prizeWon = 0;
   ForgetNews();
@@ -234,7 +236,7 @@ void Game::Tick() {
   }
   TellFarmNews();
   notices.Step();
-  if (quitAskedSteps > 0) --quitAskedSteps;
+  if (askedSteps > 0 && --askedSteps == 0) asked = Question::kNone;
   Revalue();
   shell.mouse.leftReleased = 0;
   // Time spent inside a tick is not game time: a slow tick must not cause
@@ -310,14 +312,35 @@ void Game::QuitMatch() {
   quitRequested = true;
 }
 
-void Game::AskToQuit() {
-  if (quitAskedSteps > 0) {
+bool Game::Confirmed(Question question, int32_t slot, const char* textKey) {
+  if (asked == question && askedSlot == slot && askedSteps > 0) {
+    asked = Question::kNone;
+    askedSteps = 0;
     notices.Clear();  // the question is answered
-    QuitMatch();
+    return true;
+  }
+  asked = question;
+  askedSlot = slot;
+  askedSteps = Notices::kLifetime;
+  notices.Post(TextTable::Get(textKey));
+  return false;
+}
+
+void Game::AskToQuit() {
+  if (asked != Question::kNone && asked != Question::kQuit && askedSteps > 0) {
+    asked = Question::kNone;
+    askedSteps = 0;
+    notices.Clear();
     return;
   }
-  quitAskedSteps = Notices::kLifetime;
-  notices.Post(TextTable::Get("QUIT_ASK="));
+  if (Confirmed(Question::kQuit, 0, "QUIT_ASK=")) QuitMatch();
+}
+
+void Game::AskToLoad(int32_t slot) {
+  if (Confirmed(Question::kLoad, slot, "LOAD_ASK=")) {
+    loadSlot = slot;
+    loadRequest = true;
+  }
 }
 
 void Game::TogglePause() {

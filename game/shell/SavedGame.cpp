@@ -1,8 +1,10 @@
-// Saving the match to "Nuvo.sav", asked for from the in-game menu, and
-// loading it, carried out by the play loop at the start of its next pass.
+// Saving the match into a slot ("Nuvo.sav" or a numbered one), asked for
+// from the in-game menu, and loading one, carried out by the play loop at
+// the start of its next pass.
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,15 +23,11 @@
 #include "game/farm/pathfind/PathFind.h"
 #include "game/shell/GameFiles.h"
 #include "game/shell/Game.h"
+#include "game/shell/SaveSlots.h"
 #include "game/shell/SavedMatch.h"
 #include "game/ui/ControlPanel.h"
-#include "platform/GameFolders.h"
 
 namespace {
-
-constexpr const char* kSaveName = "Nuvo.sav";
-// Written first and renamed over the saved game once whole.
-constexpr const char* kTemporaryName = "Nuvo.sav.tmp";
 
 // Moves the staged entities into a table, each with its pictures and sounds.
 template <class Entity, class Table>
@@ -43,31 +41,45 @@ void FillTable(std::vector<std::unique_ptr<Entity>>& staged, Table& table, uint3
 
 }  // namespace
 
-bool Game::SaveGame() {
+bool Game::SaveGame(int32_t slot) {
   if (!vehicle) return false;  // no match to save
-  const std::string failure = ReplaceGameFile(platform::WritableFile(kSaveName), platform::WritableFile(kTemporaryName),
-                                              WriteSavedMatch(*this, volumeSerial));
-  if (!failure.empty()) {
-    return ShowError(kErrorGeneral, "ERRORE DI I/O DURANTE IL SALVATAGGIO\n%s: %s", kSaveName, failure.c_str());
+  const std::string name = SaveSlots::NameOf(slot);
+  constexpr const char* kFailed = "ERRORE DI I/O DURANTE IL SALVATAGGIO\n%s: %s";
+  if (slot != SaveSlots::kQuick && !SaveSlots::MakeFolder()) {
+    return ShowError(kErrorGeneral, kFailed, name.c_str(), "la cartella non si pu\xf2 creare");
   }
-  saveExists = true;
+  // Written first beside the saved game and renamed over it once whole.
+  const std::filesystem::path target = SaveSlots::PathOf(slot);
+  std::filesystem::path temporary = target;
+  temporary += ".tmp";
+  const std::string failure = ReplaceGameFile(target, temporary, WriteSavedMatch(*this, volumeSerial));
+  if (!failure.empty()) return ShowError(kErrorGeneral, kFailed, name.c_str(), failure.c_str());
+  if (slot == SaveSlots::kQuick) saveExists = true;
+  RefreshSlotSummaries();
   ShowMessage(TextTable::Get("GAME_SAVED="));
   return true;
+}
+
+void Game::RefreshSlotSummaries() {
+  for (int32_t slot = 0; slot <= SaveSlots::kSlots; ++slot) {
+    slotSummaries[slot] = SaveSlots::ReadSummary(slot, volumeSerial);
+  }
 }
 
 void Game::LoadSavedGame() {
   if (paused) TogglePause();
   // The load command is offered only while a file exists: one gone since
   // is nothing to report.
-  const std::optional<std::vector<uint8_t>> bytes = ReadGameFile(platform::WritableFile(kSaveName));
+  const std::string name = SaveSlots::NameOf(loadSlot);
+  const std::optional<std::vector<uint8_t>> bytes = ReadGameFile(SaveSlots::PathOf(loadSlot));
   if (!bytes) {
-    if (errno != ENOENT) ShowError(kErrorFileNotFound, "%s: %s", kSaveName, std::strerror(errno));
+    if (errno != ENOENT) ShowError(kErrorFileNotFound, "%s: %s", name.c_str(), std::strerror(errno));
     return;
   }
   SavedMatch staged;
   const SaveFault fault = ParseSavedMatch(*bytes, volumeSerial, staged);
   if (fault != SaveFault::kNone) {
-    ShowError(kErrorFileInvalid, "%s\nLa partita in corso continua.", SaveFaultText(fault));
+    ShowError(kErrorFileInvalid, "%s\nLa partita in corso continua.", SaveFaultText(fault, name).c_str());
     return;
   }
   ReleaseMatch();

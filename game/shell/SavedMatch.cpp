@@ -72,22 +72,22 @@ SaveFault ParseItems(RecordReader& r, uint32_t count, ItemRegistry& items) {
 SavedMatch::SavedMatch() = default;
 SavedMatch::~SavedMatch() = default;
 
-const char* SaveFaultText(SaveFault fault) {
+std::string SaveFaultText(SaveFault fault, const std::string& fileName) {
   switch (fault) {
     case SaveFault::kNone:
       return "";
     case SaveFault::kNotASavedGame:
-      return "Nuvo.sav non \xe8 una partita salvata.";
+      return fileName + " non \xe8 una partita salvata.";
     case SaveFault::kOtherComputer:
-      return "Nuvo.sav \xe8 stato salvato su un altro computer.";
+      return fileName + " \xe8 stato salvato su un altro computer.";
     case SaveFault::kCutShort:
-      return "Nuvo.sav \xe8 incompleto.";
+      return fileName + " \xe8 incompleto.";
     case SaveFault::kTooLong:
-      return "Nuvo.sav \xe8 danneggiato: contiene dati in eccesso.";
+      return fileName + " \xe8 danneggiato: contiene dati in eccesso.";
     case SaveFault::kTooMany:
-      return "Nuvo.sav \xe8 danneggiato: contiene pi\xf9 elementi di quanti la fattoria ne possa avere.";
+      return fileName + " \xe8 danneggiato: contiene pi\xf9 elementi di quanti la fattoria ne possa avere.";
     case SaveFault::kDamaged:
-      return "Nuvo.sav \xe8 danneggiato.";
+      return fileName + " \xe8 danneggiato.";
   }
   return "";
 }
@@ -110,28 +110,38 @@ std::vector<uint8_t> WriteSavedMatch(const Game& match, uint32_t volumeSerial) {
   return out;
 }
 
-SaveFault ParseSavedMatch(std::span<const uint8_t> bytes, uint32_t volumeSerial, SavedMatch& staged) {
+SaveFault ParseSavedHead(std::span<const uint8_t> bytes, uint64_t fileSize, uint32_t volumeSerial, SavedHead& head) {
   using namespace SaveLayout;
   if (bytes.size() < kRects || !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
     return SaveFault::kNotASavedGame;
   }
   if (U32At(bytes, kSignatureSize) != volumeSerial) return SaveFault::kOtherComputer;
   if (bytes.size() < kRecords) return SaveFault::kCutShort;
+  head.clock.Read(bytes.subspan(kClock));
+  head.accounts.ReadAccounts(bytes.subspan(kAccounts));
+  head.items = U32At(bytes, kItemCount);
+  if (!CountsFit(head.items, head.accounts)) return SaveFault::kTooMany;
+  const uint64_t expected = ExpectedSize(head.items, head.accounts);
+  if (fileSize < expected) return SaveFault::kCutShort;
+  if (fileSize > expected) return SaveFault::kTooLong;
+  return SaveFault::kNone;
+}
 
+SaveFault ParseSavedMatch(std::span<const uint8_t> bytes, uint32_t volumeSerial, SavedMatch& staged) {
+  using namespace SaveLayout;
+  SavedHead head;
+  if (const SaveFault fault = ParseSavedHead(bytes, bytes.size(), volumeSerial, head); fault != SaveFault::kNone) {
+    return fault;
+  }
+  staged.clock = head.clock;
+  staged.accounts = head.accounts;
   RecordReader rects(bytes.subspan(kRects, kCells - kRects));
   for (ZoneRect& rect : staged.rects) rect.Read(rects);
   staged.cells = bytes.subspan(kCells, kClock - kCells);
-  staged.clock.Read(bytes.subspan(kClock));
-  staged.accounts.ReadAccounts(bytes.subspan(kAccounts));
-  const uint32_t items = U32At(bytes, kItemCount);
-  if (!CountsFit(items, staged.accounts)) return SaveFault::kTooMany;
-  const uint64_t expected = ExpectedSize(items, staged.accounts);
-  if (bytes.size() < expected) return SaveFault::kCutShort;
-  if (bytes.size() > expected) return SaveFault::kTooLong;
   if (!RectsValid(staged.rects)) return SaveFault::kDamaged;
 
   RecordReader r(bytes.subspan(kRecords));
-  if (const SaveFault fault = ParseItems(r, items, staged.items); fault != SaveFault::kNone) return fault;
+  if (const SaveFault fault = ParseItems(r, head.items, staged.items); fault != SaveFault::kNone) return fault;
   const FarmAccounts& a = staged.accounts;
   if (!ParseAll(r, a.cowCount, staged.cows) || !ParseAll(r, a.farmerCount, staged.farmers) ||
       !ParseAll(r, a.flowerCount, staged.flowers)) {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "game/accounts/Calendar.h"
@@ -48,8 +49,21 @@ enum class SaveFault {
   kDamaged,        // a record that no match could have written
 };
 
-// The player's text for a fault (Windows-1252).
-const char* SaveFaultText(SaveFault fault);
+// The player's text for a fault of the file named (Windows-1252).
+std::string SaveFaultText(SaveFault fault, const std::string& fileName);
+
+// What the fixed head of a saved game tells of the match, before any record
+// is read: its clock, its accounts and its item count.
+struct SavedHead {
+  Calendar clock;  // the eight saved fields; no text yet
+  FarmAccounts accounts;
+  uint32_t items = 0;
+};
+
+// Checks the signature, the volume serial, the head's length and that the
+// counts fit the tables and fileSize, and reads the head from the front of
+// bytes (at least the fixed sections, or the fault tells what is missing).
+SaveFault ParseSavedHead(std::span<const uint8_t> bytes, uint64_t fileSize, uint32_t volumeSerial, SavedHead& head);
 
 // A whole saved match, read and checked, waiting to replace the running one.
 struct SavedMatch {

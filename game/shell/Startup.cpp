@@ -89,7 +89,7 @@ bool InitGame() {
   backend.WarpPointer(298, 282);
   backend.ShowSystemCursor(false);
   shell.systemCursorShown = false;
-  game.saveExists = std::filesystem::exists(platform::WritableFile("Nuvo.sav"));
+  game.saveExists = std::filesystem::exists(SaveSlots::PathOf(SaveSlots::kQuick));
   return true;
 }
 

@@ -176,6 +176,12 @@ Button::Command CommandFor(const ButtonRow& row) {
     return [command](Button&) { game.placeCommand = command; };
   }
   if (row.menu == Menu::kQuality) return OpenProductionSheet;
+  if (row.id == B::kOptionsTab) {
+    return [](Button&) {
+      controlPanel.CloseAll();
+      controlPanel.ShowSlotList();
+    };
+  }
   switch (row.menu) {
     case Menu::kTab: return [](Button&) { controlPanel.CloseAll(); };
     case Menu::kTown: return [](Button&) { controlPanel.CloseSubmenus(); };
@@ -286,8 +292,8 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kResume: return [](Button&) { game.TogglePause(); };
     case B::kAudioOn:
     case B::kAudioOff: return [](Button&) { game.ToggleAudio(); };
-    case B::kSave: return [](Button&) { game.SaveGame(); };
-    case B::kLoad: return [](Button&) { game.loadRequest = true; };
+    case B::kSave: return [](Button&) { game.SaveGame(controlPanel.chosenSlot); };
+    case B::kLoad: return [](Button&) { game.AskToLoad(controlPanel.chosenSlot); };
     case B::kOrderGetFood: return FarmerOrder([](Farmer& f, Farm&) { return f.GetFood(); });
     case B::kOrderDropFood: return FarmerOrder([](Farmer& f, Farm&) { return f.DropFood(); });
     case B::kOrderGetStraw: return FarmerOrder([](Farmer& f, Farm&) { return f.GetStraw(); });

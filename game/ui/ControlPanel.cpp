@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 #include "game/accounts/Calendar.h"
 #include "game/data/GameParams.h"
@@ -33,6 +35,8 @@ constexpr int32_t kRowStep = 21;
 // A row's name is written right of its picture.
 constexpr int32_t kRowTextX = 24;
 constexpr int32_t kRowTextY = 5;
+// A slot's row has no picture on its left: its text takes the whole width.
+constexpr int32_t kSaveRowTextX = 5;
 constexpr TextColour kBlack{0, 0, 0};
 constexpr TextColour kSelectedGreen{0x50, 0xDC, 0x8C};
 // Milk below this is no stock worth grading.
@@ -103,6 +107,11 @@ void ControlPanel::Build() {
     farmerRows[slot] = std::make_unique<Button>(RowSpec("Fattore", "SELECT_FARMER="));
     farmerRows[slot]->command = [slot](Button&) { SelectFarmerInList(slot); };
   }
+  for (int32_t slot = 0; slot < kSaveRows; ++slot) {
+    saveRows[slot] = std::make_unique<Button>(RowSpec("Salvataggio", "SELECT_SLOT="));
+    saveRows[slot]->command = [this, slot](Button&) { chosenSlot = slot; };
+  }
+  chosenSlot = SaveSlots::kQuick;
   pointerCaptured = false;
   listOffset = 0;
 }
@@ -113,6 +122,7 @@ void ControlPanel::Free() {
     for (auto& row : rows) row.reset();
   }
   for (auto& row : farmerRows) row.reset();
+  for (auto& row : saveRows) row.reset();
   drawn.clear();
   pointerCaptured = false;
   listOffset = 0;
@@ -294,49 +304,86 @@ void ControlPanel::UpdateOptions() {
     ShowIf(B::kAudioOn, false);
   }
   Show(B::kSave, false, true);
-  ShowIf(B::kLoad, game.saveExists, false, game.saveExists);
+  const bool loadable = game.slotSummaries[chosenSlot].state == SaveSlots::Summary::State::kSaved;
+  ShowIf(B::kLoad, loadable, false, loadable);
   Show(B::kExit, false, true);
+  UpdateSaveList();
 }
 
-int32_t ControlPanel::ListCount(bool cows) { return static_cast<int32_t>(cows ? game.cowCount : game.farmerCount); }
+// Each row names its slot, the match's month and year and the farm's value;
+// its tool-tip adds the hour. The chosen row stays pressed.
+void ControlPanel::UpdateSaveList() {
+  LayoutList(List::kSaves);
+  for (int32_t i = 0; i < kListRows && listOffset + i < kSaveRows; ++i) {
+    const int32_t slot = listOffset + i;
+    Button& row = *saveRows[slot];
+    const SaveSlots::Summary& summary = game.slotSummaries[slot];
+    row.tooltip = std::u16string(TextTable::Get("SELECT_SLOT=")) + u" - " + SaveSlots::DateText(summary);
+    if (summary.state == SaveSlots::Summary::State::kSaved) row.tooltip += u" - " + SaveSlots::ValueText(summary);
+    row.latched = slot == chosenSlot;
+    row.Update(false, true);
+  }
+  Show(B::kListUp, false, true);
+  Show(B::kListDown, false, true);
+}
+
+int32_t ControlPanel::ListCount(List list) {
+  switch (list) {
+    case List::kCows: return static_cast<int32_t>(game.cowCount);
+    case List::kFarmers: return static_cast<int32_t>(game.farmerCount);
+    case List::kSaves: break;
+  }
+  return kSaveRows;
+}
 
 const Creature* ControlPanel::ListEntry(bool cows, int32_t slot) {
   if (cows) return game.herd[static_cast<uint32_t>(slot)];
   return game.farmers[static_cast<uint32_t>(slot)];
 }
 
-std::vector<Button*> ControlPanel::SlotRows(bool cows, int32_t slot) const {
-  if (cows) return {cowRows[slot][0].get(), cowRows[slot][1].get()};
-  return {farmerRows[slot].get()};
+std::vector<Button*> ControlPanel::RowsOf(List list, int32_t entry) const {
+  switch (list) {
+    case List::kCows: return {cowRows[entry][0].get(), cowRows[entry][1].get()};
+    case List::kFarmers: return {farmerRows[entry].get()};
+    case List::kSaves: break;
+  }
+  return {saveRows[entry].get()};
 }
 
-void ControlPanel::LayoutList(bool cows) {
-  const int32_t count = ListCount(cows);
+ControlPanel::List ControlPanel::OpenList() const {
+  if (Latched(B::kOptionsTab)) return List::kSaves;
+  return Latched(B::kCows) ? List::kCows : List::kFarmers;
+}
+
+void ControlPanel::LayoutList(List list) {
+  const int32_t count = ListCount(list);
   listOffset = std::max(0, std::min(listOffset, count - kListRows));
-  for (int32_t slot = 0; slot < (cows ? kCowSlots : kFarmerSlots); ++slot) {
-    for (Button* row : SlotRows(cows, slot)) row->shown = false;
+  const int32_t capacity = list == List::kCows ? kCowSlots : list == List::kFarmers ? kFarmerSlots : kSaveRows;
+  for (int32_t entry = 0; entry < capacity; ++entry) {
+    for (Button* row : RowsOf(list, entry)) row->shown = false;
   }
   for (int32_t i = 0; i < kListRows && listOffset + i < count; ++i) {
-    for (Button* row : SlotRows(cows, listOffset + i)) row->MoveTo(kRowX, kFirstRowY + kRowStep * i);
+    for (Button* row : RowsOf(list, listOffset + i)) row->MoveTo(kRowX, kFirstRowY + kRowStep * i);
   }
   Get(B::kListUp)->available = listOffset > 0;
   Get(B::kListDown)->available = listOffset < count - kListRows;
 }
 
-void ControlPanel::LayoutCowList() { LayoutList(true); }
+void ControlPanel::LayoutCowList() { LayoutList(List::kCows); }
 
-void ControlPanel::LayoutFarmerList() { LayoutList(false); }
+void ControlPanel::LayoutFarmerList() { LayoutList(List::kFarmers); }
 
 // The rows follow the list as it changes: laid out anew every frame, each
 // latched while its cow or farmer is the selected one. A cow's row shows
 // her mood.
 void ControlPanel::UpdateList(bool cows) {
-  LayoutList(cows);
-  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(cows); ++i) {
+  const List list = cows ? List::kCows : List::kFarmers;
+  LayoutList(list);
+  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(list); ++i) {
     const int32_t slot = listOffset + i;
     const Creature* entry = ListEntry(cows, slot);
     const bool angry = cows && std::string_view(static_cast<const Cow*>(entry)->HerdListPicture()) != "MuccaFelice";
-    Button& row = *SlotRows(cows, slot)[angry ? 1 : 0];
+    Button& row = *RowsOf(list, slot)[angry ? 1 : 0];
     row.latched = entry->sprite.selected != 0;
     row.Update(false, false);
   }
@@ -345,11 +392,11 @@ void ControlPanel::UpdateList(bool cows) {
 }
 
 void ControlPanel::ScrollList(int32_t by) {
-  const bool cows = Latched(B::kCows);
+  const List list = OpenList();
   if (by < 0 && listOffset <= 0) return;
-  if (by > 0 && listOffset + kListRows >= ListCount(cows)) return;
+  if (by > 0 && listOffset + kListRows >= ListCount(list)) return;
   listOffset += by;
-  LayoutList(cows);
+  LayoutList(list);
 }
 
 void ControlPanel::UpdateSelectedFarmer() {
@@ -421,6 +468,12 @@ void ControlPanel::CloseAll() {
 void ControlPanel::OpenOptions() {
   CloseAll();
   if (Button* options = Get(B::kOptionsTab)) options->latched = true;
+  ShowSlotList();
+}
+
+void ControlPanel::ShowSlotList() {
+  listOffset = 0;
+  game.RefreshSlotSummaries();
 }
 
 void ControlPanel::Draw() {
@@ -434,6 +487,7 @@ void ControlPanel::Draw() {
 }
 
 void ControlPanel::DrawTexts() {
+  if (Latched(B::kOptionsTab)) DrawSaveList();
   if (!Latched(B::kFarmTab)) return;
   if (Latched(B::kCows) || Latched(B::kFarmers)) {
     DrawListNames(Latched(B::kCows));
@@ -450,10 +504,35 @@ void ControlPanel::DrawTexts() {
 }
 
 void ControlPanel::DrawListNames(bool cows) const {
-  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(cows); ++i) {
+  const List list = cows ? List::kCows : List::kFarmers;
+  for (int32_t i = 0; i < kListRows && listOffset + i < ListCount(list); ++i) {
     const Creature* creature = ListEntry(cows, listOffset + i);
-    const Button& row = *SlotRows(cows, listOffset + i)[0];
+    const Button& row = *RowsOf(list, listOffset + i)[0];
     DrawText(row.x + kRowTextX, row.y + kRowTextY, creature->displayName.data(),
              creature->sprite.selected ? kSelectedGreen : kBlack);
+  }
+}
+
+// "Rapido" names "Nuvo.sav"; the month is its name's first three letters
+// and the value is in whole euros, so that the row holds them.
+std::u16string ControlPanel::SaveRowText(int32_t slot) {
+  const SaveSlots::Summary& summary = game.slotSummaries[slot];
+  std::u16string text = slot == SaveSlots::kQuick ? std::u16string(TextTable::Get("SLOT_QUICK="))
+                                                  : Widen(std::to_string(slot).c_str());
+  text += u' ';
+  if (summary.state != SaveSlots::Summary::State::kSaved) return text + SaveSlots::DateText(summary);
+  text += std::u16string(TextTable::Get("MONTHNAMES(%i)=", static_cast<int>(summary.clock.month))).substr(0, 3);
+  text += u" " + Widen(std::to_string(summary.clock.year).c_str());
+  char value[32];
+  std::snprintf(value, sizeof value, " %.0f", double{summary.farmValue});
+  return text + Widen(value);
+}
+
+void ControlPanel::DrawSaveList() const {
+  for (int32_t i = 0; i < kListRows && listOffset + i < kSaveRows; ++i) {
+    const int32_t slot = listOffset + i;
+    const Button& row = *saveRows[slot];
+    DrawText(row.x + kSaveRowTextX, row.y + kRowTextY, SaveRowText(slot),
+             slot == chosenSlot ? kSelectedGreen : kBlack);
   }
 }

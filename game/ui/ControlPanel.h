@@ -8,8 +8,10 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "game/shell/SaveSlots.h"
 #include "game/ui/Button.h"
 #include "game/ui/ButtonTable.h"
 
@@ -21,6 +23,8 @@ class ControlPanel {
   static constexpr int32_t kListRows = 5;
   static constexpr int32_t kCowSlots = 60;
   static constexpr int32_t kFarmerSlots = 10;
+  // The options' list of saved-game slots: "Nuvo.sav", then 1 to 10.
+  static constexpr int32_t kSaveRows = SaveSlots::kSlots + 1;
 
   // Creates the named buttons in table order, then the list rows. The
   // window buttons are made only for a true-colour display.
@@ -42,8 +46,11 @@ class ControlPanel {
   void CloseItems();
   void CloseSubmenus();
   void CloseAll();
-  // Every menu closes and the options tab opens.
+  // Every menu closes and the options tab opens, its slot list from the
+  // top and read afresh.
   void OpenOptions();
+  // The options tab was opened: its slot list from the top, read afresh.
+  void ShowSlotList();
 
   // Rows listOffset .. listOffset + 4 of the list, the offset kept within
   // the list; the scroll buttons usable where there is more.
@@ -51,6 +58,10 @@ class ControlPanel {
   void LayoutFarmerList();
   // One row up (by -1) or down (by 1) in the open list, while there is more.
   void ScrollList(int32_t by);
+
+  // The text of slot n's row in the options' list: its name, then the
+  // match's month, year and farm value, or why there is none.
+  static std::u16string SaveRowText(int32_t slot);
 
   Button* Get(ButtonId id) const { return named[static_cast<size_t>(id)].get(); }
   bool Latched(ButtonId id) const;
@@ -64,6 +75,10 @@ class ControlPanel {
   // By herd slot: the happy and the angry row; by farmer slot: one row.
   std::array<std::array<std::unique_ptr<Button>, 2>, kCowSlots> cowRows;
   std::array<std::unique_ptr<Button>, kFarmerSlots> farmerRows;
+  // By save slot: one row; the chosen one is where the options' save and
+  // load buttons save and load.
+  std::array<std::unique_ptr<Button>, kSaveRows> saveRows;
+  int32_t chosenSlot = SaveSlots::kQuick;
   // The buttons the last frame showed, in drawing order.
   std::vector<const Button*> drawn;
 
@@ -82,14 +97,19 @@ class ControlPanel {
   void UpdateMarket();
   void UpdateEmployment();
   void UpdateOptions();
-  // The herd list (cows) or the farmer list: its length, the creature in a
-  // slot, and the slot's row buttons.
-  static int32_t ListCount(bool cows);
+  // The herd list, the farmer list or the options' slot list: its length
+  // and the row buttons of an entry; the one the open menu shows.
+  enum class List { kCows, kFarmers, kSaves };
+  static int32_t ListCount(List list);
+  std::vector<Button*> RowsOf(List list, int32_t entry) const;
+  List OpenList() const;
+  void LayoutList(List list);
+  // The creature in a slot of the herd or farmer list.
   static const Creature* ListEntry(bool cows, int32_t slot);
-  std::vector<Button*> SlotRows(bool cows, int32_t slot) const;
-  void LayoutList(bool cows);
   void UpdateList(bool cows);
   void DrawListNames(bool cows) const;
+  void UpdateSaveList();
+  void DrawSaveList() const;
   void UpdateSelectedFarmer();
   void UpdateMenu(Menu menu);
   void Release(Menu menu);

@@ -133,8 +133,15 @@ through_title_to() {
   shot title
   xdotool key --window "$window" Escape
   wait_until "the menu" shows 240x176+280+180 menu
+  region 240x176+280+180 menu-shown
   shot menu
   click_at "$1" "$2"
+  # A second point is a button of the screen the first one opened (the load
+  # screen's "Partita rapida"), pressed once that screen shows.
+  if [ $# -ge 4 ]; then
+    wait_until "the screen after the menu" differs 240x176+280+180 menu-shown
+    click_at "$3" "$4"
+  fi
   wait_until "the play screen" shows 190x36+605+110 play
 }
 
@@ -158,7 +165,7 @@ quit
 
 # --- Started again, the saved match loaded from the menu.
 start_game
-through_title_to 400 268 # "Carica partita"
+through_title_to 400 268 520 552 # "Carica partita", then "Partita rapida"
 wait_until "the loaded match's cash" shows "$kCash" saved
 shot loaded
 # What the loaded match holds, saved again: the bought cow is in the herd.

@@ -30,7 +30,7 @@ constexpr const char* kButtonFolders[] = {
     "Mucche", "Aiutanti", "Direzione", "Bilanci", "FattoreMunge", "FattoreMungeAuto", "FattorePulisce",
     "FattorePrendeFieno", "FattorePrendePaglia", "FattorePortaStalla", "FattorePortaPascolo", "BilancioBovini",
     "BilancioAiutanti", "BilancioAttrezzature", "BilancioProduzione", "BilancioGenerale", "MuccaFelice",
-    "MuccaArrabbiata", "Fattore", "ListaSu", "ListaGiu",
+    "MuccaArrabbiata", "Fattore", "Salvataggio", "ListaSu", "ListaGiu",
     // the selected farmer's orders and skills
     "FattoreMuove", "FattoreScaricaFieno", "FattoreScaricaLatte", "FattoreScaricaPaglia", "FattorePrendeMucca",
     "FattoreLasciaMucca", "SkillTrasporto", "SkillMungitura", "SkillPulizia", "SkillAffinita", "FattorePromozione",

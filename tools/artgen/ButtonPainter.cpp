@@ -102,13 +102,15 @@ void PaintListRow(Canvas& canvas, const ButtonDesign& d, const StateLook& look, 
   Face(cr, d.width, d.height, 3, look, false);
   const int icon = d.height - 4;
   Picto(canvas, d.pictogram, 3 + look.shift, 2 + look.shift, icon, look);
-  // The game writes the name from x + 24; a latched (pressed) row shows it
-  // in green, so its field is dark there and light otherwise.
+  // The game writes the name from x + 24 (from x + 5 on a row without a
+  // pictogram); a latched (pressed) row shows it in green, so its field is
+  // dark there and light otherwise.
+  const double fieldX = d.pictogram.main == Glyph::kNone ? 2.5 : 21.5;
   const Colour field = state == ButtonState::kPressed    ? Rgb(74, 54, 34)
                        : state == ButtonState::kSelected ? Rgb(255, 252, 226)
                        : state == ButtonState::kDisabled ? Rgb(214, 212, 206)
                                                          : Rgb(252, 246, 228);
-  RoundedRect(cr, 21.5, 2.5, d.width - 24, d.height - 5, 2);
+  RoundedRect(cr, fieldX, 2.5, d.width - fieldX - 2.5, d.height - 5, 2);
   SetColour(cr, field);
   cairo_fill_preserve(cr);
   SetColour(cr, Shade(look.rim, 0.2));

@@ -261,27 +261,18 @@ AnimationSpec FrontEndButton(const frontend::ButtonName& button) {
   return animation;
 }
 
-// The icon of a used saved-game slot: a small picture of the farm, opaque
-// because the game copies it onto the screen without a colour key.
+// The icon of a used saved-game slot: a dark board for the three green
+// lines the game writes on it (month and year, hour, farm value), opaque
+// because the game copies it onto the screen without a colour key. The
+// slot's number stays visible to its right.
 AnimationSpec SlotIcon() {
   constexpr int kIconW = 124, kIconH = frontend::kSlotHeight;
   Canvas c(kIconW, kIconH);
   cairo_t* cr = c.Cr();
   cairo_rectangle(cr, 0, 0, kIconW, kIconH);
-  FillLinear(cr, 0, 0, 0, kIconH * 0.6, Rgb(140, 191, 235), Rgb(217, 235, 242));
-  cairo_new_path(cr);
-  cairo_rectangle(cr, 0, 42, kIconW, kIconH - 42);
-  SetColour(cr, Rgb(104, 164, 64));
+  SetColour(cr, Rgb(236, 226, 204));
   cairo_fill(cr);
-  Barn(cr, 14, 14, 0.3);
-  SetColour(cr, Rgb(60, 40, 24));
-  SetFont(cr, 12);
-  TextCentred(cr, "Partita", 88, 22);
-  TextCentred(cr, "salvata", 88, 37);
-  cairo_rectangle(cr, 0.5, 0.5, kIconW - 1, kIconH - 1);
-  SetColour(cr, kInkBrown);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  Blackboard(cr, 2.5, 2.5, kIconW - 5, kIconH - 5);
   Image image = c.ToImage();
   for (Rgba& p : image.pixels) p = {p.r, p.g, p.b, 255};
   return AnimationSpec{"Intro\\LoadSave", "ICONA_", {{image, 0, 0}}, 10};

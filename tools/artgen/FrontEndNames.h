@@ -59,14 +59,17 @@ struct ButtonName {
 
 // Main menu buttons go at x 280, y 180 + 64 i (i = 0..3). On "Comandi",
 // "Tastiera" and "Joystick" go at (280, 220) and (280, 300); "Indietro" goes
-// at (320, 530).
+// at (320, 530), or at (269, 530) on "Carica", beside "Rapida" at (442, 530).
 //
 // "Carica" and "Salva" show ten slots at x 269 (slots 1-5) and 442 (6-10),
 // y 143 + 75 (n - 1) for the n-th slot of a column, where the game draws the
 // saved-game icon "Intro\LoadSave" when that slot is used. A "Slot" button
 // (a frame, empty inside) sits on each. On "Carica" the first button of the
 // screen must be another one ("Indietro"), followed by the ten slots in
-// order: the game disables the second to eleventh buttons whose slot is empty.
+// order: the game disables the second to eleventh buttons whose slot is empty,
+// and the twelfth ("Rapida", beside "Indietro" under the slots) while
+// "Nuvo.sav" holds no saved game. The icon is a dark board on which the game
+// writes the slot's month and year, hour and farm value in three green lines.
 inline constexpr ButtonName kButtons[] = {
     {"NuovaPartita", "Nuova partita", 240, 48},
     {"CaricaPartita", "Carica partita", 240, 48},
@@ -76,6 +79,7 @@ inline constexpr ButtonName kButtons[] = {
     {"Tastiera", "Tastiera", 240, 48},
     {"Joystick", "Joystick", 240, 48},
     {"Indietro", "Indietro", 160, 44},
+    {"Rapida", "Partita rapida", 164, 44},
     {"Slot", "", 164, 68},
 };
 

@@ -67,8 +67,15 @@ Image FrontEndLoad(const MockupSource& source) {
     const bool used = i == 0 || i == 1 || i == 5;
     if (used) s.Animation("Intro\\LoadSave", 0, x, y);
     s.Animation("Intro\\Slot", used ? (i == 1 ? 0 : 2) : 3, x, y);
+    if (used) {
+      for (int line = 0; line < 3; ++line) {
+        const char* lines[] = {"Marzo 2003", "07:00", "19920.00"};
+        s.Text(lines[line], x + 6, y + 5 + 20 * line, false, Rgb(0, 255, 0));
+      }
+    }
   }
-  s.Animation("Intro\\Indietro", 2, 320, 530);
+  s.Animation("Intro\\Indietro", 2, 269, 530);
+  s.Animation("Intro\\Rapida", 2, 442, 530);
   return s.Take();
 }
 

@@ -124,6 +124,8 @@ constexpr ButtonDesign kPlayButtons[] = {
     {"MuccaFelice", 155, 19, S::kListRow, {G::kCowHappy}, ""},
     {"MuccaArrabbiata", 155, 19, S::kListRow, {G::kCowAngry}, ""},
     {"Fattore", 155, 19, S::kListRow, {G::kFarmer}, ""},
+    // a saved-game slot's row: no pictogram, its whole width is for the text
+    {"Salvataggio", 155, 19, S::kListRow, {G::kNone}, ""},
     {"ListaSu", 20, 19, S::kPlain, {G::kArrowUp}, ""},
     {"ListaGiu", 20, 19, S::kPlain, {G::kArrowDown}, ""},
     // the selected farmer's other orders

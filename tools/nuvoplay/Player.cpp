@@ -225,9 +225,10 @@ class ScenarioDriver {
         break;
       case Kind::Save:
         // The game tells a failed save and plays on; so does the scenario.
-        if (!game.SaveGame()) Report("the match was not saved (the reason is above)");
+        if (!game.SaveGame(static_cast<int32_t>(step.count))) Report("the match was not saved (the reason is above)");
         break;
       case Kind::Load:
+        game.loadSlot = static_cast<int32_t>(step.count);
         game.loadRequest = true;
         return false;  // the loop serves it before the next step
       case Kind::FrontEnd:

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <tuple>
 
+#include "game/shell/SaveSlots.h"
+
 namespace {
 
 using platform::Message;
@@ -166,6 +168,11 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
     step.kind = Kind::Promote;
     return ParseNumber(words[1], step.count);
   }
+  if ((command == "save" || command == "load") && words.size() <= 2) {
+    step.kind = command == "save" ? Kind::Save : Kind::Load;
+    step.count = 0;
+    return words.size() == 1 || (ParseNumber(words[1], step.count) && step.count <= SaveSlots::kSlots);
+  }
   if (command == "place" && words.size() == 2) {
     step.kind = Kind::Place;
     return ParseNumber(words[1], step.count) && step.count >= 1 && step.count <= 20;
@@ -173,7 +180,7 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
   const struct {
     const char* word;
     Kind kind;
-  } plain[] = {{"credits", Kind::Credits}, {"save", Kind::Save}, {"load", Kind::Load}, {"frontend", Kind::FrontEnd}};
+  } plain[] = {{"credits", Kind::Credits}, {"frontend", Kind::FrontEnd}};
   for (const auto& p : plain) {
     if (command == p.word && words.size() == 1) {
       step.kind = p.kind;
@@ -228,9 +235,11 @@ const char* const kScenarioHelp =
     "                        building or piece of equipment, 16 Bruna, 17 Jersey, 18 Frisona, 19 bull,\n"
     "                        20 a hired farmer: its preview follows the pointer until the click drops it\n"
     "  credits               starts the credits rolling up the side panel, as their button does\n"
-    "  save                  saves the match to Nuvo.sav in the game's folder, as the options menu does;\n"
+    "  save [N]              saves the match to Nuvo.sav (or slot N, 1 .. 10: SavedGames/N.sav) in the\n"
+    "                        game's folder, as the options menu does;\n"
     "                        a failed save is told and the steps go on (the run then ends with status 1)\n"
-    "  load                  loads Nuvo.sav at the next pass of the game's loop, as the options menu asks\n"
+    "  load [N]              loads Nuvo.sav (or slot N) at the next pass of the game's loop, as the\n"
+    "                        options menu does once its question is answered\n"
     "  cash N                sets the farm's cash to N (a scenario's starting point)\n"
     "  date YYYY-MM [HH:MM]  sets the game clock to that moment (07:00 unless given)\n"
     "  manure N              the fertilizer depot holds N units of manure (a scenario's starting point)\n"

@@ -43,8 +43,8 @@ struct ScenarioStep {
     Cash,        // amount: the farm's cash from now on, to set up a scenario
     SetDate,     // until: the clock set to that moment, to set up a scenario
     Credits,     // the credits start rolling, as their button starts them
-    Save,        // the match saved to "Nuvo.sav", as the options menu saves it
-    Load,        // "Nuvo.sav" loaded at the loop's next pass, as the options menu asks
+    Save,        // count (slot, 0 "Nuvo.sav"): the match saved there, as the options menu saves it
+    Load,        // count (slot): loaded at the loop's next pass, once the options menu's question is answered
     FrontEnd,    // the steps that follow play the front end instead of pressing Esc through it
     Manure,      // amount: what the fertilizer depot holds from now on
     Ill,         // count (cow), key (disease), cellX (months ill): the cow falls ill

@@ -125,6 +125,16 @@ std::u16string NoticeLines() {
   return lines;
 }
 
+// The rows of the options' slot list, "Nuvo.sav" first, one a line.
+std::u16string SlotLines() {
+  std::u16string lines;
+  for (int32_t slot = 0; slot < ControlPanel::kSaveRows; ++slot) {
+    if (slot > 0) lines += u'\n';
+    lines += ControlPanel::SaveRowText(slot);
+  }
+  return lines;
+}
+
 // The clock's line at the top of the panel; the buttons the last frame
 // showed, each as its folder, its picture (E enabled, D disabled, S under the
 // pointer, P pressed) and + while latched; the open list's first row;
@@ -141,7 +151,7 @@ std::string InterfaceLine() {
          "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) +
          ",\"message\":" + flag(game.messageShown) + ",\"credits\":" + flag(game.creditsRunning != 0) +
          ",\"newDayOffered\":" + flag(game.newDayOffered) + ",\"messageText\":" + JsonText(game.messageText) +
-         ",\"notices\":" + JsonText(NoticeLines());
+         ",\"notices\":" + JsonText(NoticeLines()) + ",\"slots\":" + JsonText(SlotLines());
 }
 
 // The stocks the town's shops fill or empty (each medicine as what all

@@ -11,10 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include "game/data/TextTable.h"
+#include "game/engine/BMPSurf.h"
+#include "game/shell/FrontEndSlots.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
+#include "game/shell/tests/SlotFiles.h"
 #include "game/engine/Sound.h"
 #include "tests/kit/AnimationFiles.h"
+#include "tests/kit/Utf16Bytes.h"
 #include "tests/kit/WavBytes.h"
 
 namespace {
@@ -166,17 +171,74 @@ TEST_F(FrontEndTest, JumpsLandOnLabelLinesButEscOnlyOnScreens) {
   EXPECT_EQ(errors.reports[0].text, "Label not found 7");
 }
 
-TEST_F(FrontEndTest, ALoadScreenDisablesTheSlotsWithoutAFileAndSaveWritesOne) {
+TEST_F(FrontEndTest, SaveWritesAMarkerOnlyIntoAnEmptySlot) {
   folder.Write("SavedGames", "in the way");
   EXPECT_EQ(Play("SAVE=2\r\nEND=1\r\n"), 1);
   EXPECT_EQ(ReadWholeFile(folder / "SavedGames/2.sav"), "SAVE") << "the file in the way made room for the folder";
+  const std::string saved = SlotHeadFile({});
+  folder.Write("SavedGames/3.sav", saved);
+  EXPECT_EQ(Play("SAVE=3\r\nEND=1\r\n"), 1);
+  EXPECT_EQ(ReadWholeFile(folder / "SavedGames/3.sav"), saved) << "a saved game is never written over";
+}
 
+TEST_F(FrontEndTest, ALoadScreenOffersTheSavedSlotsOnlyAndLoadChoosesOne) {
+  game.volumeSerial = 77;
+  folder.Write("SavedGames/2.sav", SlotHeadFile({.serial = 77}));
+  folder.Write("SavedGames/3.sav", "SAVE");  // a marker, no saved game
   const std::string load =
       "SCREEN='S',1\r\nLOADSCREEN=\r\nBUTTON=10,10,'B',''=2\r\nBUTTON=100,10,'B',''=3\r\n"
-      "BUTTON=200,10,'B',''=4\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\n"
-      "SCREEN='T',2\r\nEND=20\r\nSCREEN='U',3\r\nEND=30\r\nLABEL=SLOT2,4\r\nLOAD=2\r\nEND=40\r\n";
-  EXPECT_EQ(Play(load, Then(Click(110, 15), Click(210, 15))), 40) << "slot 1 is empty, slot 2 is not";
+      "BUTTON=200,10,'B',''=4\r\nBUTTON=300,10,'B',''=5\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\n"
+      "SCREEN='T',2\r\nEND=20\r\nSCREEN='U',3\r\nEND=30\r\nLABEL=SLOT2,4\r\nLOAD=2\r\nEND=40\r\n"
+      "LABEL=SLOT3,5\r\nLOAD=3\r\nEND=50\r\n";
+  EXPECT_EQ(Play(load, Then(Then(Click(110, 15), Click(310, 15)), Click(210, 15))), 40)
+      << "slot 1 is empty and slot 3 damaged: only slot 2's button answers";
+  EXPECT_TRUE(game.loadAtMatchStart) << "the match that follows loads slot 2";
+  EXPECT_EQ(game.loadSlot, 2);
+  game.loadAtMatchStart = false;
   EXPECT_EQ(Play(load, {Key(vk::kDown), Key(vk::kDown), Key(vk::kReturn)}), 40) << "the keys pass slot 1 by";
+  game.loadSlot = 0;
+  EXPECT_EQ(Play("LOAD=3\r\nEND=1\r\n"), 1);
+  EXPECT_FALSE(game.loadAtMatchStart) << "a damaged slot chooses nothing";
+  EXPECT_EQ(game.loadSlot, 0);
+}
+
+TEST_F(FrontEndTest, TheLoadScreensTwelfthButtonStandsForTheQuickSave) {
+  game.volumeSerial = 77;
+  std::string script = "SCREEN='S',1\r\nLOADSCREEN=\r\nBUTTON=10,10,'B',''=2\r\n";
+  for (int slot = 1; slot <= 10; ++slot) script += "BUTTON=10,100,'B',''=2\r\n";  // out of the way
+  script += "BUTTON=300,10,'B',''=3\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\n"
+            "SCREEN='T',2\r\nEND=20\r\nSCREEN='U',3\r\nEND=30\r\n";
+  EXPECT_EQ(Play(script, Then(Click(310, 15), Click(15, 15))), 20) << "no Nuvo.sav: the button is disabled";
+  folder.Write("Nuvo.sav", SlotHeadFile({.serial = 77}));
+  EXPECT_EQ(Play(script, Click(310, 15)), 30);
+}
+
+TEST_F(FrontEndTest, TheLoadScreenTellsEachUsedSlotsDateHourAndFarmValue) {
+  TextTable::Parse(Utf16File(u"MONTHNAMES(3)=Marzo\r\nSLOT_DAMAGED=Danneggiato\r\n"));
+  game.volumeSerial = 77;
+  folder.Write("SavedGames/2.sav",
+               SlotHeadFile({.serial = 77, .month = 3, .year = 2004, .hours = 14, .minutes = 30, .cash = 1500.0f,
+                             .goods = 250.5f}));
+  folder.Write("SavedGames/7.sav", "SAVE");
+  folder.Write("SavedGames/9.sav", SlotHeadFile({.serial = 78}));  // another computer's
+  BMPSurf background;
+  background.Allocate(800, 600);
+  const std::vector<FrontEndSlots::SlotLine> lines = FrontEndSlots::DrawSlotIcons(background);
+  const struct {
+    int32_t slot, line;
+    const char* text;
+  } expected[] = {
+      {2, 0, "Marzo 2004"}, {2, 1, "14:30"}, {2, 2, "1750.50"}, {7, 1, "Danneggiato"}, {9, 1, "Danneggiato"},
+  };
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].text, expected[i].text);
+    EXPECT_EQ(lines[i].x, FrontEndSlots::IconX(expected[i].slot) + 6) << expected[i].text;
+    EXPECT_EQ(lines[i].y, FrontEndSlots::IconY(expected[i].slot) + 5 + 20 * expected[i].line) << expected[i].text;
+  }
+  EXPECT_EQ(FrontEndSlots::IconX(6), 442);
+  EXPECT_EQ(FrontEndSlots::IconY(5), 443);
+  TextTable::Reset();
 }
 
 // Whether the loaded sound whose path holds name is playing.
@@ -212,8 +274,10 @@ TEST_F(FrontEndTest, TheSavedGameIsChosenOnlyWhenThereIsOne) {
   EXPECT_EQ(Play(script), 2) << "no saved game: on to the label";
   EXPECT_FALSE(game.loadAtMatchStart);
   game.saveExists = true;
+  game.loadSlot = 4;
   EXPECT_EQ(Play(script), 1);
   EXPECT_TRUE(game.loadAtMatchStart) << "the match that follows loads it";
+  EXPECT_EQ(game.loadSlot, 0) << "Nuvo.sav";
 }
 
 TEST_F(FrontEndTest, ADamagedScriptIsReportedAndEndsTheFrontEnd) {

@@ -16,9 +16,11 @@
 #include "game/farm/Flower.h"
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
+#include "game/accounts/Calendar.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
 #include "game/shell/GameState.h"
+#include "game/shell/SaveSlots.h"
 #include "game/shell/SavedMatch.h"
 #include "game/shell/tests/MatchFiles.h"
 #include "game/shell/tests/SzddTestFiles.h"
@@ -49,6 +51,12 @@ bool PermissionsIgnored() {
 
 void PutU32(Bytes& bytes, size_t at, uint32_t value) {
   for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+}
+
+// The file with one 32-bit field replaced.
+Bytes Changed(Bytes bytes, size_t at, uint32_t value) {
+  PutU32(bytes, at, value);
+  return bytes;
 }
 
 class SavedGameTest : public testing::Test {
@@ -173,11 +181,7 @@ TEST_F(SavedGameTest, ADamagedForeignOrOtherComputersFileIsRefusedAndTheMatchSta
   ASSERT_EQ(vehicleAt + Vehicle::kRecordSize, good.size());
   const size_t creatureBlocks = Creature::kBlockASize + Creature::kBlockBSize;
 
-  const auto changed = [&](size_t at, uint32_t value) {
-    Bytes bytes = good;
-    PutU32(bytes, at, value);
-    return bytes;
-  };
+  const auto changed = [&](size_t at, uint32_t value) { return Changed(good, at, value); };
   const auto cut = [&](size_t size) { return Bytes(good.begin(), good.begin() + static_cast<long>(size)); };
   Bytes longer = good;
   longer.push_back(0);
@@ -282,6 +286,136 @@ TEST_F(SavedGameTest, ASaveThatFailsIsReportedAndKeepsTheLastGoodFile) {
     EXPECT_EQ(ReadFileBytes(kSave), old) << c.what;
     EXPECT_FALSE(fs::is_symlink("Nuvo.sav.tmp")) << c.what << ": the half-written file is left behind";
   }
+}
+
+// The numbered slots hold matches of their own in the format of "Nuvo.sav";
+// each slot's head tells its moment and value, and a load takes the slot
+// asked for.
+TEST_F(SavedGameTest, EachSlotKeepsItsOwnMatchBesideTheQuickSave) {
+  BuyItems();
+  game.cash = 1000.0f;
+  ASSERT_TRUE(game.SaveGame(1));
+  game.cash = 2000.0f;
+  calendar.month = 7;
+  calendar.hours = 15;
+  calendar.minutes = 20;
+  ASSERT_TRUE(game.SaveGame(10));
+  EXPECT_EQ(ReadFileBytes("SavedGames/10.sav"), Saved()) << "a slot's file is the quick save's format";
+  EXPECT_FALSE(fs::exists("SavedGames/10.sav.tmp"));
+
+  using State = SaveSlots::Summary::State;
+  const auto& summaries = game.slotSummaries;
+  EXPECT_EQ(summaries[2].state, State::kEmpty);
+  ASSERT_EQ(summaries[1].state, State::kSaved);
+  ASSERT_EQ(summaries[10].state, State::kSaved);
+  EXPECT_EQ(summaries[1].farmValue, 1000.0f + game.goodsValue);
+  EXPECT_EQ(summaries[10].farmValue, 2000.0f + game.goodsValue);
+  EXPECT_EQ(summaries[10].clock.month, 7u);
+  EXPECT_EQ(summaries[10].clock.HourText(), u"15:20");
+
+  game.loadSlot = 1;
+  game.LoadSavedGame();
+  EXPECT_EQ(game.cash, 1000.0f);
+  EXPECT_EQ(world.ItemCount(), 3);
+  game.loadSlot = 10;
+  game.LoadSavedGame();
+  EXPECT_EQ(game.cash, 2000.0f);
+  EXPECT_EQ(calendar.month, 7u);
+  for (const ErrorReport& report : errors.reports) {
+    EXPECT_EQ(std::string(report.text).find(".sav"), std::string::npos) << report.text;
+  }
+}
+
+TEST_F(SavedGameTest, ADamagedSlotShowsAsDamagedAndLoadsNothing) {
+  BuyItems();
+  ASSERT_TRUE(game.SaveGame(1));
+  const Bytes good = ReadFileBytes("SavedGames/1.sav");
+  const auto changed = [&](size_t at, uint32_t value) { return Changed(good, at, value); };
+  Bytes longer = good;
+  longer.push_back(0);
+  const struct {
+    const char* what;
+    Bytes bytes;
+  } cases[] = {
+      {"a marker", {'S', 'A', 'V', 'E'}},
+      {"cut inside the head", Bytes(good.begin(), good.begin() + SaveLayout::kAccounts)},
+      {"cut inside the records", Bytes(good.begin(), good.end() - 1)},
+      {"one byte too many", longer},
+      {"another computer", changed(4, kSerial + 1)},
+      {"more cows than the herd holds", changed(SaveLayout::kAccounts + 84, 61)},
+      {"a month of no year", changed(SaveLayout::kClock + 16, 13)},
+      {"an hour of no day", changed(SaveLayout::kClock + 8, 24)},
+      {"cash that is no number", changed(SaveLayout::kAccounts + 60, 0x7FC00000u)},
+  };
+  game.cash = 4321.0f;
+  const Bytes running = Saved();
+  for (const auto& c : cases) {
+    WriteFileBytes("SavedGames/4.sav", c.bytes);
+    EXPECT_EQ(SaveSlots::ReadSummary(4, kSerial).state, SaveSlots::Summary::State::kDamaged) << c.what;
+  }
+  fs::remove("SavedGames/4.sav");
+  fs::create_directory("SavedGames/4.sav");
+  EXPECT_EQ(SaveSlots::ReadSummary(4, kSerial).state, SaveSlots::Summary::State::kDamaged) << "a folder";
+  fs::remove("SavedGames/4.sav");
+
+  // A load the summary did not stop is refused whole, the file named.
+  WriteFileBytes("SavedGames/4.sav", changed(SaveLayout::kRecords + Building::kBlockASize, 99));
+  errors.reports.clear();
+  game.loadSlot = 4;
+  game.LoadSavedGame();
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_NE(errors.reports[0].text.find("SavedGames/4.sav"), std::string::npos) << errors.reports[0].text;
+  EXPECT_EQ(Saved(), running) << "the running match changed";
+  EXPECT_EQ(ReadFileBytes("SavedGames/1.sav"), good) << "the other slot is untouched";
+}
+
+TEST_F(SavedGameTest, ASlotSaveMakesItsFolderAndReportsOneThatCannotBeMade) {
+  WriteFileBytes("SavedGames", {'x'});
+  EXPECT_TRUE(game.SaveGame(3)) << "a file in the way makes room for the folder";
+  EXPECT_TRUE(fs::is_regular_file("SavedGames/3.sav"));
+  fs::remove_all("SavedGames");
+  if (PermissionsIgnored()) return;  // root writes anyway
+  fs::permissions(".", fs::perms::owner_write, fs::perm_options::remove);
+  errors.reports.clear();
+  EXPECT_FALSE(game.SaveGame(3));
+  fs::permissions(".", fs::perms::owner_write, fs::perm_options::add);
+  ASSERT_EQ(errors.reports.size(), 1u);
+  EXPECT_NE(errors.reports[0].text.find("SavedGames/3.sav"), std::string::npos) << errors.reports[0].text;
+}
+
+// Loading over the running match asks by a notice: the load button again
+// is the yes, Esc the no; the question also goes when its notice does, or
+// when another slot is asked for.
+TEST_F(SavedGameTest, LoadingOverTheMatchAsksFirst) {
+  TextTable::Parse(Utf16File(u"LOAD_ASK=Premi ancora Carica\r\nQUIT_ASK=Premi ancora Esc\r\n"));
+  const auto notice = [] { return game.notices.Lines().empty() ? std::u16string() : game.notices.Lines().back().text; };
+  game.AskToLoad(3);
+  EXPECT_FALSE(game.loadRequest);
+  EXPECT_EQ(notice(), u"Premi ancora Carica");
+  game.AskToQuit();  // Esc: no
+  EXPECT_FALSE(game.loadRequest);
+  EXPECT_FALSE(game.matchOver) << "the Esc that answers no quits nothing";
+  EXPECT_TRUE(game.notices.Lines().empty());
+
+  game.AskToLoad(3);
+  game.AskToLoad(5);
+  EXPECT_FALSE(game.loadRequest) << "another slot asks anew";
+  game.AskToLoad(5);
+  EXPECT_TRUE(game.loadRequest);
+  EXPECT_EQ(game.loadSlot, 5);
+  EXPECT_TRUE(game.notices.Lines().empty()) << "the answered question goes";
+
+  game.loadRequest = false;
+  game.AskToLoad(2);
+  for (int32_t step = 0; step < Notices::kLifetime; ++step) game.Tick();
+  game.AskToLoad(2);
+  EXPECT_FALSE(game.loadRequest) << "a question whose notice went asks again";
+  game.AskToQuit();
+  game.AskToQuit();
+  EXPECT_FALSE(game.matchOver) << "Esc answered the load's question, then asked its own";
+  game.AskToQuit();
+  EXPECT_TRUE(game.matchOver);
+  TextTable::Reset();
 }
 
 }  // namespace

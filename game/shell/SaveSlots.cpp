@@ -1,0 +1,96 @@
+#include "game/shell/SaveSlots.h"
+
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "game/data/TextTable.h"
+#include "game/shell/GameFiles.h"
+#include "game/shell/SavedMatch.h"
+
+namespace fs = std::filesystem;
+
+namespace SaveSlots {
+
+namespace {
+
+const fs::path kFolder = "SavedGames";
+
+// The fixed sections before the first record, and the file's whole length.
+bool ReadHead(const fs::path& path, std::vector<uint8_t>& head, uint64_t& size) {
+  std::error_code error;
+  size = fs::file_size(path, error);
+  if (error) return false;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  head.resize(SaveLayout::kRecords);
+  head.resize(std::fread(head.data(), 1, head.size(), file));
+  std::fclose(file);
+  return true;
+}
+
+// A clock no match could have reached is no date to show.
+bool ClockShowable(const Calendar& clock) {
+  return clock.month >= 1 && clock.month <= 12 && clock.hours < 24 && clock.minutes < 60;
+}
+
+}  // namespace
+
+fs::path PathOf(int32_t slot) { return GameFilePath(NameOf(slot)); }
+
+std::string NameOf(int32_t slot) {
+  if (slot == kQuick) return "Nuvo.sav";
+  return (kFolder / (std::to_string(slot) + ".sav")).string();
+}
+
+bool MakeFolder() {
+  const fs::path folder = GameFilePath(kFolder);
+  std::error_code error;
+  if (fs::is_directory(folder, error)) return true;
+  fs::remove(folder, error);
+  return fs::create_directory(folder, error);
+}
+
+Summary ReadSummary(int32_t slot, uint32_t volumeSerial) {
+  Summary summary;
+  const fs::path path = PathOf(slot);
+  std::error_code error;
+  if (!fs::exists(path, error)) return summary;
+  summary.state = Summary::State::kDamaged;
+  std::vector<uint8_t> head;
+  uint64_t size = 0;
+  SavedHead parsed;
+  if (!fs::is_regular_file(path, error) || !ReadHead(path, head, size) ||
+      ParseSavedHead(head, size, volumeSerial, parsed) != SaveFault::kNone || !ClockShowable(parsed.clock)) {
+    return summary;
+  }
+  const float value = parsed.accounts.cash + parsed.accounts.goodsValue;
+  if (!std::isfinite(value)) return summary;
+  summary.state = Summary::State::kSaved;
+  summary.clock = parsed.clock;
+  summary.clock.RebuildText();
+  summary.farmValue = value;
+  return summary;
+}
+
+std::u16string DateText(const Summary& summary) {
+  switch (summary.state) {
+    case Summary::State::kEmpty:
+      return TextTable::Get("SLOT_EMPTY=");
+    case Summary::State::kDamaged:
+      return TextTable::Get("SLOT_DAMAGED=");
+    case Summary::State::kSaved:
+      break;
+  }
+  return summary.clock.DateAndHourText();
+}
+
+std::u16string ValueText(const Summary& summary) {
+  if (summary.state != Summary::State::kSaved) return u"";
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%.2f", double{summary.farmValue});
+  return std::u16string(digits, digits + std::char_traits<char>::length(digits));
+}
+
+}  // namespace SaveSlots
