@@ -30,6 +30,12 @@ bool ReadHead(const fs::path& path, std::vector<uint8_t>& head, uint64_t& size) 
   return true;
 }
 
+Summary Damaged() {
+  Summary summary;
+  summary.state = Summary::State::kDamaged;
+  return summary;
+}
+
 // A clock no match could have reached is no date to show.
 bool ClockShowable(const Calendar& clock) {
   return clock.month >= 1 && clock.month <= 12 && clock.hours < 24 && clock.minutes < 60;
@@ -53,16 +59,21 @@ bool MakeFolder() {
 }
 
 Summary ReadSummary(int32_t slot, uint32_t volumeSerial) {
-  Summary summary;
   const fs::path path = PathOf(slot);
   std::error_code error;
-  if (!fs::exists(path, error)) return summary;
-  summary.state = Summary::State::kDamaged;
+  if (!fs::exists(path, error)) return Summary{};
   std::vector<uint8_t> head;
   uint64_t size = 0;
+  if (!fs::is_regular_file(path, error) || !ReadHead(path, head, size)) {
+    return Damaged();
+  }
+  return SummaryOf(head, size, volumeSerial);
+}
+
+Summary SummaryOf(std::span<const uint8_t> head, uint64_t fileSize, uint32_t volumeSerial) {
+  Summary summary = Damaged();
   SavedHead parsed;
-  if (!fs::is_regular_file(path, error) || !ReadHead(path, head, size) ||
-      ParseSavedHead(head, size, volumeSerial, parsed) != SaveFault::kNone || !ClockShowable(parsed.clock)) {
+  if (ParseSavedHead(head, fileSize, volumeSerial, parsed) != SaveFault::kNone || !ClockShowable(parsed.clock)) {
     return summary;
   }
   const float value = parsed.accounts.cash + parsed.accounts.goodsValue;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "game/accounts/Calendar.h"
@@ -35,6 +36,8 @@ struct Summary {
 // game of this computer, as far as its head and length tell, is kDamaged:
 // it shows as such, and loading it is refused by the full check.
 Summary ReadSummary(int32_t slot, uint32_t volumeSerial);
+// The same from a file's head (its first bytes) and its whole length.
+Summary SummaryOf(std::span<const uint8_t> head, uint64_t fileSize, uint32_t volumeSerial);
 // The slot's line for the player: "Marzo 2003 - 07:00" and "19920.00" for
 // a saved match; "Vuoto" or "Danneggiato" (and no value) otherwise.
 std::u16string DateText(const Summary& summary);
