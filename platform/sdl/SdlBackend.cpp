@@ -84,7 +84,11 @@ class SdlBackend : public Backend {
   }
 
   bool OpenWindow(const std::string& title, int width, int height, bool fullScreen) override {
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Hidden until the renderer stands: making one may replace the window
+    // with another of the renderer's kind, and the desktop (and whoever looks
+    // for our window on it) should meet only the one that stays.
+    const Uint32 flags =
+        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                width, height, flags);
     if (!window_) return false;
@@ -94,7 +98,9 @@ class SdlBackend : public Backend {
     SDL_RenderSetLogicalSize(renderer_, width, height);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  width, height);
-    return texture_ != nullptr;
+    if (!texture_) return false;
+    SDL_ShowWindow(window_);
+    return true;
   }
 
   void SetFullScreen(bool fullScreen) override {

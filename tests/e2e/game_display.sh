@@ -23,9 +23,13 @@ start_display() {
   rm -f "$out/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$out/xvfb.log" 2>&1 &
   xvfb_pid=$!
+  # The number is whole once its line has ended; the server then takes
+  # clients, which a query of its screen proves before anything starts on it.
   for _ in $(seq $((kWaitSeconds * 10))); do
-    grep -q '^[0-9]' "$out/display" && break
+    grep -qx '[0-9][0-9]*' "$out/display" && [ "$(wc -l <"$out/display")" -ge 1 ] &&
+      DISPLAY=":$(head -n1 "$out/display")" xdotool getdisplaygeometry >/dev/null 2>&1 && break
     sleep 0.1
   done
   export DISPLAY=":$(head -n1 "$out/display")"
+  unset WAYLAND_DISPLAY
 }

@@ -94,7 +94,13 @@ stop() {
 start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$out/display" >"$logs/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  wait_until "the virtual X server" grep -q '^[0-9]' "$out/display"
+  # The number is whole once its line has ended; the server then takes
+  # clients, which a query of its screen proves before anything starts on it.
+  display_ready() {
+    grep -qx '[0-9][0-9]*' "$out/display" && [ "$(wc -l <"$out/display")" -ge 1 ] &&
+      DISPLAY=":$(head -n1 "$out/display")" xdotool getdisplaygeometry >/dev/null 2>&1
+  }
+  wait_until "the virtual X server" display_ready
   export DISPLAY=":$(head -n1 "$out/display")"
   # The sender must talk X11 and accessibility, whatever the caller's desktop.
   export GDK_BACKEND=x11
