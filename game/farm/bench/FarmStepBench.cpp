@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "game/accounts/Calendar.h"
-#include "game/data/GameParams.h"
 #include "game/engine/PackFile.h"
 #include "game/engine/Random.h"
 #include "game/farm/Cow.h"
@@ -20,7 +19,6 @@
 #include "game/farm/MilkSale.h"
 #include "game/farm/Vehicle.h"
 #include "game/farm/PastureCell.h"
-#include "game/farm/Stall.h"
 #include "game/farm/World.h"
 #include "game/farm/bench/FullFarm.h"
 #include "game/farm/bench/StepTiming.h"
@@ -41,10 +39,7 @@ struct HerdFarm {
     std::filesystem::current_path(NUVO_GAME_FOLDER);
     StartDisplay(24);
     SetGamePack(nullptr);
-    GameParams::Load();
-    FarmLayoutBuilder builder(accounts);
-    world.ResetWorld();
-    world.LoadLayout(builder);
+    benchfarm::LoadShippedLayout(accounts);
     Seed(1, 1, 3, 4, 5);
     calendar.hours = 9;
     calendar.speed = 20;

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "game/data/GameParams.h"
 #include "game/farm/Building.h"
 #include "game/farm/BuildingPurchase.h"
 #include "game/farm/FarmerList.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/Herd.h"
 #include "game/farm/PastureCell.h"
+#include "game/farm/Stall.h"
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 
@@ -35,6 +37,13 @@ void PlaceFirstFit(FarmAccounts& accounts, BuildingType type, const ZoneRect& r,
 }
 
 }  // namespace
+
+void LoadShippedLayout(FarmAccounts& accounts) {
+  GameParams::Load();
+  FarmLayoutBuilder builder(accounts);
+  world.ResetWorld();
+  world.LoadLayout(builder);
+}
 
 CellPos StallCell(int32_t i) {
   const ZoneRect& stall = world.Rect(Zone::Stall);

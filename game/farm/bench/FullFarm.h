@@ -18,6 +18,10 @@ constexpr int32_t kStalled = kHerd / 3;
 constexpr int32_t kFullRegistry = 256;
 constexpr uint32_t kFarmers = 10;
 
+// The parameters and the shipped layout of the game folder that is the
+// working folder, with its items bought from accounts.
+void LoadShippedLayout(FarmAccounts& accounts);
+
 // The i-th place of the stall, row by row.
 CellPos StallCell(int32_t i);
 // Cows of the three milk breeds, 30 months old and at every stage of

@@ -9,11 +9,10 @@
 #include <filesystem>
 
 #include "game/accounts/FarmAccounts.h"
-#include "game/data/GameParams.h"
 #include "game/engine/PackFile.h"
-#include "game/farm/Stall.h"
 #include "game/farm/WayCut.h"
 #include "game/farm/World.h"
+#include "game/farm/bench/FullFarm.h"
 #include "tests/kit/DisplayFixture.h"
 
 namespace {
@@ -25,10 +24,7 @@ struct ShippedFarm {
     std::filesystem::current_path(NUVO_GAME_FOLDER);
     StartDisplay(24);
     SetGamePack(nullptr);
-    GameParams::Load();
-    FarmLayoutBuilder builder(accounts);
-    world.ResetWorld();
-    world.LoadLayout(builder);
+    benchfarm::LoadShippedLayout(accounts);
   }
   ~ShippedFarm() { world.ReleaseItems(); }
 };
