@@ -265,6 +265,10 @@ class Game : public FarmAccounts, public EntityTables {
   // saved game: the play screen's pictures, then the pointer, map scrolling
   // step, HUD animations and random sounds.
   bool LoadMatchPictures();
+  // From here to the match's release every animation loaded is kept, and
+  // what a step may yet need (every breed, hire, vehicle, building and
+  // overlay, with their sounds) is read now: no step reads a file.
+  void KeepMatchAssets();
   void LoadMatchHud();
   // Puts a checked saved match in place of the released one.
   void TakeSavedMatch(SavedMatch& staged);
