@@ -335,6 +335,7 @@ void Game::AskToQuit() {
 
 void Game::TogglePause() {
   if (matchOver) return;
+  FrameChanged();
   paused = !paused;
   if (paused) {
     // No step serves the drag's release while paused: the pointer goes free

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/TerminationSignals.h"
@@ -59,6 +61,33 @@ SDL_Scancode ScancodeOf(int32_t key) {
   }
 }
 
+// The name of the OpenGL implementation behind a renderer of SDL's OpenGL
+// family; empty for any other renderer.
+std::string_view OpenGlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return {};
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, the same in OpenGL and OpenGL ES
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? std::string_view(reinterpret_cast<const char*>(name)) : std::string_view();
+}
+
+// OpenGL that the processor rasterises (a virtual X server, a machine without
+// a graphics driver) draws a textured quad over the whole window for every
+// frame, on threads of its own; SDL's software renderer copies the frame into
+// the window's shared image for a fraction of that. A renderer named in
+// SDL_RENDER_DRIVER is taken as it is.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !IsSoftwareRasteriser(OpenGlRendererName(renderer))) {
+    return renderer;
+  }
+  SDL_DestroyRenderer(renderer);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
 int32_t ScaleAxis(Sint16 value) {
   // SDL's -32768..32767 onto -10000..10000, so only a stick at the end of its
   // travel reaches the +-10000 the game asks for.
@@ -81,7 +110,7 @@ class SdlBackend : public Backend {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                width, height, flags);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = CreateRenderer(window_);
     if (!renderer_) return false;
     SDL_RenderSetLogicalSize(renderer_, width, height);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -302,10 +331,20 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+  constexpr std::array<std::string_view, 3> kSoftware = {"llvmpipe", "softpipe", "Software Rasterizer"};
+  return std::any_of(kSoftware.begin(), kSoftware.end(),
+                     [&](std::string_view name) { return glRenderer.find(name) != std::string_view::npos; });
+}
+
 std::unique_ptr<Backend> MakeSdlBackend() {
   // SDL's own handlers would make a signal a window close, which the front
   // end takes as Esc: the signals are the platform's, and end the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The software renderer draws into the window's own image (X's shared
+  // memory image), not into an OpenGL texture that would bring back the cost
+  // it is chosen to avoid. SDL_FRAMEBUFFER_ACCELERATION still decides.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   CatchTerminationSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return nullptr;
   return std::make_unique<SdlBackend>();
