@@ -1,9 +1,11 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 #include <vector>
@@ -86,6 +88,16 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
   SDL_DestroyRenderer(renderer);
   renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
+// A lost X connection cannot be served: Xlib's own handler would end the
+// program through exit(), whose destructors then close the window over the
+// dead connection and wait for the server's answer for ever. The program
+// says so and ends at once, with a failure.
+int EndOnLostDisplay(Display* display) {
+  std::fprintf(stderr, "X connection to %s broken (explicit kill or server shutdown).\n", DisplayString(display));
+  std::fflush(stderr);
+  std::_Exit(1);
 }
 
 int32_t ScaleAxis(Sint16 value) {
@@ -347,6 +359,7 @@ std::unique_ptr<Backend> MakeSdlBackend() {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   CatchTerminationSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return nullptr;
+  XSetIOErrorHandler(EndOnLostDisplay);
   return std::make_unique<SdlBackend>();
 }
 
