@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <unordered_map>
 
 #include "game/engine/Asset.h"
 #include "game/engine/Display.h"
@@ -44,6 +45,14 @@ uint64_t CountSharedPicture(int32_t slot) {
   return use.serial;
 }
 
+// The frame's picture is still the one it was loaded with, in use.
+bool StillShared(const Animation::Frame& frame) {
+  if (frame.picture == nullptr || frame.slot < 0 || frame.slot >= PictureTable::kSlots) return false;
+  const PictureUse& use = pictureUses[frame.slot];
+  return pictureTable.slots[frame.slot].get() == frame.picture && use.picture == frame.picture &&
+         use.serial == frame.serial && use.users > 0;
+}
+
 void GiveBack(const Animation::Frame& frame) {
   if (frame.picture == nullptr || frame.slot < 0 || frame.slot >= PictureTable::kSlots) return;
   PictureUse& use = pictureUses[frame.slot];
@@ -55,6 +64,14 @@ void GiveBack(const Animation::Frame& frame) {
   pictureTable.slots[frame.slot].reset();
   use = {};
 }
+
+// The kept animations, by offsets file path; each holds its own use of its
+// pictures.
+struct KeptAnimations {
+  bool keeping = false;
+  std::unordered_map<std::string, Animation> byPath;
+};
+KeptAnimations kept;
 
 // Frame names are matched exactly, as they were written.
 int32_t FindPicture(const std::string& name) {
@@ -104,6 +121,31 @@ int32_t TicksPerFrame(int32_t frameCount, int32_t duration) {
 }
 
 bool Animation::LoadAnimation(const char* folder, const char* prefix, bool reportMissing,
+                              const char* fallbackPrefix) {
+  if (!kept.keeping) return LoadFromFiles(folder, prefix, reportMissing, fallbackPrefix);
+  const std::string path = OffsetsPath(folder, prefix);
+  const auto found = kept.byPath.find(path);
+  if (found != kept.byPath.end()) {
+    if (ShareKept(found->second)) return true;
+    found->second.Unload();  // its pictures went with the table: read anew
+    kept.byPath.erase(found);
+  }
+  if (!LoadFromFiles(folder, prefix, reportMissing, fallbackPrefix)) return false;
+  // One that may have come from its fallback is not kept: the path would not
+  // say which of the two was read.
+  Animation copy;
+  if (!fallbackPrefix && copy.ShareKept(*this)) kept.byPath.emplace(path, std::move(copy));
+  return true;
+}
+
+bool Animation::ShareKept(const Animation& source) {
+  if (!std::all_of(source.frames.begin(), source.frames.end(), StillShared)) return false;
+  *this = source;
+  for (const Frame& frame : frames) CountSharedPicture(frame.slot);
+  return true;
+}
+
+bool Animation::LoadFromFiles(const char* folder, const char* prefix, bool reportMissing,
                               const char* fallbackPrefix) {
   std::string path = OffsetsPath(folder, prefix);
   auto bytes = LoadAsset(path.c_str());
@@ -299,7 +341,25 @@ void Animation::DrawScaled(int64_t x, int64_t y, int32_t scale, bool centred, co
                      {narrow(sourceLeft), narrow(sourceTop), narrow(sourceRight), narrow(sourceBottom)});
 }
 
+void StartKeepingAnimations() { kept.keeping = true; }
+
+void StopKeepingAnimations() {
+  for (auto& [path, animation] : kept.byPath) animation.Unload();
+  kept.byPath.clear();
+  kept.keeping = false;
+}
+
+size_t KeptAnimationCount() { return kept.byPath.size(); }
+
+void KeepAnimation(const char* folder, const char* prefix, bool reportMissing) {
+  Animation loaded;
+  loaded.LoadAnimation(folder, prefix, reportMissing);
+  loaded.Unload();  // the kept copy holds the pictures on
+}
+
 void ResetAnimationPictures() {
+  kept.byPath.clear();
+  kept.keeping = false;
   pictureUses.fill(PictureUse{});
   nextSerial = 1;
 }

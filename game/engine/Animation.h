@@ -36,7 +36,9 @@ class Animation {
   // fallbackPrefix, if given, is then tried in its place. A file that is no
   // offsets file fails silently; a damaged one is reported (code 1001); a
   // missing frame picture is always reported (code 1000). Earlier contents
-  // are not unloaded: owners call Unload before reusing an animation.
+  // are not unloaded: owners call Unload before reusing an animation. While
+  // animations are kept (StartKeepingAnimations), one kept under the same
+  // folder and prefix is copied instead, and nothing is read.
   bool LoadAnimation(const char* folder, const char* prefix, bool reportMissing,
                      const char* fallbackPrefix = nullptr);
   // Gives back this animation's pictures: each is freed from the table once
@@ -83,7 +85,11 @@ class Animation {
   bool forward = true;
 
  private:
+  bool LoadFromFiles(const char* folder, const char* prefix, bool reportMissing, const char* fallbackPrefix);
   bool LoadFrames(const std::string& baseName);
+  // Becomes a copy of kept, sharing its pictures; false, and untouched, when
+  // one of them has left the table since.
+  bool ShareKept(const Animation& kept);
   // x and y are wide enough to take a scroll position away from any anchor.
   void DrawUnscaled(int64_t x, int64_t y, bool centred, const Rect& clip) const;
   void DrawScaled(int64_t x, int64_t y, int32_t scale, bool centred, const Rect& clip) const;
@@ -94,6 +100,21 @@ class Animation {
 // (a new frame every tick) when that is below one tick or negative.
 int32_t TicksPerFrame(int32_t frameCount, int32_t duration);
 
+// Keeping animations: from the start, every animation loaded whole is kept
+// (its pictures stay in the table) and a later load of the same folder and
+// prefix copies the kept one without reading a file. A match keeps from its
+// start to its end, so that no simulation step waits on the disk. Stopping
+// gives every kept animation's pictures back. Starting again while keeping
+// keeps what is kept.
+void StartKeepingAnimations();
+void StopKeepingAnimations();
+// How many animations are kept.
+size_t KeptAnimationCount();
+// While keeping, loads the animation into the keep alone, ready for whoever
+// loads it later; reported as LoadAnimation reports.
+void KeepAnimation(const char* folder, const char* prefix, bool reportMissing);
+
 // Forgets how many animations use each picture and starts the serials over,
-// as in a fresh process. Only for a reset: the picture table must be empty.
+// as in a fresh process, and keeps nothing any more. Only for a reset: the
+// picture table must be empty.
 void ResetAnimationPictures();

@@ -14,6 +14,8 @@ namespace {
 constexpr AssetHandle kPackHandle = 0;
 constexpr AssetHandle kFirstLooseHandle = 1;
 
+uint64_t openCount = 0;
+
 struct LooseFile {
   std::FILE* stream = nullptr;  // null: the slot is free
   uint32_t size = 0;
@@ -62,8 +64,11 @@ void CloseAllLooseFiles() {
   LooseFiles().clear();
 }
 
+uint64_t AssetOpenCount() { return openCount; }
+
 AssetHandle OpenAsset(const char* path, uint32_t& size) {
   if (!path) return kNoAsset;
+  ++openCount;
   if (PackFile* pack = GamePack()) {
     if (!pack->Seek(path)) return kNoAsset;
     size = pack->CurrentSize();

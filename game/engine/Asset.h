@@ -27,6 +27,11 @@ uint32_t AssetSize(AssetHandle handle);
 // Reads up to count bytes at the handle's position; returns the bytes read.
 size_t ReadAsset(AssetHandle handle, void* buffer, size_t count);
 
+// How many assets this process has opened (or tried to open) so far: every
+// read of an asset goes through OpenAsset, so a count that stands still over
+// a stretch of play shows that stretch read no file.
+uint64_t AssetOpenCount();
+
 // Releases the handle; the pack's handle is shared and stays open.
 void CloseAsset(AssetHandle handle);
 

@@ -37,6 +37,11 @@ bool IsPictureName(std::string_view name) {
          std::all_of(name.begin(), name.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
 }
 
+// The picture sets of a building: as built, and as a ghost where it may not
+// be placed.
+constexpr const char* kBuiltSet = "Finito";
+constexpr const char* kNotAllowedSet = "Negato";
+
 std::string PictureFolder(std::string_view name, const char* set) {
   return "Edifici\\" + std::string(name) + "\\" + set;
 }
@@ -136,8 +141,13 @@ void Building::SetTexts(const char* displayKey, const char* descriptionKey) {
   }
 }
 
+void Building::KeepPictures(std::string_view name) {
+  const std::string prefix = std::string(name) + "_";
+  for (const char* set : {kBuiltSet, kNotAllowedSet}) KeepAnimation(PictureFolder(name, set).c_str(), prefix.c_str(), true);
+}
+
 void Building::LoadPicture() {
-  const std::string folder = PictureFolder(Name(), "Finito");
+  const std::string folder = PictureFolder(Name(), kBuiltSet);
   const std::string prefix = std::string(Name()) + "_";
   picture.LoadAnimation(folder.c_str(), prefix.c_str(), true);
   footprintWidth = std::max(1, picture.footprintWidth);
@@ -146,7 +156,7 @@ void Building::LoadPicture() {
 }
 
 void Building::LoadNotAllowedPicture() {
-  const std::string folder = PictureFolder(Name(), "Negato");
+  const std::string folder = PictureFolder(Name(), kNotAllowedSet);
   const std::string prefix = std::string(Name()) + "_";
   notAllowedPicture.LoadAnimation(folder.c_str(), prefix.c_str(), true);
   notAllowedPicture.currentFrame = std::max(0, notAllowedPicture.lastFrame);

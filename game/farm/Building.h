@@ -55,6 +55,8 @@ class Building : public WorldItem {
   // Loads "Edifici\<name>\Negato", the picture of a ghost where it may not
   // be placed.
   void LoadNotAllowedPicture();
+  // Both picture sets of the name into the animation keep.
+  static void KeepPictures(std::string_view name);
   // While placed as a ghost: the allowed or the not-allowed picture set.
   void ShowPlacementPicture(bool allowed);
   bool ShowsAllowedPicture() const;

@@ -64,6 +64,11 @@ Building* PlaceSavedBuilding(std::unique_ptr<Building> b) {
   return placed;
 }
 
+void KeepBuildingPictures() {
+  for (uint32_t type = 1; IsBuildingType(type); ++type) Building::KeepPictures(KindOf(static_cast<BuildingType>(type)).name);
+  for (int32_t directors = 1; directors <= kMaxDirectors; ++directors) Building::KeepPictures(OfficeName(directors));
+}
+
 bool UpgradeHayBarn(FarmAccounts& accounts) {
   Building* barn = AsBuilding(world.items.hayBarn);
   if (!Upgrade(barn, BuildingType::HayBarn, BuildingType::BigHayBarn, accounts)) return false;

@@ -34,6 +34,10 @@ Building* PlaceSavedBuilding(std::unique_ptr<Building> b);
 // COSTO_MIGLIORA_FIENILE. False, with nothing paid, when there is no small
 // barn.
 bool UpgradeHayBarn(FarmAccounts& accounts);
+
+// The pictures of every kind one may buy, enlarge to or grow the office into,
+// into the animation keep: no purchase of a match reads a file.
+void KeepBuildingPictures();
 // The same for the fertilizer depot, for COSTO_MIGLIORA_DEPOSITO_CONCIME.
 bool UpgradeDepot(FarmAccounts& accounts);
 

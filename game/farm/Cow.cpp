@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
+#include <string>
 
 #include "game/data/GameParams.h"
 #include "game/engine/Random.h"
@@ -15,6 +15,13 @@
 namespace {
 
 constexpr std::array<const char *, Cow::kBreeds> kBreedNames = {"Toro", "Bruna", "Jersey", "Frisona"};
+// Calves and the young moo alike whatever their breed; adults by breed.
+constexpr const char *kCalfMoo = "Muggito_Vitellino";
+constexpr const char *kYoungMoo = "Muggito_Vitello";
+
+std::string PictureRoot(const char *breedName) { return std::string("Bovini\\") + breedName; }
+
+std::string AdultMoo(const char *breedName) { return std::string("Muggito_") + breedName; }
 
 // By picture set index: walk, graze (eat, drink), moo, sleep (lying,
 // collapsed, dead).
@@ -102,24 +109,29 @@ void Cow::ScaleFromAge() {
 
 const char *Cow::BreedName() const { return kBreedNames[static_cast<size_t>(KnownBreed(breed) ? breed : 0)]; }
 
+void Cow::KeepEveryBreed() {
+  for (const char *breedName : kBreedNames) {
+    KeepPictureSets(PictureRoot(breedName).c_str(), kPictureFolders);
+    SoundHandle().LoadSound(AdultMoo(breedName).c_str());
+  }
+  SoundHandle().LoadSound(kCalfMoo);
+  SoundHandle().LoadSound(kYoungMoo);
+}
+
 void Cow::LoadPictures() {
-  char root[32];
-  std::snprintf(root, sizeof root, "Bovini\\%s", BreedName());
-  LoadPictureSets(root, kPictureFolders);
+  LoadPictureSets(PictureRoot(BreedName()).c_str(), kPictureFolders);
   LoadMooSound();
 }
 
 void Cow::LoadMooSound() {
-  char name[32];
-  if (age < kCalfAge) {
-    std::snprintf(name, sizeof name, "Muggito_Vitellino");
-  } else if (!IsAdult()) {
-    std::snprintf(name, sizeof name, "Muggito_Vitello");
-  } else {
-    std::snprintf(name, sizeof name, "Muggito_%s", BreedName());
-  }
   // A cow without its sound stays silent.
-  mooSound.LoadSound(name);
+  if (age < kCalfAge) {
+    mooSound.LoadSound(kCalfMoo);
+  } else if (!IsAdult()) {
+    mooSound.LoadSound(kYoungMoo);
+  } else {
+    mooSound.LoadSound(AdultMoo(BreedName()).c_str());
+  }
 }
 
 void Cow::ShowActivityPicture() {

@@ -76,6 +76,10 @@ class Cow : public Creature {
   // and the cow is made all the same. Null for an unknown breed.
   static std::unique_ptr<Cow> Create(int32_t listIndex, int32_t breed, uint32_t age, int32_t pregnancyStage,
                                      bool isMale, int32_t mother, float x, float y, Farm &farm);
+  // Every breed's pictures into the animation keep, and the moo of every
+  // breed and age loaded: a cow bought, born or grown up during a match then
+  // reads no file.
+  static void KeepEveryBreed();
   // A cow from its saved record: the creature's two blocks and the cow's own,
   // its pictures and moo sound loaded again. Null, with nothing made, when the
   // record is cut short or names no breed.

@@ -3,7 +3,7 @@
 #include "game/farm/Creature.h"
 
 #include <cmath>
-#include <cstdio>
+#include <string>
 
 #include "game/engine/Random.h"
 
@@ -16,6 +16,11 @@ constexpr int32_t kDirectionOfAngleZero = 90 + 16;
 // The wandering velocity's angle is a quarter turn and an eighth further on
 // than the picture direction.
 constexpr int32_t kVelocityAngleOffset = 144;
+
+// "<root>\<set's folder>\<d + 1>": where one direction of a set lies.
+std::string DirectionFolder(const char* root, const Creature::PictureFolder& set, int32_t d) {
+  return std::string(root) + "\\" + set.folder + "\\" + std::to_string(d + 1);
+}
 
 }  // namespace
 
@@ -77,10 +82,15 @@ void Creature::LoadPictureSets(const char* root, std::span<const PictureFolder> 
   pictureSets.resize(folders.size());
   for (size_t set = 0; set < folders.size(); ++set) {
     for (int32_t d = 0; d < kDirections; ++d) {
-      char folder[96];
-      std::snprintf(folder, sizeof folder, "%s\\%s\\%i", root, folders[set].folder, d + 1);
-      pictureSets[set][static_cast<size_t>(d)].LoadAnimation(folder, folders[set].prefix, true);
+      const std::string folder = DirectionFolder(root, folders[set], d);
+      pictureSets[set][static_cast<size_t>(d)].LoadAnimation(folder.c_str(), folders[set].prefix, true);
     }
+  }
+}
+
+void Creature::KeepPictureSets(const char* root, std::span<const PictureFolder> folders) {
+  for (const PictureFolder& set : folders) {
+    for (int32_t d = 0; d < kDirections; ++d) KeepAnimation(DirectionFolder(root, set, d).c_str(), set.prefix, true);
   }
 }
 

@@ -57,6 +57,9 @@ class Creature {
   // Forgets the shown picture and loads set i from "<root>\<folders[i]>\<d>"
   // for the directions d = 1 .. 8. A missing picture is reported.
   void LoadPictureSets(const char* root, std::span<const PictureFolder> folders);
+  // The same sets into the animation keep alone (KeepAnimation), for the
+  // creatures a match may yet add.
+  static void KeepPictureSets(const char* root, std::span<const PictureFolder> folders);
 
   // --- Walking --------------------------------------------------------------
 

@@ -20,6 +20,7 @@ constexpr std::array<std::u16string_view, Farmer::kNameCount> kNames = {
     u"Giovanni Colombo", u"Pietro Ricci", u"Carlo Marino",  u"Paolo Greco",      u"Angelo Bruno"};
 
 // By picture set index.
+constexpr const char *kPictureRoot = "Fattori";
 constexpr std::array<Creature::PictureFolder, 6> kPictureFolders = {{{"Cammina", "Cammina_"},
                                                            {"CammFieno", "CammFieno_"},
                                                            {"CammSecVuo", "CammSecVuo_"},
@@ -77,7 +78,12 @@ std::unique_ptr<Farmer> Farmer::Create(int32_t listIndex, float x, float y, cons
   return farmer;
 }
 
-void Farmer::LoadPictures() { LoadPictureSets("Fattori", kPictureFolders); }
+void Farmer::KeepPicturesAndSounds() {
+  KeepPictureSets(kPictureRoot, kPictureFolders);
+  for (const char *name : kSoundNames) SoundHandle().LoadSound(name);
+}
+
+void Farmer::LoadPictures() { LoadPictureSets(kPictureRoot, kPictureFolders); }
 
 void Farmer::LoadSounds() {
   // A missing sound leaves that action silent.

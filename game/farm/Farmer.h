@@ -86,6 +86,9 @@ class Farmer : public Creature {
   // until one is free), the capacities and salary of a beginner and his
   // pictures and sounds loaded. Null when all ten names are taken.
   static std::unique_ptr<Farmer> Create(int32_t listIndex, float x, float y, const Farm& farm);
+  // The farmers' pictures into the animation keep and their sounds loaded,
+  // for the hires of a match.
+  static void KeepPicturesAndSounds();
   // A farmer from his saved record: the creature's two blocks and his own,
   // his pictures and sounds loaded again. Null, with nothing made, when the
   // record is cut short or damaged (phase, job or a bar out of range).

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "game/data/GameParams.h"
@@ -18,6 +17,7 @@ namespace {
 
 // Folder and sound names by kind.
 constexpr std::array<const char*, Vehicle::kKinds> kKindNames = {"Ape", "Furgone", "Camion"};
+constexpr const char* kWalkPrefix = "Cammina_";
 // Only the two headings of the road have pictures: toward the farm and back.
 constexpr std::array<int32_t, 2> kRoadDirections = {Vehicle::kArrivingDirection >> 5,
                                                      Vehicle::kLeavingDirection >> 5};
@@ -25,6 +25,12 @@ constexpr std::array<int32_t, 2> kRoadDirections = {Vehicle::kArrivingDirection 
 constexpr uint8_t kStanding = 0;
 constexpr int32_t kCapacityY = 496;
 constexpr int32_t kLoadY = 512;
+
+std::string WalkFolder(int32_t kind, int32_t d) {
+  return std::string("Vetture\\") + kKindNames[static_cast<size_t>(kind)] + "\\Cammina\\" + std::to_string(d + 1);
+}
+
+std::string HornSound(int32_t kind) { return std::string(kKindNames[static_cast<size_t>(kind)]) + "_Clacson"; }
 
 float CapacityOf(int32_t kind) {
   switch (kind) {
@@ -86,20 +92,23 @@ void Vehicle::LoadPictures() {
   sprite.animation = nullptr;
   pictureSets.assign(1, PictureSet{});
   for (const int32_t d : kRoadDirections) {
-    char folder[64];
-    std::snprintf(folder, sizeof folder, "Vetture\\%s\\Cammina\\%i", kKindNames[static_cast<size_t>(kind)], d + 1);
-    pictureSets[kWalk][static_cast<size_t>(d)].LoadAnimation(folder, "Cammina_", true);
+    pictureSets[kWalk][static_cast<size_t>(d)].LoadAnimation(WalkFolder(kind, d).c_str(), kWalkPrefix, true);
   }
   SetPicture(kWalk, directionIndex);
 }
 
 void Vehicle::LoadSounds() {
-  const char* name = kKindNames[static_cast<size_t>(kind)];
-  char horn[32];
-  std::snprintf(horn, sizeof horn, "%s_Clacson", name);
   // Without its sounds the vehicle drives silently.
-  engineSound.LoadSound(name);
-  hornSound.LoadSound(horn);
+  engineSound.LoadSound(kKindNames[static_cast<size_t>(kind)]);
+  hornSound.LoadSound(HornSound(kind).c_str());
+}
+
+void Vehicle::KeepEveryKind() {
+  for (int32_t k = 0; k < kKinds; ++k) {
+    for (const int32_t d : kRoadDirections) KeepAnimation(WalkFolder(k, d).c_str(), kWalkPrefix, true);
+    SoundHandle().LoadSound(kKindNames[static_cast<size_t>(k)]);
+    SoundHandle().LoadSound(HornSound(k).c_str());
+  }
 }
 
 std::vector<InfoLine> Vehicle::InfoLines() const {

@@ -42,6 +42,9 @@ class Vehicle : public Creature {
   // facing the farm, with its name, pictures and sounds. Null for an unknown
   // kind.
   static std::unique_ptr<Vehicle> Create(int32_t listIndex, int32_t kind, float x, float y);
+  // Every kind's pictures into the animation keep and its sounds loaded: the
+  // vehicle changes kind with the milk stored, in the middle of a match.
+  static void KeepEveryKind();
   // A vehicle from its saved record, its pictures and sounds loaded again.
   // Null, with nothing made, when the record is cut short or names no known
   // kind or state.

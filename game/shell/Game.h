@@ -70,6 +70,18 @@ class Game : public FarmAccounts, public EntityTables {
   // accumulated time allows, then one frame if any tick ran. Returns the
   // number of ticks run.
   int PlayPass(float& accumulator);
+  // Whether the frame this pass would draw may differ from the last one
+  // drawn. Paused, the farm, the clock and every animation stand still: the
+  // frame drawn last is shown again unless frameDue says otherwise, a notice
+  // or the question to quit is counting down its steps, or the pointer has
+  // left or entered the window.
+  bool FrameMayDiffer() const;
+  // Something the frame shows may have changed behind the play loop's back
+  // (a message, a served request, the pause, a headless player's set-up):
+  // the next frames are drawn anew, two of them for what a message's step
+  // leaves to the step after.
+  void FrameChanged() { framesDue = kFramesAfterAChange; }
+  static constexpr int32_t kFramesAfterAChange = 2;
   // One pass of the end-of-match frames: at most one message, then, once a
   // step's time has gathered in accumulator, one frame. True when the pass
   // was a frame's turn (drawn, or skipped while suspended); a pass never
@@ -209,6 +221,7 @@ class Game : public FarmAccounts, public EntityTables {
   int32_t askedSteps = 0;  // steps left in which it can be answered
   bool paused = false;
   bool audioOn = false;
+  bool pointerInsideDrawn = false;  // where the last frame drawn had the pointer
   bool windowRequest = false;
   bool minimiseRequest = false;
   bool loadRequest = false;  // load loadSlot at the next pass
@@ -238,6 +251,9 @@ class Game : public FarmAccounts, public EntityTables {
   // Simulation steps since the match started; the headless player and the
   // tests measure play by them. Not saved.
   uint64_t ticksRun = 0;
+  // Frames the play loop draws anew whatever FrameMayDiffer finds: set by
+  // FrameChanged, counted down by RenderFrame.
+  int32_t framesDue = kFramesAfterAChange;
   // Milk the vehicle has bought this match, for the summaries of headless
   // runs. Not saved.
   float milkSold = 0.0f;
@@ -287,6 +303,10 @@ class Game : public FarmAccounts, public EntityTables {
   // saved game: the play screen's pictures, then the pointer, map scrolling
   // step, HUD animations and random sounds.
   bool LoadMatchPictures();
+  // From here to the match's release every animation loaded is kept, and
+  // what a step may yet need (every breed, hire, vehicle, building and
+  // overlay, with their sounds) is read now: no step reads a file.
+  void KeepMatchAssets();
   void LoadMatchHud();
   // Puts a checked saved match in place of the released one.
   void TakeSavedMatch(SavedMatch& staged);

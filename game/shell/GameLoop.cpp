@@ -77,9 +77,16 @@ int Game::PlayPass(float& accumulator) {
     Tick();
     ++ticks;
   }
-  RenderFrame();
+  // An unchanged frame is not drawn again: the back buffer still holds it,
+  // and it is presented as every step's frame is.
+  if (FrameMayDiffer()) RenderFrame();
   display.Present();
   return ticks;
+}
+
+bool Game::FrameMayDiffer() const {
+  if (!paused || matchOver || framesDue > 0 || !notices.Lines().empty() || quitAskedSteps > 0) return true;
+  return platform::CurrentBackend().PointerInWindow() != pointerInsideDrawn;
 }
 
 bool Game::EndFramePass(float& accumulator) {
@@ -124,6 +131,7 @@ void Game::DispatchOneMessage() {
 bool Game::Suspended() const { return !display.windowed && !appActive; }
 
 void Game::ServeRequests() {
+  if (loadRequest || windowRequest || minimiseRequest) FrameChanged();
   if (loadRequest) {
     LoadSavedGame();
     loadRequest = false;

@@ -14,6 +14,7 @@
 #include "game/engine/PictureTable.h"
 #include "game/engine/Sound.h"
 #include "game/farm/Building.h"
+#include "game/farm/BuildingPurchase.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/FarmerList.h"
@@ -78,7 +79,18 @@ bool Game::LoadMatchPictures() {
   if (!matchPictures.Load()) return false;
   // In 8-bit colour the pictures just loaded made the palette.
   display.ApplyPalette();
+  KeepMatchAssets();
   return true;
+}
+
+void Game::KeepMatchAssets() {
+  StartKeepingAnimations();
+  Cow::KeepEveryBreed();
+  Farmer::KeepPicturesAndSounds();
+  Vehicle::KeepEveryKind();
+  KeepBuildingPictures();
+  KeepAnimation("Extra\\Pausa", "Pausa_", false);
+  KeepAnimation("Extra\\GameOver", "GameOver_", false);
 }
 
 void Game::LoadMatchHud() {
@@ -292,6 +304,7 @@ void Game::ReleaseMatch() {
   world.ReleaseItems();
   ForgetNews();
   controlPanel.Free();
+  StopKeepingAnimations();
   pictureTable.FreeAll();
   matchPictures = MatchPictures{};
   GameSound().FreeRandomSet();
@@ -345,6 +358,7 @@ void Game::AskToLoad(int32_t slot) {
 
 void Game::TogglePause() {
   if (matchOver) return;
+  FrameChanged();
   paused = !paused;
   if (paused) {
     // No step serves the drag's release while paused: the pointer goes free

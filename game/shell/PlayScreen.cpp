@@ -265,4 +265,6 @@ void Game::RenderFrame() {
   const bool inside = platform::CurrentBackend().PointerInWindow();
   if (inside) DrawPointer(*this);
   UpdateSystemCursor(inside);
+  pointerInsideDrawn = inside;
+  if (framesDue > 0) --framesDue;
 }

@@ -68,6 +68,7 @@ void Press(MessageType type) {
 }  // namespace
 
 void WindowProc(const platform::Message& message) {
+  game.FrameChanged();
   switch (message.type) {
     case MessageType::Close:
       game.QuitMatch();

@@ -1,9 +1,13 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "platform/TerminationSignals.h"
@@ -66,6 +70,43 @@ SDL_Scancode ScancodeOf(int32_t key) {
   }
 }
 
+// The name of the OpenGL implementation behind a renderer of SDL's OpenGL
+// family; empty for any other renderer.
+std::string_view OpenGlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return {};
+  constexpr unsigned kGlRenderer = 0x1F01;  // GL_RENDERER, the same in OpenGL and OpenGL ES
+  using GetString = const unsigned char* (*)(unsigned);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? std::string_view(reinterpret_cast<const char*>(name)) : std::string_view();
+}
+
+// OpenGL that the processor rasterises (a virtual X server, a machine without
+// a graphics driver) draws a textured quad over the whole window for every
+// frame, on threads of its own; SDL's software renderer copies the frame into
+// the window's shared image for a fraction of that. A renderer named in
+// SDL_RENDER_DRIVER is taken as it is.
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+  if (!renderer || SDL_GetHint(SDL_HINT_RENDER_DRIVER) || !IsSoftwareRasteriser(OpenGlRendererName(renderer))) {
+    return renderer;
+  }
+  SDL_DestroyRenderer(renderer);
+  renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  return renderer ? renderer : SDL_CreateRenderer(window, -1, 0);
+}
+
+// A lost X connection cannot be served: Xlib's own handler would end the
+// program through exit(), whose destructors then close the window over the
+// dead connection and wait for the server's answer for ever. The program
+// says so and ends at once, with a failure.
+int EndOnLostDisplay(Display* display) {
+  std::fprintf(stderr, "X connection to %s broken (explicit kill or server shutdown).\n", DisplayString(display));
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
 int32_t ScaleAxis(Sint16 value) {
   // SDL's -32768..32767 onto -10000..10000, so only a stick at the end of its
   // travel reaches the +-10000 the game asks for.
@@ -93,7 +134,7 @@ class SdlBackend : public Backend {
                                width, height, flags);
     if (!window_) return false;
     SetWindowIcon();
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    renderer_ = CreateRenderer(window_);
     if (!renderer_) return false;
     SDL_RenderSetLogicalSize(renderer_, width, height);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
@@ -332,12 +373,23 @@ class SdlBackend : public Backend {
 
 }  // namespace
 
+bool IsSoftwareRasteriser(std::string_view glRenderer) {
+  constexpr std::array<std::string_view, 3> kSoftware = {"llvmpipe", "softpipe", "Software Rasterizer"};
+  return std::any_of(kSoftware.begin(), kSoftware.end(),
+                     [&](std::string_view name) { return glRenderer.find(name) != std::string_view::npos; });
+}
+
 std::unique_ptr<Backend> MakeSdlBackend() {
   // SDL's own handlers would make a signal a window close, which the front
   // end takes as Esc: the signals are the platform's, and end the program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // The software renderer draws into the window's own image (X's shared
+  // memory image), not into an OpenGL texture that would bring back the cost
+  // it is chosen to avoid. SDL_FRAMEBUFFER_ACCELERATION still decides.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   CatchTerminationSignals();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) return nullptr;
+  XSetIOErrorHandler(EndOnLostDisplay);
   return std::make_unique<SdlBackend>();
 }
 

@@ -145,6 +145,8 @@ class ScenarioDriver {
   // Begins a step; false when the game must take input before the next one.
   bool Start(const ScenarioStep& step) {
     current_ = &step;
+    // A set-up changes the match behind the window's back.
+    game.FrameChanged();
     switch (step.kind) {
       case Kind::Input:
         backend_.Inject(step.message);

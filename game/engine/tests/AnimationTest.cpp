@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/engine/Asset.h"
 #include "game/engine/MapView.h"
 #include "game/engine/PictureTable.h"
 #include "tests/kit/AnimationFiles.h"
@@ -171,6 +172,41 @@ TEST_F(AnimationLoad, FramesLeftFromAFreedTableNeverFreeLaterPictures) {
   EXPECT_NE(Animation::PictureOf(fresh.frames[0]), nullptr);
   EXPECT_NE(Animation::PictureOf(fresh.frames[1]), nullptr);
   stale.DrawOnScreen(100, 100, false);  // its pictures are gone: nothing to draw, nothing to crash
+}
+
+TEST_F(AnimationLoad, KeptAnimationsAreCopiedWithoutReadingAndHoldTheirPicturesUntilStopped) {
+  WriteDefault();
+  StartKeepingAnimations();
+  Animation first;
+  ASSERT_TRUE(first.LoadAnimation("Mouse\\Default", "Default_", true));
+  first.Unload();
+  EXPECT_NE(pictureTable.slots[0], nullptr) << "the kept copy still holds the pictures";
+
+  const uint64_t opened = AssetOpenCount();
+  Animation again;
+  ASSERT_TRUE(again.LoadAnimation("Mouse\\Default", "Default_", true));
+  EXPECT_EQ(AssetOpenCount(), opened) << "a kept animation reads no file";
+  ASSERT_EQ(again.frameCount, 2);
+  EXPECT_EQ(again.frames[0].x, 12);
+  EXPECT_EQ(again.maxWidth, 6);
+  EXPECT_EQ(again.countdown, 60);
+  EXPECT_NE(Animation::PictureOf(again.frames[1]), nullptr);
+  EXPECT_EQ(pictureTable.count, 2);
+
+  // Pictures freed under the kept copy (the end of a match) are read again.
+  again.Unload();
+  pictureTable.FreeAll();
+  Animation afterFree;
+  ASSERT_TRUE(afterFree.LoadAnimation("Mouse\\Default", "Default_", true));
+  EXPECT_GT(AssetOpenCount(), opened);
+  EXPECT_NE(Animation::PictureOf(afterFree.frames[0]), nullptr);
+
+  StopKeepingAnimations();
+  EXPECT_EQ(KeptAnimationCount(), 0u);
+  EXPECT_NE(pictureTable.slots[0], nullptr) << "still drawn by afterFree";
+  afterFree.Unload();
+  EXPECT_EQ(pictureTable.slots[0], nullptr);
+  EXPECT_EQ(pictureTable.slots[1], nullptr);
 }
 
 TEST_F(AnimationLoad, MissingFilesAreReportedAsAsked) {

@@ -3,7 +3,7 @@
 // shipped layout, started as a match starts. 20000 steps at 20 clock seconds
 // each cross several nights, so the end of the day is among them. Reports
 // the median and the slowest step as a percentage of the 16.67 ms a step may
-// take.
+// take, and how many assets the steps opened.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,7 @@
 #include "game/accounts/Calendar.h"
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
+#include "game/engine/Asset.h"
 #include "game/engine/PackFile.h"
 #include "game/engine/Random.h"
 #include "game/farm/World.h"
@@ -61,8 +62,11 @@ void BM_FullMatchTick(benchmark::State& state) {
   state.counters["farmers"] = game.farmerCount;
   state.counters["items"] = world.ItemCount();
   std::vector<double> times;
+  const uint64_t opened = AssetOpenCount();
   for (auto _ : state) TimeStep(state, times, [] { game.Tick(); });
   state.counters["days"] = game.daysPlayed;
+  // Files read by the steps: none, or a step waited on the disk.
+  state.counters["assets_opened"] = static_cast<double>(AssetOpenCount() - opened);
   ReportShares(state, times);
 }
 BENCHMARK(BM_FullMatchTick)->Iterations(20000)->Unit(benchmark::kMicrosecond)->UseManualTime();

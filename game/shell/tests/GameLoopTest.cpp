@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/engine/Display.h"
 #include "game/engine/DrawList.h"
 #include "game/engine/MapView.h"
 #include "game/engine/PictureTable.h"
@@ -394,6 +395,55 @@ TEST_F(GameLoopTest, WhilePausedTheBuildingsStandStill) {
   WindowProc(Key('P'));
   game.Tick();
   EXPECT_FLOAT_EQ(trough->food, 4.0f);
+}
+
+// Paused, nothing moves on its own: once the pause is drawn, the same frame
+// is presented every step without being drawn again, until something comes
+// that may change it. A mark left in the back buffer shows whether a pass
+// drew: a drawn frame paints over it.
+TEST_F(GameLoopTest, WhilePausedAnUnchangedFrameIsPresentedWithoutBeingDrawnAgain) {
+  // A screen frame picture as large as the screen, drawn over the mark.
+  TestBmp screenFrame;
+  screenFrame.width = Display::kWidth;
+  screenFrame.height = Display::kHeight;
+  screenFrame.pixels.assign(static_cast<size_t>(Display::kWidth) * Display::kHeight * 3, 0x40);
+  const std::vector<uint8_t> picture = MakeBmp(screenFrame);
+  folder.Write("Screens/GameScr.bmp", std::string(picture.begin(), picture.end()));
+  game.ReleaseMatch();
+  ASSERT_TRUE(game.StartMatch());
+
+  constexpr uint32_t kMark = 0x123456;
+  const auto pass = [&] {
+    display.DrawTarget().Fill(Rect{0, 0, 4, 4}, kMark);
+    const int presents = backend->PresentCount();
+    backend->AdvanceTicks(17);
+    EXPECT_EQ(game.PlayPass(accumulator), 1);
+    EXPECT_EQ(backend->PresentCount(), presents + 1) << "every step presents its frame";
+    return backend->LastFrame()[0] != kMark;  // drawn anew
+  };
+  EXPECT_TRUE(pass()) << "playing, every frame is drawn";
+  WindowProc(Key('P'));
+  EXPECT_TRUE(pass()) << "the pause shows";
+  EXPECT_TRUE(pass()) << "and what its step left to the next";
+  EXPECT_FALSE(pass()) << "then the frame stands";
+  EXPECT_FALSE(pass());
+
+  WindowProc(Message{MessageType::MouseMove, 0, 100, 200});
+  EXPECT_TRUE(pass()) << "the pointer moved";
+  EXPECT_TRUE(pass());
+  EXPECT_FALSE(pass());
+
+  game.notices.Post(u"Salvato");
+  EXPECT_TRUE(pass()) << "a notice counts down its time on screen";
+  game.notices.Clear();
+  backend->SetPointerInWindow(!backend->PointerInWindow());
+  EXPECT_TRUE(pass()) << "the pointer left or entered the window";
+  EXPECT_FALSE(pass());
+
+  WindowProc(Key('P'));
+  EXPECT_TRUE(pass()) << "playing again";
+  EXPECT_TRUE(pass());
+  EXPECT_TRUE(pass());
 }
 
 }  // namespace

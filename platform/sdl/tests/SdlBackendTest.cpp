@@ -142,6 +142,24 @@ TEST_F(SdlBackendTest, PresentsEveryPixelOfTheFrame) {
 
 // With NUVO_EXIT_AFTER_FIRST_FRAME set, the program ends, successfully, as
 // soon as its first frame has been presented: the start-up timing's end mark.
+// OpenGL that the processor rasterises is passed over for SDL's software
+// renderer; a graphics card's driver is kept.
+TEST(SoftwareRasteriser, IsToldByTheOpenGlRendererName) {
+  const struct {
+    const char* name;
+    bool software;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 Software Rasterizer", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+      {"AMD Radeon RX 580 (radeonsi, polaris10, LLVM 15.0.6)", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsSoftwareRasteriser(c.name), c.software) << c.name;
+}
+
 TEST(SdlBackendFirstFrameTest, EndsTheProgramOnceTheFirstFrameIsPresented) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
