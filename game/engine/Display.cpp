@@ -128,13 +128,13 @@ void Display::Present() {
   std::memcpy(visible_.Row(0), backBuffer_.Row(0), backBuffer_.Pitch() * backBuffer_.Height());
   // Rows already in the platform's layout, one after the other, are handed
   // over as they are: one copy of the frame fewer, every frame.
-  const int32_t width = visible_.Width();
-  if (visible_.Layout() == PixelLayout::BGRX32 && visible_.Pitch() == static_cast<size_t>(width) * 4) {
-    platform::CurrentBackend().Present(reinterpret_cast<const uint32_t*>(visible_.Row(0)), width, visible_.Height());
+  const int32_t columns = visible_.Width();
+  if (visible_.Layout() == PixelLayout::BGRX32 && visible_.Pitch() == static_cast<size_t>(columns) * 4) {
+    platform::CurrentBackend().Present(reinterpret_cast<const uint32_t*>(visible_.Row(0)), columns, visible_.Height());
     return;
   }
   ConvertToBgrx(visible_, shown_, frame_);
-  platform::CurrentBackend().Present(frame_.data(), width, visible_.Height());
+  platform::CurrentBackend().Present(frame_.data(), columns, visible_.Height());
 }
 
 void Display::CopyVisibleToBack() {

@@ -85,7 +85,7 @@ int Game::PlayPass(float& accumulator) {
 }
 
 bool Game::FrameMayDiffer() const {
-  if (!paused || matchOver || framesDue > 0 || !notices.Lines().empty() || quitAskedSteps > 0) return true;
+  if (!paused || matchOver || framesDue > 0 || !notices.Lines().empty() || askedSteps > 0) return true;
   return platform::CurrentBackend().PointerInWindow() != pointerInsideDrawn;
 }
 
