@@ -81,8 +81,7 @@ BENCHMARK(OurKeyedBlits);
 
 void SdlRleKeyedBlits(benchmark::State& state) {
   const std::vector<uint8_t> pixels = SpritePixels();
-  SDL_Surface* sprite =
-      SDL_CreateRGBSurfaceWithFormat(0, kSpriteWidth, kSpriteHeight, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* sprite = SDL_CreateRGBSurfaceWithFormat(0, kSpriteWidth, kSpriteHeight, 32, SDL_PIXELFORMAT_RGB888);
   SDL_LockSurface(sprite);
   for (int y = 0; y < kSpriteHeight; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(sprite->pixels) + y * sprite->pitch);

@@ -97,10 +97,26 @@ class BenchTerrain : public TerrainMap {
 };
 
 const char* const kTextLines[kTexts] = {
-    "Gennaio 2003",        "Cassa: 12500.00",  "Totale: 48211.37",   "Mucca Bruna 12",   "Latte 231.50",
-    "Velocita 4",          "Fattore Mario",    "Stalla pulita",      "Mangiatoia 3",     "Giaciglio 7",
-    "Toro",                "Vitella 2",        "Veterinario",        "Silos latte 1",    "Fienile",
-    "Capitale 35711.00",   "Stipendi -900.00", "Previsione 1234.5",  "Gravide 3",        "Latte venduto",
+    "Gennaio 2003",
+    "Cassa: 12500.00",
+    "Totale: 48211.37",
+    "Mucca Bruna 12",
+    "Latte 231.50",
+    "Velocita 4",
+    "Fattore Mario",
+    "Stalla pulita",
+    "Mangiatoia 3",
+    "Giaciglio 7",
+    "Toro",
+    "Vitella 2",
+    "Veterinario",
+    "Silos latte 1",
+    "Fienile",
+    "Capitale 35711.00",
+    "Stipendi -900.00",
+    "Previsione 1234.5",
+    "Gravide 3",
+    "Latte venduto",
 };
 
 int32_t SpriteScreenX(int i) { return 11 + (i * 137) % 600 - 30; }

@@ -70,9 +70,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenSystem() {
   return output;
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::OpenHeadless() {
-  return std::unique_ptr<AudioOutput>(new AudioOutput(0));
-}
+std::unique_ptr<AudioOutput> AudioOutput::OpenHeadless() { return std::unique_ptr<AudioOutput>(new AudioOutput(0)); }
 
 AudioOutput::~AudioOutput() {
   if (device_ == 0) return;
@@ -86,8 +84,7 @@ void AudioOutput::Callback(void* self, uint8_t* stream, int bytes) {
   static_cast<AudioOutput*>(self)->mixer_.Mix(reinterpret_cast<int16_t*>(stream), frames);
 }
 
-AudioBufferId AudioOutput::CreateBuffer(const PcmFormat& format, const uint8_t* samples,
-                                        size_t bytes) {
+AudioBufferId AudioOutput::CreateBuffer(const PcmFormat& format, const uint8_t* samples, size_t bytes) {
   // Converted before taking the lock: the audio thread need not wait for it.
   auto frames = ConvertToOutput(format, samples, bytes);
   if (!frames) return kNoAudioBuffer;

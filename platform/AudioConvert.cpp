@@ -17,8 +17,7 @@ bool Playable(const PcmFormat& f) {
   const uint16_t bits = f.bitsPerSample;
   const bool integer = f.encoding == static_cast<uint16_t>(PcmEncoding::kInteger) &&
                        (bits == 8 || bits == 16 || bits == 24 || bits == 32);
-  const bool floating =
-      f.encoding == static_cast<uint16_t>(PcmEncoding::kFloat) && (bits == 32 || bits == 64);
+  const bool floating = f.encoding == static_cast<uint16_t>(PcmEncoding::kFloat) && (bits == 32 || bits == 64);
   // A block alignment that disagrees with the sample size leaves no safe
   // way to find the frames.
   return (integer || floating) && f.blockAlign == f.channels * bits / 8;
@@ -58,8 +57,7 @@ int16_t ReadSample(const PcmFormat& f, const uint8_t* p) {
 
 }  // namespace
 
-std::optional<std::vector<int16_t>> ConvertToOutput(const PcmFormat& format, const uint8_t* samples,
-                                                    size_t bytes) {
+std::optional<std::vector<int16_t>> ConvertToOutput(const PcmFormat& format, const uint8_t* samples, size_t bytes) {
   if (!Playable(format)) return std::nullopt;
   const size_t inFrames = bytes / format.blockAlign;
   if (inFrames == 0) return std::nullopt;
@@ -84,8 +82,7 @@ std::optional<std::vector<int16_t>> ConvertToOutput(const PcmFormat& format, con
     for (size_t channel = 0; channel < kOutputChannels; ++channel) {
       const int64_t a = sampleAt(frame, channel);
       const int64_t b = sampleAt(next, channel);
-      out[i * kOutputChannels + channel] =
-          static_cast<int16_t>(a + (b - a) * fraction / kOutputRate);
+      out[i * kOutputChannels + channel] = static_cast<int16_t>(a + (b - a) * fraction / kOutputRate);
     }
   }
   return out;

@@ -35,7 +35,6 @@ struct PcmFormat {
 // resampled (linear interpolation) to kOutputRate stereo. A trailing partial
 // frame is dropped. nullopt for any other layout, for no whole frame, and
 // for a result longer than kMaxOutputFrames.
-std::optional<std::vector<int16_t>> ConvertToOutput(const PcmFormat& format, const uint8_t* samples,
-                                                    size_t bytes);
+std::optional<std::vector<int16_t>> ConvertToOutput(const PcmFormat& format, const uint8_t* samples, size_t bytes);
 
 }  // namespace platform

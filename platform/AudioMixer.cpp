@@ -18,8 +18,7 @@ constexpr size_t kChunkFrames = 256;
 AudioBufferId AudioMixer::Add(std::vector<int16_t> frames) {
   if (frames.size() < kOutputChannels) return kNoAudioBuffer;
   frames.resize(frames.size() - frames.size() % kOutputChannels);
-  auto free = std::find_if(voices_.begin(), voices_.end(),
-                           [](const Voice& v) { return v.samples.empty(); });
+  auto free = std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.samples.empty(); });
   if (free == voices_.end()) free = voices_.insert(voices_.end(), Voice{});
   *free = Voice{std::move(frames)};
   return static_cast<AudioBufferId>(free - voices_.begin());

@@ -103,8 +103,7 @@ bool Font::Render(std::string_view utf8, TextMask& out) const {
   out.height = argb->h;
   out.coverage.resize(static_cast<size_t>(argb->w) * argb->h);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
     for (int x = 0; x < argb->w; ++x) out.coverage[static_cast<size_t>(y) * argb->w + x] = row[x] >> 24;
   }
   SDL_UnlockSurface(argb);

@@ -44,9 +44,7 @@ class HeadlessBackend : public Backend {
   bool ReadJoystick(JoystickState& out) override;
   // A mixer that plays nothing until pulled, so sounds behave the same on
   // every machine; none once the sound card is taken away.
-  std::unique_ptr<AudioOutput> OpenAudioOutput() override {
-    return soundCard_ ? AudioOutput::OpenHeadless() : nullptr;
-  }
+  std::unique_ptr<AudioOutput> OpenAudioOutput() override { return soundCard_ ? AudioOutput::OpenHeadless() : nullptr; }
 
   // Test controls.
   void Inject(const Message& message) { messages_.push_back(message); }

@@ -10,16 +10,16 @@ namespace platform {
 // game's window procedure reacts to these as it would to the system's own
 // window messages.
 enum class MessageType : uint8_t {
-  Close,       // the player asked to close the window
-  Terminate,   // the system asked the program to end (SIGTERM, SIGINT): it ends at once
-  Move,        // x, y: new position of the client area on the desktop
-  Maximise,    // the window was maximised: the game goes full screen
-  Resize,      // any other change of the window's size state
+  Close,             // the player asked to close the window
+  Terminate,         // the system asked the program to end (SIGTERM, SIGINT): it ends at once
+  Move,              // x, y: new position of the client area on the desktop
+  Maximise,          // the window was maximised: the game goes full screen
+  Resize,            // any other change of the window's size state
   ToggleFullScreen,  // the desktop's full-screen keys (F11, Alt+Enter)
-  Activate,    // active: the window gained (true) or lost (false) the focus
-  KeyDown,     // key: virtual-key code
-  KeyUp,       // key: virtual-key code
-  MouseMove,   // x, y: pointer in 800 x 600 client pixels
+  Activate,          // active: the window gained (true) or lost (false) the focus
+  KeyDown,           // key: virtual-key code
+  KeyUp,             // key: virtual-key code
+  MouseMove,         // x, y: pointer in 800 x 600 client pixels
   LeftDown,
   LeftUp,
   RightDown,

@@ -52,8 +52,8 @@ bool SingleInstance::Claim(const std::filesystem::path& lockFile, const std::str
   listenFd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   sockaddr_un address;
   const socklen_t length = SocketAddress(name, address);
-  if (listenFd_ >= 0 && (bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-                         listen(listenFd_, 4) != 0)) {
+  if (listenFd_ >= 0 &&
+      (bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listenFd_, 4) != 0)) {
     close(listenFd_);
     listenFd_ = -1;
   }
@@ -66,8 +66,7 @@ bool SingleInstance::AskFirstToRaise(const std::string& name) {
   if (fd < 0) return false;
   sockaddr_un address;
   const socklen_t length = SocketAddress(name, address);
-  const bool sent = connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 &&
-                    write(fd, "raise", 5) == 5;
+  const bool sent = connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0 && write(fd, "raise", 5) == 5;
   close(fd);
   return sent;
 }

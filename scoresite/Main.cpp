@@ -37,7 +37,8 @@ int Serve(const ServeOptions& options) {
   std::string error;
   const auto store = ScoreStore::Open(options.databasePath, error);
   if (!store) {
-    std::cerr << "scoresite: impossibile aprire il database " << ShownLocation(options.databasePath) << ": " << error << '\n';
+    std::cerr << "scoresite: impossibile aprire il database " << ShownLocation(options.databasePath) << ": " << error
+              << '\n';
     return 1;
   }
   SiteServer server(*store);

@@ -80,8 +80,8 @@ Number ReadNumber(const PGresult* result, int row, int column) {
 Result Run(pg_conn* connection, const char* name, const std::vector<std::string>& values) {
   std::vector<const char*> pointers;
   for (const auto& value : values) pointers.push_back(value.c_str());
-  return Result(PQexecPrepared(connection, name, static_cast<int>(pointers.size()), pointers.data(), nullptr,
-                               nullptr, 0));
+  return Result(
+      PQexecPrepared(connection, name, static_cast<int>(pointers.size()), pointers.data(), nullptr, nullptr, 0));
 }
 
 }  // namespace
@@ -141,11 +141,11 @@ bool PostgresScoreStore::EnsureConnected() {
 ScoreStore::AddResult PostgresScoreStore::Add(const Submission& submission, std::chrono::sys_seconds acceptedAt) {
   std::lock_guard lock(mutex_);
   if (!EnsureConnected()) return AddResult::kFailed;
-  const Result result = Run(connection_.get(), kInsertName,
-                            {submission.firstName, submission.surname, submission.email, submission.registrationCode,
-                             std::to_string(submission.decoded.scaledScore),
-                             std::to_string(submission.decoded.volumeSerial), submission.scoreCode,
-                             std::to_string(acceptedAt.time_since_epoch().count())});
+  const Result result =
+      Run(connection_.get(), kInsertName,
+          {submission.firstName, submission.surname, submission.email, submission.registrationCode,
+           std::to_string(submission.decoded.scaledScore), std::to_string(submission.decoded.volumeSerial),
+           submission.scoreCode, std::to_string(acceptedAt.time_since_epoch().count())});
   if (!Succeeded(result, PGRES_COMMAND_OK)) {
     lastError_ = ConnectionError();
     return AddResult::kFailed;

@@ -44,6 +44,7 @@ SitePage StatusPage(int status) {
     case 405: return {status, RenderMessagePage("Richiesta non valida", "Questo metodo non è ammesso.")};
     case 413:
     case 414: return {status, RenderMessagePage("Richiesta troppo lunga", "La richiesta supera la lunghezza ammessa.")};
-    default: return {status, RenderMessagePage("Richiesta non valida", "Il sito non può rispondere a questa richiesta.")};
+    default:
+      return {status, RenderMessagePage("Richiesta non valida", "Il sito non può rispondere a questa richiesta.")};
   }
 }

@@ -102,9 +102,10 @@ std::string RenderHighScorePage(const std::vector<RankedScore>& scores) {
 }
 
 std::string RenderAcceptedPage(const Submission& submission) {
-  const std::string body = "<p>Grazie, " + EscapeHtml(submission.firstName) + "! Il tuo punteggio di <strong>" +
-                           FormatScore(submission.decoded.scaledScore) +
-                           "</strong> è stato registrato.</p>\n<p><a href=\"highscore.php\">Guarda la classifica</a></p>";
+  const std::string body =
+      "<p>Grazie, " + EscapeHtml(submission.firstName) + "! Il tuo punteggio di <strong>" +
+      FormatScore(submission.decoded.scaledScore) +
+      "</strong> è stato registrato.</p>\n<p><a href=\"highscore.php\">Guarda la classifica</a></p>";
   return RenderPage("Punteggio registrato", body);
 }
 

@@ -58,8 +58,8 @@ std::optional<std::string> ReadField(const QueryParams& query, const Field& fiel
     return std::nullopt;
   }
   if (*length > field.maxLength) {
-    refusal.message = Capitalised(field.name) + " è troppo lungo (al massimo " +
-                      std::to_string(field.maxLength) + " caratteri).";
+    refusal.message =
+        Capitalised(field.name) + " è troppo lungo (al massimo " + std::to_string(field.maxLength) + " caratteri).";
     return std::nullopt;
   }
   return value;

@@ -15,15 +15,15 @@ using QueryParams = std::multimap<std::string, std::string>;
 
 // Longest accepted entries, in characters.
 constexpr size_t kMaxNameLength = 64;
-constexpr size_t kMaxEmailLength = 254;  // the longest address mail can deliver to
+constexpr size_t kMaxEmailLength = 254;            // the longest address mail can deliver to
 constexpr size_t kMaxRegistrationCodeLength = 64;  // NuvoSite lets the player type 64
 
 struct Submission {
-  std::string firstName;  // "nome"
-  std::string surname;    // "cognome"
-  std::string email;      // "email"
+  std::string firstName;         // "nome"
+  std::string surname;           // "cognome"
+  std::string email;             // "email"
   std::string registrationCode;  // "codice"
-  std::string scoreCode;  // "punteggio", exactly as sent
+  std::string scoreCode;         // "punteggio", exactly as sent
   DecodedScoreCode decoded;
 };
 

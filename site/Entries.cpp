@@ -48,14 +48,10 @@ EntryProblem CheckEntries(const Entries& entries) {
 
 const char* EntryProblemMessage(EntryProblem problem) {
   switch (problem) {
-    case EntryProblem::MissingName:
-      return "Inserisci il tuo nome e cognome prima di inviare il punteggio.";
-    case EntryProblem::InvalidEMail:
-      return "Inserisci un indirizzo e-mail valido.";
-    case EntryProblem::MissingCode:
-      return "Inserisci il Codice di Registrazione.";
-    case EntryProblem::None:
-      break;
+    case EntryProblem::MissingName: return "Inserisci il tuo nome e cognome prima di inviare il punteggio.";
+    case EntryProblem::InvalidEMail: return "Inserisci un indirizzo e-mail valido.";
+    case EntryProblem::MissingCode: return "Inserisci il Codice di Registrazione.";
+    case EntryProblem::None: break;
   }
   return "";
 }

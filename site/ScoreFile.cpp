@@ -38,8 +38,8 @@ ScoreFileRead TakeScoreFile(const std::filesystem::path& folder) {
   ScoreFileRead read = ReadCode(file);
   if (!read.problem.empty()) read.problem = std::string(kScoreFileName) + " " + read.problem;
   if (!std::filesystem::remove(file, error) && error) {
-    read.problem += (read.problem.empty() ? "" : "; ") + std::string(kScoreFileName) +
-                    " could not be deleted: " + error.message();
+    read.problem +=
+        (read.problem.empty() ? "" : "; ") + std::string(kScoreFileName) + " could not be deleted: " + error.message();
   }
   return read;
 }

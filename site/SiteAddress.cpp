@@ -4,8 +4,8 @@ namespace site {
 namespace {
 
 bool IsUnreserved(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
+         c == '_' || c == '~';
 }
 
 void AppendField(std::string& address, std::string_view separator, std::string_view value) {
@@ -32,12 +32,9 @@ std::string PercentEncode(std::string_view value) {
   return encoded;
 }
 
-std::string HighScoreAddress(std::string_view baseUrl) {
-  return std::string(baseUrl) + "highscore.php";
-}
+std::string HighScoreAddress(std::string_view baseUrl) { return std::string(baseUrl) + "highscore.php"; }
 
-std::string SubmissionAddress(std::string_view baseUrl, std::string_view scoreCode,
-                              const Entries& entries) {
+std::string SubmissionAddress(std::string_view baseUrl, std::string_view scoreCode, const Entries& entries) {
   if (scoreCode.empty()) return HighScoreAddress(baseUrl);
   Entries sent = NormalizeEntries(entries);
   std::string address(baseUrl);

@@ -19,7 +19,6 @@ std::string HighScoreAddress(std::string_view baseUrl);
 // The address that submits a score code with the player's entries, every
 // value encoded; the entries are normalized first. Without a score code there
 // is nothing to submit and the address is the high-score page.
-std::string SubmissionAddress(std::string_view baseUrl, std::string_view scoreCode,
-                              const Entries& entries);
+std::string SubmissionAddress(std::string_view baseUrl, std::string_view scoreCode, const Entries& entries);
 
 }  // namespace site

@@ -8,10 +8,8 @@ namespace site {
 namespace {
 
 bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
+  return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
          });
 }
 
@@ -26,9 +24,8 @@ bool IsHexDigit(char c) { return std::isxdigit(static_cast<unsigned char>(c)) !=
 // an "@" can pass for the host.
 bool IsValidAuthority(std::string_view authority) {
   if (authority.empty() || !(IsAlnum(authority.front()) || authority.front() == '[')) return false;
-  return std::all_of(authority.begin(), authority.end(), [](char c) {
-    return IsAlnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-  });
+  return std::all_of(authority.begin(), authority.end(),
+                     [](char c) { return IsAlnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']'; });
 }
 
 bool IsPathCharacter(char c) {
@@ -62,12 +59,9 @@ std::string_view TrimBlanks(std::string_view text) {
 
 class SettingsReader {
  public:
-  SettingsReader(const std::filesystem::path& file, std::ostream& messages)
-      : file_(file), messages_(messages) {}
+  SettingsReader(const std::filesystem::path& file, std::ostream& messages) : file_(file), messages_(messages) {}
 
-  void Warn(const std::string& what) {
-    messages_ << "NuvoSite: " << file_.string() << ": " << what << '\n';
-  }
+  void Warn(const std::string& what) { messages_ << "NuvoSite: " << file_.string() << ": " << what << '\n'; }
 
   void ReadLine(size_t number, std::string_view line) {
     line = TrimBlanks(line);
@@ -134,8 +128,7 @@ std::string LoadBaseUrl(const std::filesystem::path& file, std::ostream& message
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   text.resize(static_cast<size_t>(in.gcount()));
   if (text.size() > kMaxSettingsBytes) {
-    reader.Warn("is larger than " + std::to_string(kMaxSettingsBytes) + " bytes; using " +
-                kDefaultBaseUrl);
+    reader.Warn("is larger than " + std::to_string(kMaxSettingsBytes) + " bytes; using " + kDefaultBaseUrl);
     return kDefaultBaseUrl;
   }
   std::string_view rest = text;

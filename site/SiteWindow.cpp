@@ -61,8 +61,7 @@ struct SiteWindow {
 };
 
 void ShowMessageBox(GtkWindow* parent, const char* caption, const char* text) {
-  GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
-                                          GTK_BUTTONS_OK, "%s", text);
+  GtkWidget* box = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_OK, "%s", text);
   gtk_window_set_title(GTK_WINDOW(box), caption);
   gtk_widget_set_name(box, "MessageBox");
   gtk_dialog_run(GTK_DIALOG(box));
@@ -100,8 +99,8 @@ GtkWidget* PutInGroup(GtkFixed* area, GtkWidget* widget, const char* name, Geome
   return Put(area, widget, name, {kGroupX + at.x, kGroupY + at.y, at.width, at.height});
 }
 
-GtkEntry* PutEntry(GtkFixed* area, const char* caption, const char* labelName, Geometry labelAt,
-                   const char* name, Geometry at, int maxChars) {
+GtkEntry* PutEntry(GtkFixed* area, const char* caption, const char* labelName, Geometry labelAt, const char* name,
+                   Geometry at, int maxChars) {
   GtkWidget* label = gtk_label_new(caption);
   gtk_label_set_xalign(GTK_LABEL(label), 1.0F);
   // Lets the label keep its given width even where the font is wider.
@@ -159,9 +158,7 @@ gboolean OnKeyRelease(GtkWidget*, GdkEventKey* event, gpointer data) {
 
 void OnShowRecordClick(GtkButton*, gpointer data) {
   auto* site = static_cast<SiteWindow*>(data);
-  Guarded(site->window, [&] {
-    webkit_web_view_load_uri(site->browser, site->sender.RecordsAddress().c_str());
-  });
+  Guarded(site->window, [&] { webkit_web_view_load_uri(site->browser, site->sender.RecordsAddress().c_str()); });
 }
 
 void OnSendScoreClick(GtkButton*, gpointer data) {
@@ -203,17 +200,14 @@ void BuildWindow(SiteWindow& site) {
   site.browser = WEBKIT_WEB_VIEW(Put(fixed, webkit_web_view_new(), "Browser", {-17, 0, 808, 417}));
   Put(fixed, gtk_frame_new("Dati:"), "GroupBox1", {kGroupX, kGroupY, 716, 149});
 
-  site.firstName = PutEntry(fixed, "Nome:", "Label1", {49, 21, 46, 20}, "edt_FirstName",
-                            {118, 17, 402, 28}, kMaxNameChars);
-  site.surname = PutEntry(fixed, "Cognome:", "Label3", {22, 53, 73, 20}, "edt_SecondName",
-                          {118, 50, 402, 28}, kMaxNameChars);
-  site.eMail = PutEntry(fixed, "E-Mail:", "Label2", {47, 87, 48, 20}, "edt_EMail",
-                        {118, 83, 401, 28}, kMaxEMailChars);
-  site.code = PutEntry(fixed, "Codice:", "Label4", {42, 119, 53, 20}, "edt_Code",
-                       {118, 115, 401, 28}, kMaxCodeChars);
+  site.firstName =
+      PutEntry(fixed, "Nome:", "Label1", {49, 21, 46, 20}, "edt_FirstName", {118, 17, 402, 28}, kMaxNameChars);
+  site.surname =
+      PutEntry(fixed, "Cognome:", "Label3", {22, 53, 73, 20}, "edt_SecondName", {118, 50, 402, 28}, kMaxNameChars);
+  site.eMail = PutEntry(fixed, "E-Mail:", "Label2", {47, 87, 48, 20}, "edt_EMail", {118, 83, 401, 28}, kMaxEMailChars);
+  site.code = PutEntry(fixed, "Codice:", "Label4", {42, 119, 53, 20}, "edt_Code", {118, 115, 401, 28}, kMaxCodeChars);
   site.sendButton = PutButton(fixed, "Invia Punteggio", "cmd_SendScore", {535, 28, 166, 25});
-  GtkWidget* recordsButton =
-      PutButton(fixed, "Visualizza Records", "cmd_ShowRecord", {535, 68, 166, 25});
+  GtkWidget* recordsButton = PutButton(fixed, "Visualizza Records", "cmd_ShowRecord", {535, 68, 166, 25});
 
   for (GtkEntry* entry : {site.firstName, site.surname, site.eMail, site.code}) {
     g_signal_connect(entry, "changed", G_CALLBACK(OnEntryChanged), &site);

@@ -17,8 +17,7 @@ size_t ClaimedLength(unsigned char lead) {
 size_t CharacterBytes(std::string_view text) {
   size_t claimed = ClaimedLength(static_cast<unsigned char>(text[0]));
   size_t length = 1;
-  while (length < claimed && length < text.size() &&
-         IsContinuation(static_cast<unsigned char>(text[length]))) {
+  while (length < claimed && length < text.size() && IsContinuation(static_cast<unsigned char>(text[length]))) {
     ++length;
   }
   return length;

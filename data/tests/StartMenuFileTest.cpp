@@ -55,10 +55,8 @@ int NumberAfterLast(std::string_view line, char mark) {
 template <class Table>
 bool Names(const Table& table, const std::string& name) {
   return std::any_of(std::begin(table), std::end(table), [&](const auto& entry) {
-    if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, const char*>)
-      return Upper(entry) == name;
-    else
-      return Upper(entry.name) == name;
+    if constexpr (std::is_same_v<std::decay_t<decltype(entry)>, const char*>) return Upper(entry) == name;
+    else return Upper(entry.name) == name;
   });
 }
 
@@ -165,8 +163,8 @@ TEST_F(StartMenuFileTest, JumpsReachTheirLabelsAndEscWorks) {
   for (const Screen& screen : screens) {
     if (screen.buttons.empty()) continue;
     SCOPED_TRACE(screen.line);
-    const std::optional<std::string> target = screen.escape ? Target(*screen.escape, false)
-                                                            : Target(screen.buttons.front().label, true);
+    const std::optional<std::string> target =
+        screen.escape ? Target(*screen.escape, false) : Target(screen.buttons.front().label, true);
     ASSERT_TRUE(target) << "Esc finds nothing";
     EXPECT_FALSE(EndsBy(*target)) << "Esc leads to " << *target << " and on to the match";
   }

@@ -71,7 +71,7 @@ class Calendar {
   uint32_t seconds = 0;
   uint32_t minutes = 0;
   uint32_t hours = 0;
-  uint32_t day = 0;  // set to 1 when a match starts, never changed by play
+  uint32_t day = 0;    // set to 1 when a match starts, never changed by play
   uint32_t month = 0;  // 1 to 12
   uint32_t year = 0;
   uint32_t speed = 0;  // clock seconds per simulation step

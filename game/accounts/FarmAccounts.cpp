@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr size_t kFlagsPadding = 2;  // after the two flag bytes at 76
+constexpr size_t kFlagsPadding = 2;   // after the two flag bytes at 76
 constexpr size_t kReservedBytes = 8;  // at 124
 
 // One field list for both directions, so the order can never differ between
@@ -13,10 +13,10 @@ constexpr size_t kReservedBytes = 8;  // at 124
 // a is a const FarmAccounts when writing and a mutable one when reading.
 template <class Io, class Accounts>
 void VisitFields(Io& io, Accounts& a) {
-  for (auto* f : {&a.cowsValue, &a.salaries, &a.storedMilk, &a.milkUnitValue, &a.effectiveUnitValue,
-                  &a.storedMilkValue, &a.storedMilkEffectiveValue, &a.stockEconomicFodder,
-                  &a.stockGoodFodder, &a.stockSpecialFodder, &a.stockStraw, &a.stockFertilizer,
-                  &a.equipmentValue, &a.buildingsValue, &a.goodsValue, &a.cash, &a.startWorth}) {
+  for (auto* f :
+       {&a.cowsValue, &a.salaries, &a.storedMilk, &a.milkUnitValue, &a.effectiveUnitValue, &a.storedMilkValue,
+        &a.storedMilkEffectiveValue, &a.stockEconomicFodder, &a.stockGoodFodder, &a.stockSpecialFodder, &a.stockStraw,
+        &a.stockFertilizer, &a.equipmentValue, &a.buildingsValue, &a.goodsValue, &a.cash, &a.startWorth}) {
     io.F32(*f);
   }
   io.I32(a.daysPlayed);
@@ -29,8 +29,7 @@ void VisitFields(Io& io, Accounts& a) {
   io.U32(a.farmerCount);
   io.I32(a.pregnantCount);
   io.U32(a.flowerCount);
-  for (auto* n : {&a.bullCount, &a.frisonaCount, &a.brunaCount, &a.jerseyCount, &a.maleCalfCount,
-                  &a.femaleCalfCount}) {
+  for (auto* n : {&a.bullCount, &a.frisonaCount, &a.brunaCount, &a.jerseyCount, &a.maleCalfCount, &a.femaleCalfCount}) {
     io.I32(*n);
   }
   io.Pad(kReservedBytes);

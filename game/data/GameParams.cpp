@@ -42,7 +42,8 @@ struct Key {
 };
 
 // A plain key named exactly like the field it sets.
-#define NUMBER_KEY(field) Key{#field "=", &GameParams::field}
+#define NUMBER_KEY(field) \
+  Key { #field "=", &GameParams::field }
 
 constexpr Key kKeys[] = {
     NUMBER_KEY(BITS_PER_PIXEL),
@@ -239,23 +240,22 @@ bool ApplyLine(GameParams& p, std::string_view line) {
   for (const Key& key : kKeys) {
     if (!line.starts_with(key.text)) continue;
     const std::string_view value = line.substr(key.text.size());
-    return std::visit(
-        Overloaded{
-            [&](float GameParams::*field) {
-              if (const auto number = FiniteValue(value, line)) p.*field = *number;
-              return true;
-            },
-            [&](int32_t GameParams::*field) {
-              p.*field = ParseInt(value);
-              return true;
-            },
-            [&](PurchasePrice price) {
-              if (const auto number = FiniteValue(value, line)) SetPurchasePrice(p, price.breed, *number);
-              return true;
-            },
-            [&](IndexedList list) { return SetIndexed(p, list, value, line); },
-        },
-        key.target);
+    return std::visit(Overloaded{
+                          [&](float GameParams::*field) {
+                            if (const auto number = FiniteValue(value, line)) p.*field = *number;
+                            return true;
+                          },
+                          [&](int32_t GameParams::*field) {
+                            p.*field = ParseInt(value);
+                            return true;
+                          },
+                          [&](PurchasePrice price) {
+                            if (const auto number = FiniteValue(value, line)) SetPurchasePrice(p, price.breed, *number);
+                            return true;
+                          },
+                          [&](IndexedList list) { return SetIndexed(p, list, value, line); },
+                      },
+                      key.target);
   }
   return false;
 }
@@ -271,7 +271,8 @@ void SetWaterPerFood(GameParams& p) {
     return;
   }
   p.waterPerFood = 0.0f;
-  ShowError(kErrorFileInvalid, "Params.txt: valore non ammesso\nUNITA_ACQUA_PER_UNITA_LATTE / UNITA_CIBO_PER_UNITA_LATTE = %g / %g",
+  ShowError(kErrorFileInvalid,
+            "Params.txt: valore non ammesso\nUNITA_ACQUA_PER_UNITA_LATTE / UNITA_CIBO_PER_UNITA_LATTE = %g / %g",
             p.UNITA_ACQUA_PER_UNITA_LATTE, food);
 }
 

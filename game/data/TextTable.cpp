@@ -25,6 +25,7 @@ constexpr size_t Slots(const TextKey& key) { return key.count == 0 ? 1 : static_
 
 // Every key of the table: the plain keys, then the lists, then the keys
 // added since, in the order the slots are laid out.
+// clang-format off
 constexpr TextKey kKeys[] = {
     "CLOSE_WINDOW=", "RESIZE_WINDOW=", "ICONIZE_WINDOW=", "ABOUT=", "CLOSE_ABOUT=", "NEW_DAY=",
     "DECR_TIME_SPEED=", "INCR_TIME_SPEED=", "MAIN_FARM=", "FARM_COWS=", "FARM_FARMERS=",
@@ -101,6 +102,7 @@ constexpr TextKey kKeys[] = {
     // load replaces the running match.
     "SLOT_EMPTY=", "SLOT_DAMAGED=", "SLOT_QUICK=", "SELECT_SLOT=", "LOAD_ASK=",
 };
+// clang-format on
 
 constexpr size_t kKeyCount = std::size(kKeys);
 
@@ -240,6 +242,4 @@ void TextTable::Reset() {
 
 const char16_t* TextTable::Get(std::string_view key) { return TextAt(SlotOf(key, 0)); }
 
-const char16_t* TextTable::Get(std::string_view key, int index) {
-  return index < 1 ? u"" : TextAt(SlotOf(key, index));
-}
+const char16_t* TextTable::Get(std::string_view key, int index) { return index < 1 ? u"" : TextAt(SlotOf(key, index)); }

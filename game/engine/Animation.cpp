@@ -120,8 +120,7 @@ int32_t TicksPerFrame(int32_t frameCount, int32_t duration) {
   return static_cast<int32_t>(ticks);
 }
 
-bool Animation::LoadAnimation(const char* folder, const char* prefix, bool reportMissing,
-                              const char* fallbackPrefix) {
+bool Animation::LoadAnimation(const char* folder, const char* prefix, bool reportMissing, const char* fallbackPrefix) {
   if (!kept.keeping) return LoadFromFiles(folder, prefix, reportMissing, fallbackPrefix);
   const std::string path = OffsetsPath(folder, prefix);
   const auto found = kept.byPath.find(path);
@@ -145,8 +144,7 @@ bool Animation::ShareKept(const Animation& source) {
   return true;
 }
 
-bool Animation::LoadFromFiles(const char* folder, const char* prefix, bool reportMissing,
-                              const char* fallbackPrefix) {
+bool Animation::LoadFromFiles(const char* folder, const char* prefix, bool reportMissing, const char* fallbackPrefix) {
   std::string path = OffsetsPath(folder, prefix);
   auto bytes = LoadAsset(path.c_str());
   if (!bytes) {
@@ -158,12 +156,9 @@ bool Animation::LoadFromFiles(const char* folder, const char* prefix, bool repor
   }
   OffsetsFile file;
   switch (ParseOffsets(*bytes, file)) {
-    case OffsetsStatus::WrongSignature:
-      return false;
-    case OffsetsStatus::Damaged:
-      return ShowError(kErrorFileInvalid, "%s", path.c_str());
-    case OffsetsStatus::Ok:
-      break;
+    case OffsetsStatus::WrongSignature: return false;
+    case OffsetsStatus::Damaged: return ShowError(kErrorFileInvalid, "%s", path.c_str());
+    case OffsetsStatus::Ok: break;
   }
 
   frameCount = file.frameCount;

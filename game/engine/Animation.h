@@ -39,8 +39,7 @@ class Animation {
   // are not unloaded: owners call Unload before reusing an animation. While
   // animations are kept (StartKeepingAnimations), one kept under the same
   // folder and prefix is copied instead, and nothing is read.
-  bool LoadAnimation(const char* folder, const char* prefix, bool reportMissing,
-                     const char* fallbackPrefix = nullptr);
+  bool LoadAnimation(const char* folder, const char* prefix, bool reportMissing, const char* fallbackPrefix = nullptr);
   // Gives back this animation's pictures: each is freed from the table once
   // no other loaded animation uses it. Then the animation is empty.
   void Unload();

@@ -20,8 +20,8 @@ constexpr uint32_t kMaxColours = 256;
 uint16_t U16(std::span<const uint8_t> b, size_t at) { return static_cast<uint16_t>(b[at] | b[at + 1] << 8); }
 
 uint32_t U32(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 |
-         static_cast<uint32_t>(b[at + 2]) << 16 | static_cast<uint32_t>(b[at + 3]) << 24;
+  return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8 | static_cast<uint32_t>(b[at + 2]) << 16 |
+         static_cast<uint32_t>(b[at + 3]) << 24;
 }
 
 struct BmpHeader {
@@ -145,8 +145,7 @@ bool BMPSurf::Allocate(int32_t width, int32_t height) {
   Release();
   if (!surface_.Create(width, height, display.pixelLayout)) {
     const bool sizeOk = width > 0 && height > 0 && width <= Surface::kMaxSide && height <= Surface::kMaxSide;
-    return ShowError(sizeOk ? kDisplayOutOfMemory : kDisplayInvalidParams,
-                     "BMPSurf Alloc CreateSurface FAILED");
+    return ShowError(sizeOk ? kDisplayOutOfMemory : kDisplayInvalidParams, "BMPSurf Alloc CreateSurface FAILED");
   }
   Clear();
   name_ = "NULL";

@@ -22,40 +22,23 @@ bool LayoutOfDesktop(PixelLayout& layout) {
   }
   if (format.bitsPerPixel == 24) {
     switch (format.redMask) {
-      case 0xFF0000:
-        layout = PixelLayout::BGR24;
-        return true;
-      case 0x0000FF:
-        layout = PixelLayout::RGB24;
-        return true;
-      default:
-        DebugOutput("unsupported Pixel Format 24 bit\n");
-        return false;
+      case 0xFF0000: layout = PixelLayout::BGR24; return true;
+      case 0x0000FF: layout = PixelLayout::RGB24; return true;
+      default: DebugOutput("unsupported Pixel Format 24 bit\n"); return false;
     }
   }
   if (format.bitsPerPixel == 32) {
     switch (format.redMask) {
-      case 0x0000FF:
-        layout = PixelLayout::RGBX32;
-        return true;
-      case 0x00FF00:
-        layout = PixelLayout::XRGB32;
-        return true;
-      case 0xFF0000:
-        layout = PixelLayout::BGRX32;
-        return true;
-      case 0xFF000000:
-        layout = PixelLayout::XBGR32;
-        return true;
-      default:
-        DebugOutput("unsupported Pixel Format 32 bit\n");
-        return false;
+      case 0x0000FF: layout = PixelLayout::RGBX32; return true;
+      case 0x00FF00: layout = PixelLayout::XRGB32; return true;
+      case 0xFF0000: layout = PixelLayout::BGRX32; return true;
+      case 0xFF000000: layout = PixelLayout::XBGR32; return true;
+      default: DebugOutput("unsupported Pixel Format 32 bit\n"); return false;
     }
   }
   // Fewer bits (a 16-bit desktop) cannot hold the game's true colours.
-  return ShowError(
-      kDisplayInvalidPixelFormat,
-      "Per eseguire correttamente il gioco occorre\nsettare la modalit\xE0 Video a 24 o a 32 bit.");
+  return ShowError(kDisplayInvalidPixelFormat,
+                   "Per eseguire correttamente il gioco occorre\nsettare la modalit\xE0 Video a 24 o a 32 bit.");
 }
 
 uint32_t Bgrx(uint8_t red, uint8_t green, uint8_t blue) {
@@ -105,8 +88,7 @@ bool Display::Init() {
 bool Display::CreateSurfaces() {
   if (!backBuffer_.Create(width, height, pixelLayout) || !visible_.Create(width, height, pixelLayout)) {
     backBuffer_.Release();
-    return ShowError(kDisplayOutOfMemory,
-                     windowed ? "CreateSurface Back FAILED" : "Primary CreateSurface FAILED");
+    return ShowError(kDisplayOutOfMemory, windowed ? "CreateSurface Back FAILED" : "Primary CreateSurface FAILED");
   }
   ApplyPalette();
   return true;

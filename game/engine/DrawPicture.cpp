@@ -20,8 +20,7 @@ struct Placement {
   int32_t sourceY;  // source row drawn at dest.top
 };
 
-bool Place(const Surface& target, int32_t x, int32_t y, const Rect& sourceRect, const Rect& clip,
-           Placement& out) {
+bool Place(const Surface& target, int32_t x, int32_t y, const Rect& sourceRect, const Rect& clip, Placement& out) {
   const Rect limit = Intersect(clip, target.Bounds());
   const int64_t left = std::max<int64_t>(x, limit.left);
   const int64_t top = std::max<int64_t>(y, limit.top);
@@ -42,8 +41,7 @@ bool Compatible(const Surface& target, const Surface& source, const Rect& source
 
 }  // namespace
 
-void BlitKeyed(Surface& target, int32_t x, int32_t y, const BMPSurf& source, const Rect& sourceRect,
-               const Rect& clip) {
+void BlitKeyed(Surface& target, int32_t x, int32_t y, const BMPSurf& source, const Rect& sourceRect, const Rect& clip) {
   const Surface& pixels = source.Pixels();
   Placement p;
   if (!Compatible(target, pixels, sourceRect) || !Place(target, x, y, sourceRect, clip, p)) return;
@@ -83,13 +81,11 @@ void BlitOpaque(Surface& target, int32_t x, int32_t y, const Surface& source, co
   const size_t bytes = static_cast<size_t>(p.dest.Width()) * target.BytesPerPixel();
   for (int32_t row = 0; row < p.dest.Height(); ++row) {
     // memmove: a surface may be copied onto itself.
-    std::memmove(target.Pixel(p.dest.left, p.dest.top + row), source.Pixel(p.sourceX, p.sourceY + row),
-                 bytes);
+    std::memmove(target.Pixel(p.dest.left, p.dest.top + row), source.Pixel(p.sourceX, p.sourceY + row), bytes);
   }
 }
 
-void BlitStretchedKeyed(Surface& target, const Rect& destRect, const BMPSurf& source,
-                        const Rect& sourceRect) {
+void BlitStretchedKeyed(Surface& target, const Rect& destRect, const BMPSurf& source, const Rect& sourceRect) {
   const Surface& pixels = source.Pixels();
   if (!Compatible(target, pixels, sourceRect) || destRect.Empty()) return;
   const Rect visible = Intersect(destRect, target.Bounds());
@@ -98,12 +94,12 @@ void BlitStretchedKeyed(Surface& target, const Rect& destRect, const BMPSurf& so
   // Nearest source pixel of each destination column, worked out once.
   std::vector<int32_t> columns(static_cast<size_t>(visible.Width()));
   for (int32_t x = visible.left; x < visible.right; ++x) {
-    columns[x - visible.left] = sourceRect.left + static_cast<int32_t>(int64_t{x - destRect.left} *
-                                                                       sourceRect.Width() / destRect.Width());
+    columns[x - visible.left] =
+        sourceRect.left + static_cast<int32_t>(int64_t{x - destRect.left} * sourceRect.Width() / destRect.Width());
   }
   for (int32_t y = visible.top; y < visible.bottom; ++y) {
-    const int32_t sourceY = sourceRect.top + static_cast<int32_t>(int64_t{y - destRect.top} *
-                                                                  sourceRect.Height() / destRect.Height());
+    const int32_t sourceY =
+        sourceRect.top + static_cast<int32_t>(int64_t{y - destRect.top} * sourceRect.Height() / destRect.Height());
     uint8_t* out = target.Pixel(visible.left, y);
     for (size_t i = 0; i < columns.size(); ++i, out += bytes) {
       if (!pixels.IsKeyAt(columns[i], sourceY)) std::memcpy(out, pixels.Pixel(columns[i], sourceY), bytes);

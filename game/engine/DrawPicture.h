@@ -14,14 +14,12 @@
 // destination is cut to clip and to the target; the source loses the same
 // pixels on the same sides. A sourceRect reaching outside the source draws
 // nothing.
-void BlitKeyed(Surface& target, int32_t x, int32_t y, const BMPSurf& source, const Rect& sourceRect,
-               const Rect& clip);
+void BlitKeyed(Surface& target, int32_t x, int32_t y, const BMPSurf& source, const Rect& sourceRect, const Rect& clip);
 // The whole picture.
 void BlitKeyed(Surface& target, int32_t x, int32_t y, const BMPSurf& source, const Rect& clip);
 
 // As BlitKeyed, but every pixel is copied, black included.
-void BlitOpaque(Surface& target, int32_t x, int32_t y, const Surface& source, const Rect& sourceRect,
-                const Rect& clip);
+void BlitOpaque(Surface& target, int32_t x, int32_t y, const Surface& source, const Rect& sourceRect, const Rect& clip);
 
 // Stretches sourceRect of source onto destRect of target (nearest pixel),
 // keyed. The caller has already cut both rectangles to its clipping area;

@@ -13,9 +13,9 @@ constexpr uint8_t kInputRight = 1;
 constexpr uint8_t kInputLeft = 2;
 constexpr uint8_t kInputUp = 4;
 constexpr uint8_t kInputDown = 8;
-constexpr uint8_t kInputButton1 = 16;  // Z on the keyboard
-constexpr uint8_t kInputButton2 = 32;  // X
-constexpr uint8_t kInputButton3 = 64;  // C
+constexpr uint8_t kInputButton1 = 16;   // Z on the keyboard
+constexpr uint8_t kInputButton2 = 32;   // X
+constexpr uint8_t kInputButton3 = 64;   // C
 constexpr uint8_t kInputButton4 = 128;  // V
 
 // A stick counts as pushed only at the end of its travel (axes run from

@@ -15,5 +15,4 @@ std::optional<std::vector<std::string_view>> SplitAssetName(std::string_view nam
 // the name is matched against the folder's entries without regard to ASCII
 // case. Only names below base are accepted: an absolute name or a ".."
 // component is refused. nullopt when no regular file matches.
-std::optional<std::filesystem::path> ResolveLoosePath(std::string_view name,
-                                                      const std::filesystem::path& base = ".");
+std::optional<std::filesystem::path> ResolveLoosePath(std::string_view name, const std::filesystem::path& base = ".");

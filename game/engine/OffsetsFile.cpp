@@ -10,8 +10,7 @@ constexpr size_t kFrameBytes = 16;
 constexpr size_t kTrailerBytes = 25;
 
 int32_t I32At(const uint8_t* at) {
-  return static_cast<int32_t>(uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 |
-                              uint32_t{at[3]} << 24);
+  return static_cast<int32_t>(uint32_t{at[0]} | uint32_t{at[1]} << 8 | uint32_t{at[2]} << 16 | uint32_t{at[3]} << 24);
 }
 
 }  // namespace

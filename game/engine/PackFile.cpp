@@ -94,16 +94,14 @@ bool PackFile::Open(std::FILE* stream) {
 bool PackFile::ReadDirectory(uint64_t fileSize) {
   FieldReader reader(stream_);
   char signature[4];
-  if (!reader.Bytes(signature, sizeof signature) ||
-      std::memcmp(signature, kSignature, sizeof signature) != 0) {
+  if (!reader.Bytes(signature, sizeof signature) || std::memcmp(signature, kSignature, sizeof signature) != 0) {
     return Fail("manca la firma \"BANK\"");
   }
   uint32_t rawCount;
   if (!reader.U32(rawCount)) return Fail("manca il numero delle voci");
   const auto count = static_cast<int32_t>(rawCount);
   if (count < 0 || count > kMaxEntries) {
-    return Fail("il numero delle voci " + std::to_string(count) + " esce da 0.." +
-                std::to_string(kMaxEntries));
+    return Fail("il numero delle voci " + std::to_string(count) + " esce da 0.." + std::to_string(kMaxEntries));
   }
   // Every entry takes at least 14 bytes, so a count the file cannot hold is
   // refused before anything is allocated for it.
@@ -119,8 +117,7 @@ bool PackFile::ReadDirectory(uint64_t fileSize) {
       return Fail("l'indice finisce prima del tempo, alla voce " + std::to_string(i));
     }
     entry.name.resize(nameLength);
-    if (!reader.Bytes(entry.name.data(), nameLength) || !reader.U32(entry.size) ||
-        !reader.U32(entry.offset)) {
+    if (!reader.Bytes(entry.name.data(), nameLength) || !reader.U32(entry.size) || !reader.U32(entry.offset)) {
       return Fail("l'indice finisce prima del tempo, alla voce " + std::to_string(i));
     }
     entries_.push_back(std::move(entry));

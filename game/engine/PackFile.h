@@ -17,8 +17,8 @@
 struct PackEntry {
   std::string name;
   uint32_t size = 0;
-  uint32_t offset = 0;  // from the start of the data area
-  uint32_t unread = 0;  // the game has no use for it; the pack builder writes 0
+  uint32_t offset = 0;   // from the start of the data area
+  uint32_t unread = 0;   // the game has no use for it; the pack builder writes 0
   bool damaged = false;  // its data lie past the end of the file: never found
 };
 

@@ -6,8 +6,8 @@ int32_t state = 0;
 
 constexpr int32_t kModulus = 2147483647;  // 2^31 - 1
 constexpr int32_t kMultiplier = 16807;
-constexpr int32_t kQuotient = 127773;    // kModulus / kMultiplier
-constexpr int32_t kRemainder = 2836;     // kModulus % kMultiplier
+constexpr int32_t kQuotient = 127773;  // kModulus / kMultiplier
+constexpr int32_t kRemainder = 2836;   // kModulus % kMultiplier
 
 }  // namespace
 
@@ -16,8 +16,7 @@ void ResetRandom() { state = 0; }
 void Seed(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
   // Unsigned arithmetic gives the same wrapped product without signed overflow.
   const uint32_t product = (static_cast<uint32_t>(c) + 1) * (static_cast<uint32_t>(d) + 1) *
-                           (static_cast<uint32_t>(e) + 1) * static_cast<uint32_t>(a) *
-                           static_cast<uint32_t>(b);
+                           (static_cast<uint32_t>(e) + 1) * static_cast<uint32_t>(a) * static_cast<uint32_t>(b);
   state = static_cast<int32_t>(product);
 }
 

@@ -36,11 +36,17 @@ class RecordWriter {
 
   // The field list's side of writing (see above).
   template <class T>
-  void U8(const T& field) { U8(static_cast<uint8_t>(field)); }
+  void U8(const T& field) {
+    U8(static_cast<uint8_t>(field));
+  }
   template <class T>
-  void U32(const T& field) { U32(static_cast<uint32_t>(field)); }
+  void U32(const T& field) {
+    U32(static_cast<uint32_t>(field));
+  }
   template <class T>
-  void I32(const T& field) { I32(static_cast<int32_t>(field)); }
+  void I32(const T& field) {
+    I32(static_cast<int32_t>(field));
+  }
   void Pad(size_t count) { Zeros(count); }
   // A fixed-size UTF-16 text field, two bytes per character, low byte first.
   template <size_t N>
@@ -83,11 +89,17 @@ class RecordReader {
 
   // The field list's side of reading (see above).
   template <class T>
-  void U8(T& field) { field = static_cast<T>(U8()); }
+  void U8(T& field) {
+    field = static_cast<T>(U8());
+  }
   template <class T>
-  void U32(T& field) { field = static_cast<T>(U32()); }
+  void U32(T& field) {
+    field = static_cast<T>(U32());
+  }
   template <class T>
-  void I32(T& field) { field = static_cast<T>(I32()); }
+  void I32(T& field) {
+    field = static_cast<T>(I32());
+  }
   void F32(float& field) { field = F32(); }
   void Pad(size_t count) { Skip(count); }
   // Text fields read back; a damaged record still ends its text.

@@ -61,9 +61,7 @@ class Surface {
   uint8_t* Row(int32_t y) { return pixels_.data() + static_cast<size_t>(y) * pitch_; }
   const uint8_t* Row(int32_t y) const { return pixels_.data() + static_cast<size_t>(y) * pitch_; }
   uint8_t* Pixel(int32_t x, int32_t y) { return Row(y) + static_cast<size_t>(x) * bytesPerPixel_; }
-  const uint8_t* Pixel(int32_t x, int32_t y) const {
-    return Row(y) + static_cast<size_t>(x) * bytesPerPixel_;
-  }
+  const uint8_t* Pixel(int32_t x, int32_t y) const { return Row(y) + static_cast<size_t>(x) * bytesPerPixel_; }
 
   // The raw pixel value at (x, y), its bytes read little-endian.
   uint32_t ValueAt(int32_t x, int32_t y) const;

@@ -27,8 +27,7 @@ bool CreateGameFont();
 void DeleteGameFont();
 
 // Wide text, as the text table and the names hold it.
-void DrawText(int32_t x, int32_t y, std::u16string_view text, TextColour colour,
-              TextAlign align = TextAlign::Left);
+void DrawText(int32_t x, int32_t y, std::u16string_view text, TextColour colour, TextAlign align = TextAlign::Left);
 // The width in pixels the wide text takes in the game's font; 0 when the
 // font cannot render it.
 int32_t TextWidth(std::u16string_view text);
@@ -37,5 +36,4 @@ int32_t TextWidth(std::u16string_view text);
 // fit. A word wider than width keeps a line of its own.
 std::vector<std::u16string> WrapText(std::u16string_view text, int32_t width);
 // Narrow Windows-1252 text, as the front-end script and the messages hold it.
-void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour,
-              TextAlign align = TextAlign::Left);
+void DrawText(int32_t x, int32_t y, std::string_view text, TextColour colour, TextAlign align = TextAlign::Left);

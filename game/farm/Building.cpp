@@ -84,36 +84,19 @@ std::unique_ptr<Building> Building::MakeNamed(BuildingType type, std::string_vie
       b->foodCapacity = gameParams.MAX_CIBO_MANGIATOIA;
       b->food = b->foodCapacity;
       break;
-    case BuildingType::FeedTrough:
-      b->foodCapacity = kFeedTroughCapacity;
-      break;
+    case BuildingType::FeedTrough: b->foodCapacity = kFeedTroughCapacity; break;
     case BuildingType::Bed:
       b->strawCapacity = gameParams.MAX_PAGLIA_GIACIGLIO;
       b->straw = b->strawCapacity;
       break;
-    case BuildingType::MedicineCupboard:
-      b->medicineCapacity = gameParams.MAX_FARMACO_DISPENSA;
-      break;
-    case BuildingType::HayBarn:
-      b->foodCapacity = gameParams.MAX_CIBO_FIENILE1;
-      break;
-    case BuildingType::BigHayBarn:
-      b->foodCapacity = gameParams.MAX_CIBO_FIENILE2;
-      break;
-    case BuildingType::FodderSilo:
-      b->foodCapacity = gameParams.MAX_CIBO_SILOS_MANGIMI;
-      break;
-    case BuildingType::FertilizerDepot:
-      b->manureCapacity = gameParams.MAX_CONCIME_DEPOSITO1;
-      break;
-    case BuildingType::BigFertilizerDepot:
-      b->manureCapacity = gameParams.MAX_CONCIME_DEPOSITO2;
-      break;
-    case BuildingType::StrawStack:
-      b->strawCapacity = gameParams.MAX_PAGLIA_PAGLIAIO;
-      break;
-    default:
-      break;
+    case BuildingType::MedicineCupboard: b->medicineCapacity = gameParams.MAX_FARMACO_DISPENSA; break;
+    case BuildingType::HayBarn: b->foodCapacity = gameParams.MAX_CIBO_FIENILE1; break;
+    case BuildingType::BigHayBarn: b->foodCapacity = gameParams.MAX_CIBO_FIENILE2; break;
+    case BuildingType::FodderSilo: b->foodCapacity = gameParams.MAX_CIBO_SILOS_MANGIMI; break;
+    case BuildingType::FertilizerDepot: b->manureCapacity = gameParams.MAX_CONCIME_DEPOSITO1; break;
+    case BuildingType::BigFertilizerDepot: b->manureCapacity = gameParams.MAX_CONCIME_DEPOSITO2; break;
+    case BuildingType::StrawStack: b->strawCapacity = gameParams.MAX_PAGLIA_PAGLIAIO; break;
+    default: break;
   }
   b->directors = 1;  // counted by the office only
   b->LoadPicture();
@@ -143,7 +126,8 @@ void Building::SetTexts(const char* displayKey, const char* descriptionKey) {
 
 void Building::KeepPictures(std::string_view name) {
   const std::string prefix = std::string(name) + "_";
-  for (const char* set : {kBuiltSet, kNotAllowedSet}) KeepAnimation(PictureFolder(name, set).c_str(), prefix.c_str(), true);
+  for (const char* set : {kBuiltSet, kNotAllowedSet})
+    KeepAnimation(PictureFolder(name, set).c_str(), prefix.c_str(), true);
 }
 
 void Building::LoadPicture() {

@@ -65,7 +65,8 @@ Building* PlaceSavedBuilding(std::unique_ptr<Building> b) {
 }
 
 void KeepBuildingPictures() {
-  for (uint32_t type = 1; IsBuildingType(type); ++type) Building::KeepPictures(KindOf(static_cast<BuildingType>(type)).name);
+  for (uint32_t type = 1; IsBuildingType(type); ++type)
+    Building::KeepPictures(KindOf(static_cast<BuildingType>(type)).name);
   for (int32_t directors = 1; directors <= kMaxDirectors; ++directors) Building::KeepPictures(OfficeName(directors));
 }
 

@@ -53,14 +53,10 @@ int32_t StatusAtBirthOrPurchase(bool isMale, uint32_t age, int32_t pregnancyStag
 
 float MilkValueOf(int32_t breed) {
   switch (breed) {
-    case 1:
-      return gameParams.VALORE_LATTE_BRUNE;
-    case 2:
-      return gameParams.VALORE_LATTE_JERSEY;
-    case 3:
-      return gameParams.VALORE_LATTE_FRISONE;
-    default:
-      return 0.0f;
+    case 1: return gameParams.VALORE_LATTE_BRUNE;
+    case 2: return gameParams.VALORE_LATTE_JERSEY;
+    case 3: return gameParams.VALORE_LATTE_FRISONE;
+    default: return 0.0f;
   }
 }
 
@@ -138,20 +134,12 @@ void Cow::ShowActivityPicture() {
   switch (activity) {
     case kLying:
     case kCollapsed:
-    case kDead:
-      SetPicture(kSleep, directionIndex);
-      break;
+    case kDead: SetPicture(kSleep, directionIndex); break;
     case kEating:
     case kDrinking:
-    case kSuckling:
-      SetPicture(kGraze, directionIndex);
-      break;
-    case kMooing:
-      SetPicture(kMoo, directionIndex);
-      break;
-    default:
-      SetPicture(kWalk, directionIndex);
-      break;
+    case kSuckling: SetPicture(kGraze, directionIndex); break;
+    case kMooing: SetPicture(kMoo, directionIndex); break;
+    default: SetPicture(kWalk, directionIndex); break;
   }
 }
 
@@ -163,8 +151,8 @@ bool Cow::CanBeMilked() const {
 void Cow::ReleaseTarget() {
   // A cow claims its item only on arrival: while it still walks there, a
   // claim on the item is another cow's and stays.
-  const bool walking = activity == kToTrough || activity == kToDrinkingTrough || activity == kToBed ||
-                       activity == kToMilkingMachine;
+  const bool walking =
+      activity == kToTrough || activity == kToDrinkingTrough || activity == kToBed || activity == kToMilkingMachine;
   if (WorldItem *item = world.Item(targetItem); item && !walking) item->inUse = 0;
   targetItem = -1;
 }

@@ -47,7 +47,7 @@ class Cow : public Creature {
 
   // What the cow is doing from step to step; each shows one picture set.
   enum Activity : uint32_t {
-    kLying = 0,  // resting or asleep; a calf rests by its mother
+    kLying = 0,   // resting or asleep; a calf rests by its mother
     kEating = 1,  // at a trough, or grazing
     kDrinking = 2,
     kWandering = 3,  // straight ahead across the pasture
@@ -189,12 +189,12 @@ class Cow : public Creature {
   uint8_t isMale = 0;
   uint8_t calfIsMale = 0;
   int32_t breed = 0;
-  float stomach = 0.0f;    // food eaten, not yet digested
-  float digested = 0.0f;   // food digested in the last hour
-  float water = 0.0f;      // water drunk, not yet used
-  float udder = 0.0f;      // milk
-  float milkValue = 0.0f;  // value of one unit of its milk
-  int32_t leader = -1;     // farmer leading or milking it
+  float stomach = 0.0f;        // food eaten, not yet digested
+  float digested = 0.0f;       // food digested in the last hour
+  float water = 0.0f;          // water drunk, not yet used
+  float udder = 0.0f;          // milk
+  float milkValue = 0.0f;      // value of one unit of its milk
+  int32_t leader = -1;         // farmer leading or milking it
   uint32_t activity = kLying;  // an Activity
   int32_t status = kBullCalf;
   int32_t monthsInStatus = 0;
@@ -232,7 +232,7 @@ class Cow : public Creature {
 
   // The own block's fields, for writing and reading.
   template <class Self, class Io>
-  static void OwnFields(Self& self, Io& io);
+  static void OwnFields(Self &self, Io &io);
 
   // --- Activity machine steps -----------------------------------------------
 

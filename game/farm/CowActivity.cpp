@@ -43,23 +43,12 @@ constexpr float kMilkForCalf = 1.0f;
 void Cow::Update(Farm &farm) {
   if (calendar.seconds == 0 && calendar.minutes == 0) HourlyStep(farm);
   switch (activity) {
-    case kLed:
-      LedStep(farm);
-      break;
-    case kHandMilked:
-      HandMilkedStep(farm);
-      break;
-    case kToPutDownPlace:
-      PutDownStep(farm);
-      break;
-    case kCollapsed:
-      CollapsedStep(farm);
-      break;
-    case kDead:
-      break;
-    default:
-      FreeStep(farm);
-      break;
+    case kLed: LedStep(farm); break;
+    case kHandMilked: HandMilkedStep(farm); break;
+    case kToPutDownPlace: PutDownStep(farm); break;
+    case kCollapsed: CollapsedStep(farm); break;
+    case kDead: break;
+    default: FreeStep(farm); break;
   }
   StepMood(farm);
   AdvancePicture();
@@ -126,19 +115,11 @@ void Cow::FreeStep(Farm &farm) {
   const Zone zone = world.ZoneAt(Cell());
   switch (zone) {
     case Zone::Stall:
-    case Zone::Nursery:
-      EnclosureStep(farm, zone);
-      break;
-    case Zone::Parlour:
-      ParlourStep(farm);
-      break;
+    case Zone::Nursery: EnclosureStep(farm, zone); break;
+    case Zone::Parlour: ParlourStep(farm); break;
     case Zone::BuildingGround:
-    case Zone::Offices:
-      OpenGroundStep(farm, false);
-      break;
-    default:
-      OpenGroundStep(farm, true);
-      break;
+    case Zone::Offices: OpenGroundStep(farm, false); break;
+    default: OpenGroundStep(farm, true); break;
   }
 }
 
@@ -281,8 +262,7 @@ void Cow::CalfStep(Farm &farm) {
         SetPicture(kGraze, directionIndex);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

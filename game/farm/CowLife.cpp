@@ -91,17 +91,14 @@ void Cow::StepMood(Farm &farm) {
       if (activity == kEating && world.InZone(Cell(), Zone::Nursery)) mood += dayChange;
       moodRising = 1;
       break;
-    case kWandering:
-      break;
+    case kWandering: break;
     case kLed: {
       // A gentle farmer upsets it less; one that is gone counts as plain.
       const Farmer *farmer = farm.FarmerAt(leader);
       mood -= dayChange / (farmer && farmer->affinity > 0.0f ? farmer->affinity : 1.0f);
       break;
     }
-    default:
-      falls();
-      break;
+    default: falls(); break;
   }
   mood = std::min(mood, kFullMood);
   if (mood <= 0.0f) Die(farm, DeathCause::kUnhappy);
@@ -157,7 +154,8 @@ void Cow::StepStatus(Farm &farm) {
     monthsInStatus = 0;
   } else if (status == kAdultCow) {
     const auto herd = farm.Cows();
-    const bool bull = std::any_of(herd.begin(), herd.end(), [](const OwnedEntity<Cow> &c) { return c->status == kBull; });
+    const bool bull =
+        std::any_of(herd.begin(), herd.end(), [](const OwnedEntity<Cow> &c) { return c->status == kBull; });
     // Conceptions of this month are not counted yet: the herd's room is
     // judged by last month's count of pregnancies.
     const int64_t expected = int64_t{farm.accounts.cowCount} + farm.accounts.pregnantCount;

@@ -28,7 +28,8 @@ std::u16string_view NameOf(const Cow &cow) {
 
 bool Taken(std::u16string_view name, const Farm &farm) {
   const auto herd = farm.Cows();
-  return std::any_of(herd.begin(), herd.end(), [&](const OwnedEntity<Cow> &cow) { return cow && NameOf(*cow) == name; });
+  return std::any_of(herd.begin(), herd.end(),
+                     [&](const OwnedEntity<Cow> &cow) { return cow && NameOf(*cow) == name; });
 }
 
 template <size_t N>

@@ -51,7 +51,8 @@ std::vector<InfoLine> Cow::InfoLines() const {
   lines.push_back({kStatusY, Labelled("STATUS=", TextTable::Get("COWS_STATUS(%i)=", status + 1))});
   // An illness is hidden for its first months, and unnamed until diagnosed.
   const char16_t *illness = TextTable::Get("DISEASE_NAME(%i)=", kHealthy + 1);
-  if (IllnessShows()) illness = diseaseKnown ? TextTable::Get("DISEASE_NAME(%i)=", disease + 1) : TextTable::Get("UNKNOWN=");
+  if (IllnessShows())
+    illness = diseaseKnown ? TextTable::Get("DISEASE_NAME(%i)=", disease + 1) : TextTable::Get("UNKNOWN=");
   lines.push_back({kDiseaseY, Labelled("DISEASE=", illness)});
   if (!isMale) lines.push_back({kMilkY, std::u16string(TextTable::Get("MILK="))});
   lines.push_back({kHealthY, std::u16string(TextTable::Get("HEALTH="))});

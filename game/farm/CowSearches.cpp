@@ -33,9 +33,8 @@ void Cow::GoDrink(Farm &farm, Zone zone) {
 void Cow::GoEat(Farm &farm, Zone zone) {
   // The stall's troughs hold fodder, the nursery's the special feed.
   const ItemList &troughs = zone == Zone::Nursery ? world.items.feedTroughs : world.items.fodderTroughs;
-  if (HeadForNearest(troughs, [zone](const WorldItem &item) {
-        return item.food > 0.0f && world.InZone(item.Anchor(), zone);
-      })) {
+  if (HeadForNearest(troughs,
+                     [zone](const WorldItem &item) { return item.food > 0.0f && world.InZone(item.Anchor(), zone); })) {
     activity = kToTrough;
   } else {
     Moo(farm);
@@ -87,18 +86,10 @@ void Cow::WalkToItemStep(Farm &farm, Zone zone) {
 void Cow::SearchAgain(Farm &farm, Zone zone) {
   targetItem = -1;
   switch (activity) {
-    case kToTrough:
-      GoEat(farm, zone);
-      break;
-    case kToDrinkingTrough:
-      GoDrink(farm, zone);
-      break;
-    case kToBed:
-      GoToBed(zone);
-      break;
-    default:
-      GoMilk(farm);
-      break;
+    case kToTrough: GoEat(farm, zone); break;
+    case kToDrinkingTrough: GoDrink(farm, zone); break;
+    case kToBed: GoToBed(zone); break;
+    default: GoMilk(farm); break;
   }
 }
 

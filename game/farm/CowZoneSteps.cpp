@@ -48,19 +48,16 @@ void Cow::EnclosureStep(Farm &farm, Zone zone) {
   }
   switch (activity) {
     case kLying:
-      if (WorldItem *bed = world.Item(targetItem)) bed->straw = std::max(0.0f, bed->straw - kStrawWear * calendar.SpeedFactor());
+      if (WorldItem *bed = world.Item(targetItem))
+        bed->straw = std::max(0.0f, bed->straw - kStrawWear * calendar.SpeedFactor());
       break;
-    case kEating:
-      EatAtTrough(farm, zone);
-      break;
+    case kEating: EatAtTrough(farm, zone); break;
     case kDrinking:
       if (Drink()) DecideActivity(farm);
       break;
     case kToTrough:
     case kToDrinkingTrough:
-    case kToBed:
-      WalkToItemStep(farm, zone);
-      break;
+    case kToBed: WalkToItemStep(farm, zone); break;
     case kMooing:
       MooStep(farm);
       if (udder >= gameParams.MAX_LATTE_MUCCA_CONTIENE) break;
@@ -70,8 +67,7 @@ void Cow::EnclosureStep(Farm &farm, Zone zone) {
         GoEat(farm, zone);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -118,21 +114,14 @@ bool Cow::Drink() {
 
 void Cow::ParlourStep(Farm &farm) {
   switch (activity) {
-    case kToDrinkingTrough:
-      WalkToItemStep(farm, Zone::Property);
-      break;
-    case kToMilkingMachine:
-      WalkToItemStep(farm, Zone::Parlour);
-      break;
-    case kMachineMilked:
-      MachineMilkingStep(farm);
-      break;
+    case kToDrinkingTrough: WalkToItemStep(farm, Zone::Property); break;
+    case kToMilkingMachine: WalkToItemStep(farm, Zone::Parlour); break;
+    case kMachineMilked: MachineMilkingStep(farm); break;
     case kMooing:
       MooStep(farm);
       if (udder > 0.0f) DecideActivity(farm);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -176,12 +165,8 @@ void Cow::OpenGroundStep(Farm &farm, bool pasture) {
     case kDrinking:
       if (Drink()) Wander();
       break;
-    case kWandering:
-      WanderStep(pasture);
-      break;
-    case kToDrinkingTrough:
-      WalkToItemStep(farm, Zone::Property);
-      break;
+    case kWandering: WanderStep(pasture); break;
+    case kToDrinkingTrough: WalkToItemStep(farm, Zone::Property); break;
     case kMooing:
       MooStep(farm);
       if (IsThirsty()) {
@@ -190,8 +175,7 @@ void Cow::OpenGroundStep(Farm &farm, bool pasture) {
         DecideActivity(farm);
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

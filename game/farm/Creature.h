@@ -115,12 +115,12 @@ class Creature {
   float waypointY = 0.0f;
   int32_t targetCellX = 0;
   int32_t targetCellY = 0;
-  int32_t timer = 0;  // the owner's countdown
+  int32_t timer = 0;   // the owner's countdown
   float speed = 0.0f;  // world units per clock second
-  float velX = 0.0f;  // velocity of free wandering
+  float velX = 0.0f;   // velocity of free wandering
   float velY = 0.0f;
-  float heading = 0.0f;  // radians
-  uint8_t direction = 0;  // 256 steps per turn
+  float heading = 0.0f;        // radians
+  uint8_t direction = 0;       // 256 steps per turn
   int32_t directionIndex = 0;  // picture direction 0 .. 7
   float mood = 0.0f;
   int32_t targetItem = -1;  // registry index, -1 for none

@@ -16,7 +16,7 @@ struct Farm {
   FarmAccounts& accounts;
   EntityTables& tables;
   FarmEvents& events;
-  bool soundEffects = true;  // a moo is heard
+  bool soundEffects = true;   // a moo is heard
   int32_t manureSpreads = 0;  // times manure was spread on the pasture this match
 
   // The herd's used entries, in list order.

@@ -16,17 +16,17 @@
 namespace {
 
 constexpr std::array<std::u16string_view, Farmer::kNameCount> kNames = {
-    u"Giuseppe Rossi", u"Mario Bianchi",  u"Luigi Ferrari", u"Antonio Esposito", u"Francesco Romano",
-    u"Giovanni Colombo", u"Pietro Ricci", u"Carlo Marino",  u"Paolo Greco",      u"Angelo Bruno"};
+    u"Giuseppe Rossi",   u"Mario Bianchi", u"Luigi Ferrari", u"Antonio Esposito", u"Francesco Romano",
+    u"Giovanni Colombo", u"Pietro Ricci",  u"Carlo Marino",  u"Paolo Greco",      u"Angelo Bruno"};
 
 // By picture set index.
 constexpr const char *kPictureRoot = "Fattori";
 constexpr std::array<Creature::PictureFolder, 6> kPictureFolders = {{{"Cammina", "Cammina_"},
-                                                           {"CammFieno", "CammFieno_"},
-                                                           {"CammSecVuo", "CammSecVuo_"},
-                                                           {"CammSecPie", "CammSecPie_"},
-                                                           {"Scopa", "Scopa_"},
-                                                           {"Munge", "Munge_"}}};
+                                                                     {"CammFieno", "CammFieno_"},
+                                                                     {"CammSecVuo", "CammSecVuo_"},
+                                                                     {"CammSecPie", "CammSecPie_"},
+                                                                     {"Scopa", "Scopa_"},
+                                                                     {"Munge", "Munge_"}}};
 // By sound index: sweeping, taking and putting down food, then straw.
 constexpr std::array<const char *, 5> kSoundNames = {"FattorePulisce", "PrendiFieno", "PosaFieno", "PrendiPaglia",
                                                      "PosaPaglia"};
@@ -115,30 +115,17 @@ Zone Farmer::ZoneHere() const { return world.ZoneAt(Cell()); }
 
 void Farmer::Update(Farm &farm) {
   switch (phase) {
-    case kIdle:
-      IdleStep(farm);
-      break;
+    case kIdle: IdleStep(farm); break;
     case kStrolling:
       if (assignedJob == kNoJob) Stop();
       WalkStep(farm);
       break;
-    case kWalking:
-      WalkStep(farm);
-      break;
-    case kLoadingFood:
-      LoadFoodStep(farm);
-      break;
-    case kMilkingCow:
-      MilkStep(farm);
-      break;
-    case kLoadingStraw:
-      LoadStrawStep(farm);
-      break;
-    case kCleaning:
-      CleanStep(farm);
-      break;
-    default:
-      break;
+    case kWalking: WalkStep(farm); break;
+    case kLoadingFood: LoadFoodStep(farm); break;
+    case kMilkingCow: MilkStep(farm); break;
+    case kLoadingStraw: LoadStrawStep(farm); break;
+    case kCleaning: CleanStep(farm); break;
+    default: break;
   }
   UpdateCell();
   if (picture) {

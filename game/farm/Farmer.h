@@ -49,7 +49,7 @@ class Farmer : public Creature {
 
   enum PictureSetIndex : int32_t {
     kWalk = 0,
-    kCarrying = 1,  // food or straw
+    kCarrying = 1,     // food or straw
     kEmptyBucket = 2,  // on his way to milk a cow
     kFullBucket = 3,
     kBroom = 4,
@@ -59,7 +59,7 @@ class Farmer : public Creature {
   enum Phase : int32_t {
     kIdle = 0,  // chooses his next step from his job
     kWalking = 1,
-    kStrolling = 2,  // nothing to do: a walk to a random point
+    kStrolling = 2,    // nothing to do: a walk to a random point
     kLoadingFood = 3,  // inside the hay barn, not drawn
     kMilkingCow = 4,
     kLoadingStraw = 5,  // inside the straw stack, not drawn
@@ -69,7 +69,7 @@ class Farmer : public Creature {
   // The jobs, numbered like the management menu's job buttons.
   enum Job : int32_t {
     kNoJob = 0,  // the player's own farmer, or one without a director
-    kFree = 1,  // managed, without work: strolls
+    kFree = 1,   // managed, without work: strolls
     kHandMilking = 2,
     kParlourService = 3,
     kCleaningJob = 4,
@@ -193,7 +193,7 @@ class Farmer : public Creature {
   float milkCapacity = 0.0f;
   float strawCapacity = 0.0f;
   float foodCapacity = 0.0f;
-  float milkingSpeed = 0.0f;  // milk per clock second
+  float milkingSpeed = 0.0f;   // milk per clock second
   float cleaningSpeed = 0.0f;  // dirt per clock second
   // Divides the mood a cow he leads loses.
   float affinity = 1.0f;
@@ -202,7 +202,7 @@ class Farmer : public Creature {
   int32_t phase = kIdle;
   int32_t job = kNoJob;
   int32_t assignedJob = kNoJob;  // the one the management gave him
-  float salary = 0.0f;  // monthly
+  float salary = 0.0f;           // monthly
 
   std::array<SoundHandle, 5> sounds;
 
@@ -224,8 +224,7 @@ class Farmer : public Creature {
   // Drop food or straw: to the reachable item of the list that lacks most
   // of its stock, by the rule of the orders; whenFull when none lacks
   // enough to be worth the walk.
-  OrderOutcome WalkToLeastStocked(const ItemList& list, float full, float WorldItem::*stock,
-                                  OrderRefusal whenFull);
+  OrderOutcome WalkToLeastStocked(const ItemList& list, float full, float WorldItem::*stock, OrderRefusal whenFull);
   // A random point of the property's inside whose zone passes test (any
   // zone when test is null), walked to as a stroll.
   void StrollOnProperty(bool (*test)(Zone));

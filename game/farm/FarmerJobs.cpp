@@ -57,33 +57,15 @@ bool Farmer::WalkIntoZone(Zone zone) {
 
 void Farmer::IdleStep(Farm &farm) {
   switch (job) {
-    case kFree:
-      StrollOnProperty(nullptr);
-      break;
-    case kHandMilking:
-      HandMilkingJob(farm);
-      break;
-    case kParlourService:
-      ParlourServiceJob(farm);
-      break;
-    case kCleaningJob:
-      CleaningJob(farm);
-      break;
-    case kFeeding:
-      CarryingJob(true);
-      break;
-    case kBedding:
-      CarryingJob(false);
-      break;
-    case kStabling:
-      StablingJob(farm, true);
-      break;
-    case kPasturing:
-      StablingJob(farm, false);
-      break;
-    default:
-      StandStillStep();
-      break;
+    case kFree: StrollOnProperty(nullptr); break;
+    case kHandMilking: HandMilkingJob(farm); break;
+    case kParlourService: ParlourServiceJob(farm); break;
+    case kCleaningJob: CleaningJob(farm); break;
+    case kFeeding: CarryingJob(true); break;
+    case kBedding: CarryingJob(false); break;
+    case kStabling: StablingJob(farm, true); break;
+    case kPasturing: StablingJob(farm, false); break;
+    default: StandStillStep(); break;
   }
 }
 

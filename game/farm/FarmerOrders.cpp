@@ -60,9 +60,8 @@ WorldItem *LeastStocked(const ItemList &list, CellPos from, float full, float Wo
 // Why no item of the list was chosen: none lacks enough to be worth the
 // walk, or those that do lie out of his reach.
 OrderRefusal NoneToFill(const ItemList &list, float full, float WorldItem::*stock, OrderRefusal whenFull) {
-  const bool lacking = std::any_of(list.begin(), list.end(), [&](const WorldItem *item) {
-    return item->*stock < kWorthFilling * full;
-  });
+  const bool lacking =
+      std::any_of(list.begin(), list.end(), [&](const WorldItem *item) { return item->*stock < kWorthFilling * full; });
   return lacking ? OrderRefusal::kOutOfReach : whenFull;
 }
 

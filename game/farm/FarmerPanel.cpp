@@ -24,9 +24,12 @@ constexpr uint32_t kBarFrameGrey = 0x22;
 int32_t ButtonX(int32_t slot) { return kSkillButtonX + kSkillButtonStep * slot; }
 
 InfoBar BarUnder(int32_t slot, const SkillBar &bar) {
-  return InfoBar{ButtonX(slot),  kSkillButtonY + kBarDrop,
-                 bar.width,      bar.height,
-                 kBarFrameGrey,  static_cast<float>(bar.value),
+  return InfoBar{ButtonX(slot),
+                 kSkillButtonY + kBarDrop,
+                 bar.width,
+                 bar.height,
+                 kBarFrameGrey,
+                 static_cast<float>(bar.value),
                  static_cast<float>(bar.maximum)};
 }
 

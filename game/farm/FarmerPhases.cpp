@@ -177,9 +177,7 @@ void Farmer::UseItem(Farm &farm, WorldItem &item) {
       ReturnLoad();
       PlaySound(farm, kTakesStraw);
       break;
-    default:
-      phase = kIdle;
-      break;
+    default: phase = kIdle; break;
   }
 }
 

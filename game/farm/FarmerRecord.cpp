@@ -55,9 +55,8 @@ bool Farmer::OwnBlockValid() const {
 template <class Self, class Io>
 void Farmer::OwnFields(Self &f, Io &io) {
   for (auto *v : {&f.cowToFetch, &f.cowLed, &f.cowToMilk, &f.cowMilked}) io.I32(*v);
-  for (auto *v : {&f.milkCarried, &f.milkCarriedValue, &f.foodCarried, &f.strawCarried, &f.walkSpeed,
-                  &f.milkCapacity, &f.strawCapacity, &f.foodCapacity, &f.milkingSpeed, &f.cleaningSpeed,
-                  &f.affinity}) {
+  for (auto *v : {&f.milkCarried, &f.milkCarriedValue, &f.foodCarried, &f.strawCarried, &f.walkSpeed, &f.milkCapacity,
+                  &f.strawCapacity, &f.foodCapacity, &f.milkingSpeed, &f.cleaningSpeed, &f.affinity}) {
     io.F32(*v);
   }
   for (auto &bar : f.skillBars) BarFields(bar, io);

@@ -16,16 +16,11 @@ bool KnownSkill(int32_t skill) { return skill >= 0 && skill < Farmer::kSkillCoun
 
 float Farmer::SkillPrice(int32_t skill) {
   switch (skill) {
-    case kTransport:
-      return gameParams.COSTO_UPGRADE_TRASPORTO;
-    case kMilkingSkill:
-      return gameParams.COSTO_UPGRADE_MUNGITURA;
-    case kCleaningSkill:
-      return gameParams.COSTO_UPGRADE_PULITURA;
-    case kAffinity:
-      return gameParams.COSTO_UPGRADE_AFFINITA;
-    default:
-      return 0.0f;
+    case kTransport: return gameParams.COSTO_UPGRADE_TRASPORTO;
+    case kMilkingSkill: return gameParams.COSTO_UPGRADE_MUNGITURA;
+    case kCleaningSkill: return gameParams.COSTO_UPGRADE_PULITURA;
+    case kAffinity: return gameParams.COSTO_UPGRADE_AFFINITA;
+    default: return 0.0f;
   }
 }
 
@@ -36,18 +31,10 @@ bool Farmer::SkillOffered(int32_t skill) const {
 bool Farmer::LearnSkill(int32_t skill, FarmAccounts &accounts) {
   if (!SkillOffered(skill) || accounts.cash < SkillPrice(skill)) return false;
   switch (skill) {
-    case kTransport:
-      foodCapacity += gameParams.INCR_MAX_CIBO_TRASPORTATO;
-      break;
-    case kMilkingSkill:
-      milkingSpeed += gameParams.INCR_VELOCITA_FATTORE_MUNGE;
-      break;
-    case kCleaningSkill:
-      cleaningSpeed += gameParams.INCR_VELOCITA_FATTORE_PULISCE;
-      break;
-    default:
-      affinity += gameParams.INCR_AFFINITA_FATTORE_MUCCHE;
-      break;
+    case kTransport: foodCapacity += gameParams.INCR_MAX_CIBO_TRASPORTATO; break;
+    case kMilkingSkill: milkingSpeed += gameParams.INCR_VELOCITA_FATTORE_MUNGE; break;
+    case kCleaningSkill: cleaningSpeed += gameParams.INCR_VELOCITA_FATTORE_PULISCE; break;
+    default: affinity += gameParams.INCR_AFFINITA_FATTORE_MUCCHE; break;
   }
   salary += gameParams.INCR_STIPENDIO_FATTORE;
   accounts.cash -= SkillPrice(skill);
@@ -58,6 +45,5 @@ bool Farmer::LearnSkill(int32_t skill, FarmAccounts &accounts) {
 
 bool Farmer::PromotionOffered() const {
   const Building *office = AsBuilding(world.items.office);
-  return trainingBar.Full() && world.items.trainingCentre != nullptr &&
-         (!office || office->directors < kMostDirectors);
+  return trainingBar.Full() && world.items.trainingCentre != nullptr && (!office || office->directors < kMostDirectors);
 }

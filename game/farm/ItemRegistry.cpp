@@ -37,8 +37,8 @@ bool ItemRegistry::HasRoomFor(BuildingType type) const {
 }
 
 void ItemRegistry::ClearTypeLists() {
-  for (ItemList* list : {&drinkingTroughs, &fodderTroughs, &feedTroughs, &beds, &freezers, &milkingMachines,
-                         &milkSilos, &fodderSilos, &medicineCupboards}) {
+  for (ItemList* list : {&drinkingTroughs, &fodderTroughs, &feedTroughs, &beds, &freezers, &milkingMachines, &milkSilos,
+                         &fodderSilos, &medicineCupboards}) {
     list->Clear();
   }
   for (WorldItem** slot : {&hayBarn, &strawStack, &trainingCentre, &depot, &office}) *slot = nullptr;

@@ -10,7 +10,7 @@
 
 // The terrain pictures the farm writes (tile numbers of the map view's sheet).
 namespace TerrainPicture {
-constexpr int32_t kLastGrass = 7;  // 0 .. 7 by the amount of grass
+constexpr int32_t kLastGrass = 7;   // 0 .. 7 by the amount of grass
 constexpr int32_t kCleanFloor = 8;  // stall and nursery, + 1 per dirt level up to 11
 constexpr int32_t kParlourFloor = 12;
 constexpr int32_t kBuildingGround = 13;  // also the offices' ground
@@ -31,11 +31,11 @@ struct MapCell {
   // or nursery floor
   static constexpr float kNone = -1.0f;
   static constexpr uint8_t kCovered = 255;  // occupied by an item's footprint
-  static constexpr uint8_t kBorder = 1;  // occupied: the map's last row or column
+  static constexpr uint8_t kBorder = 1;     // occupied: the map's last row or column
 
   int32_t picture = 0;
   float grass = 0.0f;
-  float dirt = 0.0f;  // 0 .. 3 on stall and nursery floors
+  float dirt = 0.0f;    // 0 .. 3 on stall and nursery floors
   uint8_t blocked = 0;  // 1: nothing walks here
   uint8_t occupied = 0;
   int32_t zone = 0;  // a Zone code

@@ -13,9 +13,9 @@ using T = BuildingType;
 
 // Indexed by placeCommand - 3.
 constexpr BuildingType kCommandKinds[] = {
-    T::DrinkingTrough, T::FodderTrough, T::FeedTrough,     T::Bed,      T::MilkingMachine,
-    T::Freezer,        T::HayBarn,      T::MilkSilo,       T::FodderSilo, T::TrainingCentre,
-    T::FertilizerDepot, T::StrawStack,  T::MedicineCupboard,
+    T::DrinkingTrough,  T::FodderTrough, T::FeedTrough,       T::Bed,        T::MilkingMachine,
+    T::Freezer,         T::HayBarn,      T::MilkSilo,         T::FodderSilo, T::TrainingCentre,
+    T::FertilizerDepot, T::StrawStack,   T::MedicineCupboard,
 };
 
 bool CreatureOnFootprint(const Building& ghost, CellPos anchor, const CreatureAt& creatureAt) {
@@ -70,8 +70,7 @@ PlaceVerdict BuildingPlaceVerdict(int32_t placeCommand, const Building& ghost, C
   return cuts ? PlaceVerdict::CutsAWay : PlaceVerdict::Allowed;
 }
 
-bool BuildingPlaceAllowed(int32_t placeCommand, const Building& ghost, CellPos anchor,
-                          const CreatureAt& creatureAt) {
+bool BuildingPlaceAllowed(int32_t placeCommand, const Building& ghost, CellPos anchor, const CreatureAt& creatureAt) {
   return BuildingPlaceVerdict(placeCommand, ghost, anchor, creatureAt) == PlaceVerdict::Allowed;
 }
 

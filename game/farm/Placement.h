@@ -43,8 +43,7 @@ enum class PlaceVerdict { Allowed, Refused, CutsAWay };
 PlaceVerdict BuildingPlaceVerdict(int32_t placeCommand, const Building& ghost, CellPos anchor,
                                   const CreatureAt& creatureAt);
 // The verdict is Allowed.
-bool BuildingPlaceAllowed(int32_t placeCommand, const Building& ghost, CellPos anchor,
-                          const CreatureAt& creatureAt);
+bool BuildingPlaceAllowed(int32_t placeCommand, const Building& ghost, CellPos anchor, const CreatureAt& creatureAt);
 // Whether a bought cow may be dropped on the cell: walkable, neither the
 // milking parlour nor the building ground.
 bool CowPlaceAllowed(CellPos cell);

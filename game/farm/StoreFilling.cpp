@@ -10,7 +10,7 @@
 namespace {
 
 constexpr float kUnitsPerPurchase = 100.0f;
-constexpr float kPricedUnits = 100.0f;  // fodder and straw are priced per 100 units
+constexpr float kPricedUnits = 100.0f;              // fodder and straw are priced per 100 units
 constexpr float kSpecialFodderPerPurchase = 10.0f;  // also the units its price is for
 
 bool TakeManure(FarmAccounts& accounts, float amount) {

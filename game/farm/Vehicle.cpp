@@ -19,8 +19,7 @@ namespace {
 constexpr std::array<const char*, Vehicle::kKinds> kKindNames = {"Ape", "Furgone", "Camion"};
 constexpr const char* kWalkPrefix = "Cammina_";
 // Only the two headings of the road have pictures: toward the farm and back.
-constexpr std::array<int32_t, 2> kRoadDirections = {Vehicle::kArrivingDirection >> 5,
-                                                     Vehicle::kLeavingDirection >> 5};
+constexpr std::array<int32_t, 2> kRoadDirections = {Vehicle::kArrivingDirection >> 5, Vehicle::kLeavingDirection >> 5};
 // A vehicle stands on the ground like the bovines and farmers.
 constexpr uint8_t kStanding = 0;
 constexpr int32_t kCapacityY = 496;
@@ -34,12 +33,9 @@ std::string HornSound(int32_t kind) { return std::string(kKindNames[static_cast<
 
 float CapacityOf(int32_t kind) {
   switch (kind) {
-    case Vehicle::kApe:
-      return gameParams.CAPACITA_LATTE_APE;
-    case Vehicle::kFurgone:
-      return gameParams.CAPACITA_LATTE_FURGONE;
-    default:
-      return gameParams.CAPACITA_LATTE_CAMION;
+    case Vehicle::kApe: return gameParams.CAPACITA_LATTE_APE;
+    case Vehicle::kFurgone: return gameParams.CAPACITA_LATTE_FURGONE;
+    default: return gameParams.CAPACITA_LATTE_CAMION;
   }
 }
 

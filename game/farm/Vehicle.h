@@ -75,7 +75,7 @@ class Vehicle : public Creature {
   int32_t state = kAway;
   int32_t kind = kApe;
   float capacity = 0.0f;  // milk it can take
-  float load = 0.0f;  // milk on board
+  float load = 0.0f;      // milk on board
 
   SoundHandle engineSound;
   SoundHandle hornSound;

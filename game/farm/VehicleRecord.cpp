@@ -12,10 +12,8 @@ bool KnownState(int32_t state) {
     case Vehicle::kDrivingOff:
     case Vehicle::kArriving:
     case Vehicle::kBraking:
-    case Vehicle::kAway:
-      return true;
-    default:
-      return false;
+    case Vehicle::kAway: return true;
+    default: return false;
   }
 }
 

@@ -34,26 +34,13 @@ bool ClockAt(uint32_t hours, uint32_t minutes) {
 void Vehicle::Update(Farm& farm) {
   const auto s = static_cast<int32_t>(calendar.speed);
   switch (state) {
-    case kAway:
-      AwayStep(farm, s);
-      break;
-    case kArriving:
-      ArrivingStep(s);
-      break;
-    case kBraking:
-      BrakingStep(farm, s);
-      break;
-    case kParked:
-      ParkedStep(farm);
-      break;
-    case kPullingAway:
-      PullingAwayStep(s);
-      break;
-    case kDrivingOff:
-      DrivingOffStep(s);
-      break;
-    default:
-      break;
+    case kAway: AwayStep(farm, s); break;
+    case kArriving: ArrivingStep(s); break;
+    case kBraking: BrakingStep(farm, s); break;
+    case kParked: ParkedStep(farm); break;
+    case kPullingAway: PullingAwayStep(s); break;
+    case kDrivingOff: DrivingOffStep(s); break;
+    default: break;
   }
   UpdateCell();
   SetPicture(kWalk, directionIndex);

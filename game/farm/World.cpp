@@ -63,8 +63,8 @@ bool World::ResetWorld() {
   }
   // A rectangle the next layout does not set must not linger from this one.
   rects.fill(ZoneRect{});
-  for (ItemList* list : {&items.drinkingTroughs, &items.fodderTroughs, &items.feedTroughs, &items.beds,
-                         &items.freezers, &items.milkSilos}) {
+  for (ItemList* list : {&items.drinkingTroughs, &items.fodderTroughs, &items.feedTroughs, &items.beds, &items.freezers,
+                         &items.milkSilos}) {
     list->Clear();
   }
   items.office = nullptr;
@@ -83,8 +83,8 @@ MapCell* World::MutableCell(CellPos c) {
 
 void World::RebuildZones() {
   for (MapCell& cell : cells) cell.zone = static_cast<int32_t>(Zone::None);
-  for (const Zone zone : {Zone::Property, Zone::Stall, Zone::Nursery, Zone::Parlour, Zone::BuildingGround,
-                          Zone::Offices, Zone::Road}) {
+  for (const Zone zone :
+       {Zone::Property, Zone::Stall, Zone::Nursery, Zone::Parlour, Zone::BuildingGround, Zone::Offices, Zone::Road}) {
     const ZoneRect& r = Rect(zone);
     if (r.IsEmpty()) continue;
     ForCellsIn(r.x0, r.y0, r.x1, r.y1, [&](CellPos c) {
@@ -114,9 +114,9 @@ bool World::CanPlace(CellPos anchor, int32_t w, int32_t h) const {
   const int64_t right = int64_t{anchor.x} + w - 1;
   const int64_t bottom = int64_t{anchor.y} - h + 1;
   if (w < 1 || h < 1 || right > INT32_MAX || bottom < INT32_MIN) return false;
-  for (const CellPos corner : {anchor, CellPos{static_cast<int32_t>(right), anchor.y},
-                               CellPos{anchor.x, static_cast<int32_t>(bottom)},
-                               CellPos{static_cast<int32_t>(right), static_cast<int32_t>(bottom)}}) {
+  for (const CellPos corner :
+       {anchor, CellPos{static_cast<int32_t>(right), anchor.y}, CellPos{anchor.x, static_cast<int32_t>(bottom)},
+        CellPos{static_cast<int32_t>(right), static_cast<int32_t>(bottom)}}) {
     if (!IsOnMap(corner)) return false;
   }
   bool fits = true;

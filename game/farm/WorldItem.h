@@ -41,13 +41,13 @@ class WorldItem {
 
   BuildingType type;
   int32_t index = -1;  // position in the World's registry; -1 while unplaced
-  int32_t x;  // anchor cell
+  int32_t x;           // anchor cell
   int32_t y;
   // The footprint grows from the anchor toward +x (width) and -y (height).
   int32_t footprintWidth = 1;
   int32_t footprintHeight = 1;
   uint8_t walkThrough = 0;  // 1: the footprint is not blocked (beds)
-  uint8_t inUse = 0;  // 1 while a cow or farmer has claimed the item
+  uint8_t inUse = 0;        // 1 while a cow or farmer has claimed the item
   float food = 0.0f;
   float milk = 0.0f;
   float straw = 0.0f;

@@ -12,19 +12,14 @@ void UnbookStocks(const WorldItem& item, FarmAccounts& accounts) {
   if (item.milk > 0.0f) accounts.AddProducedMilk(-item.milk, accounts.effectiveUnitValue);
   switch (item.type) {
     case BuildingType::FeedTrough:
-    case BuildingType::FodderSilo:
-      accounts.stockSpecialFodder -= item.food;
-      break;
+    case BuildingType::FodderSilo: accounts.stockSpecialFodder -= item.food; break;
     case BuildingType::HayBarn:
     case BuildingType::BigHayBarn:
       accounts.stockEconomicFodder = 0.0f;
       accounts.stockGoodFodder = 0.0f;
       break;
-    case BuildingType::StrawStack:
-      accounts.stockStraw -= item.straw;
-      break;
-    default:
-      break;
+    case BuildingType::StrawStack: accounts.stockStraw -= item.straw; break;
+    default: break;
   }
 }
 

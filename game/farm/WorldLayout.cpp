@@ -22,7 +22,7 @@ namespace {
 
 struct LayoutKeyword {
   std::string_view text;  // with its opening bracket, so "SILOS(" is no prefix of "SILOS_MANGIMI("
-  Zone zone;  // a zone line, or Zone::None for an item line
+  Zone zone;              // a zone line, or Zone::None for an item line
   BuildingType item;
 };
 
@@ -150,20 +150,15 @@ void World::BuildZoneGround(Zone zone, LayoutBuilder& builder) {
       ForCellsIn(r.x0, r.y0, r.x1, r.y1, [&](CellPos c) { SetGroundCell(c, TerrainPicture::kRoad, true); });
       break;
     case Zone::BuildingGround:
-      ForCellsIn(r.x0, r.y0, r.x1, r.y1,
-                 [&](CellPos c) { SetGroundCell(c, TerrainPicture::kBuildingGround, false); });
+      ForCellsIn(r.x0, r.y0, r.x1, r.y1, [&](CellPos c) { SetGroundCell(c, TerrainPicture::kBuildingGround, false); });
       break;
     case Zone::Offices:
-      ForCellsIn(r.x0, r.y0, r.x1, r.y1,
-                 [&](CellPos c) { SetGroundCell(c, TerrainPicture::kBuildingGround, true); });
+      ForCellsIn(r.x0, r.y0, r.x1, r.y1, [&](CellPos c) { SetGroundCell(c, TerrainPicture::kBuildingGround, true); });
       break;
     case Zone::Stall:
     case Zone::Nursery:
-    case Zone::Parlour:
-      builder.BuildWalledArea(zone);
-      break;
-    case Zone::None:
-      break;
+    case Zone::Parlour: builder.BuildWalledArea(zone); break;
+    case Zone::None: break;
   }
 }
 

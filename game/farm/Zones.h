@@ -12,11 +12,11 @@
 
 // A cell's zone code; where rectangles overlap the higher code wins.
 enum class Zone : int32_t {
-  None = 0,  // outside every rectangle
+  None = 0,      // outside every rectangle
   Property = 1,  // the fenced pasture
   Stall = 2,
   Nursery = 3,
-  Parlour = 4,  // the milking parlour
+  Parlour = 4,         // the milking parlour
   BuildingGround = 5,  // where equipment and buildings may be placed
   Offices = 6,
   Road = 7,
@@ -50,8 +50,8 @@ struct ZoneRect {
 
 // The order in which the World keeps its rectangles, which is also their order
 // in saved games.
-constexpr std::array<Zone, 7> kZoneRectOrder = {Zone::Property,       Zone::Road,    Zone::Stall, Zone::Nursery,
-                                                Zone::Parlour, Zone::BuildingGround, Zone::Offices};
+constexpr std::array<Zone, 7> kZoneRectOrder = {Zone::Property, Zone::Road,           Zone::Stall,  Zone::Nursery,
+                                                Zone::Parlour,  Zone::BuildingGround, Zone::Offices};
 
 // The place of a zone's rectangle in kZoneRectOrder; Zone::None has none (-1).
 constexpr int ZoneRectSlot(Zone zone) {

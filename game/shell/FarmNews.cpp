@@ -69,9 +69,8 @@ void DeathTally::Add(const FarmEvent& death) {
 }
 
 std::u16string DeathTally::Text() const {
-  std::u16string text = count_ == 1
-                            ? Filled(first_.male ? "NEWS_DIED_MALE=" : "NEWS_DIED_FEMALE=", Bare(first_.name))
-                            : Filled(anyMale_ ? "NEWS_DIED_CATTLE=" : "NEWS_DIED_COWS=", Count(count_));
+  std::u16string text = count_ == 1 ? Filled(first_.male ? "NEWS_DIED_MALE=" : "NEWS_DIED_FEMALE=", Bare(first_.name))
+                                    : Filled(anyMale_ ? "NEWS_DIED_CATTLE=" : "NEWS_DIED_COWS=", Count(count_));
   std::u16string causes;
   int32_t named = 0;
   for (size_t i = 0; i < causes_.size(); ++i) {

@@ -146,8 +146,8 @@ bool FrontEndInterpreter::ServeKeys() {
       continue;
     }
     const int32_t step = key == platform::vk::kDown || key == platform::vk::kRight ? 1
-                         : key == platform::vk::kUp || key == platform::vk::kLeft ? -1
-                                                                                  : 0;
+                         : key == platform::vk::kUp || key == platform::vk::kLeft  ? -1
+                                                                                   : 0;
     const auto count = static_cast<int32_t>(buttons_.size());
     if (step != 0) {
       int32_t next = keyFocus_ < 0 ? (step > 0 ? -1 : count) : keyFocus_;

@@ -176,8 +176,7 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::AddButton(const std::string& l
   button.y = parsed->y;
   button.label = parsed->label;
   const std::string folder = "Intro\\" + parsed->animation, prefix = parsed->animation + "_";
-  if (button.animation.LoadAnimation(folder.c_str(), prefix.c_str(), false) &&
-      button.animation.frameCount > kNormal) {
+  if (button.animation.LoadAnimation(folder.c_str(), prefix.c_str(), false) && button.animation.frameCount > kNormal) {
     const Animation::Frame& normal = button.animation.frames[kNormal];
     button.rect.left = parsed->x + normal.x;
     button.rect.top = parsed->y + normal.y;
@@ -288,8 +287,7 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::Escape(const std::string& line
   return Outcome::kNext;
 }
 
-FrontEndInterpreter::Outcome FrontEndInterpreter::Slot(const std::string& line, std::string_view argument,
-                                                       bool save) {
+FrontEndInterpreter::Outcome FrontEndInterpreter::Slot(const std::string& line, std::string_view argument, bool save) {
   const std::optional<int32_t> slot = script::Integer(argument);
   if (!slot || *slot < 1 || *slot > SaveSlots::kSlots) return Malformed(line);
   if (save) {

@@ -103,7 +103,7 @@ class FrontEndInterpreter {
   std::vector<SoundHandle> buttonSounds_;
   int32_t highlighted_ = -1;
   int32_t pressed_ = -1;
-  int32_t keyFocus_ = -1;  // the button the arrow keys lit
+  int32_t keyFocus_ = -1;     // the button the arrow keys lit
   int32_t escapeLabel_ = -1;  // where Esc leads on this screen; -1: the first button
   bool pointerOverButton_ = false;
   bool presented_ = false;

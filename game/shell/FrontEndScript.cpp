@@ -68,8 +68,8 @@ std::string_view ArgumentOf(std::string_view line) { return line.substr(CommandO
 
 std::optional<int32_t> LabelOf(std::string_view line, Search search) {
   const bool escape = search == Search::kEscape;
-  const bool target = line.starts_with("SCREEN=") || line.starts_with("PLAYFILM=") ||
-                      line.starts_with(escape ? "LABEL," : "LABEL=");
+  const bool target =
+      line.starts_with("SCREEN=") || line.starts_with("PLAYFILM=") || line.starts_with(escape ? "LABEL," : "LABEL=");
   const size_t comma = line.rfind(',');
   if (!target || comma == std::string_view::npos) return std::nullopt;
   return Integer(line.substr(comma + 1));
@@ -95,8 +95,7 @@ std::optional<double> Decimal(std::string_view text) {
   text = Trim(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   double value = 0;
-  const auto [end, error] =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
     return std::nullopt;
   }

@@ -22,4 +22,4 @@ std::optional<std::vector<uint8_t>> ReadGameFile(const std::filesystem::path& pa
 // file system) and renames it over target. An empty text on success; else
 // why it failed, with temporary removed and target as it was.
 std::string ReplaceGameFile(const std::filesystem::path& target, const std::filesystem::path& temporary,
-                             const std::vector<uint8_t>& bytes);
+                            const std::vector<uint8_t>& bytes);

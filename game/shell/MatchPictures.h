@@ -15,8 +15,7 @@ struct MatchPictures {
   int32_t credits = -1;
 
   bool Load() {
-    return Add("Levels\\Tiles", tiles) && Add("Screens\\GameScr", gameScreen) &&
-           Add("Screens\\Credits", credits);
+    return Add("Levels\\Tiles", tiles) && Add("Screens\\GameScr", gameScreen) && Add("Screens\\Credits", credits);
   }
   static bool Add(const char* name, int32_t& slot) {
     slot = pictureTable.count;

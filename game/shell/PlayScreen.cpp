@@ -129,8 +129,8 @@ void DrawGhostPicture(const CreatureGhost& ghost) {
 void DrawGhostText(const CreatureGhost& ghost) {
   const int32_t command = ghost.placeCommand;
   // By command 16 .. 20: Bruna, Jersey, Frisona, bull, farmer.
-  static const char* const kDescriptions[] = {"DESC_BRUNA(%i)=", "DESC_JERSEY(%i)=", "DESC_FRISONA(%i)=",
-                                              "DESC_BULL(%i)=", "DESC_FARMER(%i)="};
+  static const char* const kDescriptions[] = {
+      "DESC_BRUNA(%i)=", "DESC_JERSEY(%i)=", "DESC_FRISONA(%i)=", "DESC_BULL(%i)=", "DESC_FARMER(%i)="};
   if (command < PlaceCommand::kFirstCow || command > PlaceCommand::kFarmer) return;
   const char* description = kDescriptions[command - PlaceCommand::kFirstCow];
   for (int32_t line = 0; line < kDescriptionLines; ++line) {
@@ -174,8 +174,7 @@ void DrawNotices(Surface& screen, const Notices& notices) {
 
 void DrawOverlay(const Animation& overlay) {
   if (overlay.frameCount <= 0) return;
-  overlay.DrawOnScreen((Display::kWidth - overlay.maxWidth) >> 1, (Display::kHeight - overlay.maxHeight) >> 1,
-                       false);
+  overlay.DrawOnScreen((Display::kWidth - overlay.maxWidth) >> 1, (Display::kHeight - overlay.maxHeight) >> 1, false);
 }
 
 // The information panel of the selected farmer, cow, building or vehicle,

@@ -87,12 +87,9 @@ Summary SummaryOf(std::span<const uint8_t> head, uint64_t fileSize, uint32_t vol
 
 std::u16string DateText(const Summary& summary) {
   switch (summary.state) {
-    case Summary::State::kEmpty:
-      return TextTable::Get("SLOT_EMPTY=");
-    case Summary::State::kDamaged:
-      return TextTable::Get("SLOT_DAMAGED=");
-    case Summary::State::kSaved:
-      break;
+    case Summary::State::kEmpty: return TextTable::Get("SLOT_EMPTY=");
+    case Summary::State::kDamaged: return TextTable::Get("SLOT_DAMAGED=");
+    case Summary::State::kSaved: break;
   }
   return summary.clock.DateAndHourText();
 }

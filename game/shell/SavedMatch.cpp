@@ -74,20 +74,14 @@ SavedMatch::~SavedMatch() = default;
 
 std::string SaveFaultText(SaveFault fault, const std::string& fileName) {
   switch (fault) {
-    case SaveFault::kNone:
-      return "";
-    case SaveFault::kNotASavedGame:
-      return fileName + " non \xe8 una partita salvata.";
-    case SaveFault::kOtherComputer:
-      return fileName + " \xe8 stato salvato su un altro computer.";
-    case SaveFault::kCutShort:
-      return fileName + " \xe8 incompleto.";
-    case SaveFault::kTooLong:
-      return fileName + " \xe8 danneggiato: contiene dati in eccesso.";
+    case SaveFault::kNone: return "";
+    case SaveFault::kNotASavedGame: return fileName + " non \xe8 una partita salvata.";
+    case SaveFault::kOtherComputer: return fileName + " \xe8 stato salvato su un altro computer.";
+    case SaveFault::kCutShort: return fileName + " \xe8 incompleto.";
+    case SaveFault::kTooLong: return fileName + " \xe8 danneggiato: contiene dati in eccesso.";
     case SaveFault::kTooMany:
       return fileName + " \xe8 danneggiato: contiene pi\xf9 elementi di quanti la fattoria ne possa avere.";
-    case SaveFault::kDamaged:
-      return fileName + " \xe8 danneggiato.";
+    case SaveFault::kDamaged: return fileName + " \xe8 danneggiato.";
   }
   return "";
 }

@@ -69,7 +69,7 @@ SaveFault ParseSavedHead(std::span<const uint8_t> bytes, uint64_t fileSize, uint
 struct SavedMatch {
   std::array<ZoneRect, kZoneRectOrder.size()> rects;
   std::span<const uint8_t> cells;  // the grid's bytes, inside the file read
-  Calendar clock;  // the eight saved fields; no text yet
+  Calendar clock;                  // the eight saved fields; no text yet
   FarmAccounts accounts;
   ItemRegistry items;  // in registry order, not placed on the map
   std::vector<std::unique_ptr<Cow>> cows;

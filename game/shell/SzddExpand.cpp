@@ -28,8 +28,8 @@ constexpr uint64_t kMostOutputPerByte = 9;
 SzddResult Fail(SzddError error) { return SzddResult{error, {}}; }
 
 uint32_t ReadLe32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
+  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
+         static_cast<uint32_t>(p[3]) << 24;
 }
 
 // The LZSS window: the last 4096 bytes written, ring-buffered. Every written
@@ -103,22 +103,14 @@ SzddResult SzddExpand(std::span<const uint8_t> compressed) {
 
 const char* SzddErrorText(SzddError error) {
   switch (error) {
-    case SzddError::kNone:
-      return "nessun errore";
-    case SzddError::kHeaderCut:
-      return "intestazione troncata";
-    case SzddError::kWrongMagic:
-      return "non \xE8 un file compresso SZDD";
-    case SzddError::kWrongMode:
-      return "metodo di compressione sconosciuto";
-    case SzddError::kLengthImpossible:
-      return "lunghezza nell'intestazione oltre quanto i dati possono contenere";
-    case SzddError::kDataCut:
-      return "dati troncati dentro un rimando";
-    case SzddError::kOutputTooLong:
-      return "dati pi\xF9 lunghi della lunghezza nell'intestazione";
-    case SzddError::kOutputTooShort:
-      return "dati pi\xF9 corti della lunghezza nell'intestazione";
+    case SzddError::kNone: return "nessun errore";
+    case SzddError::kHeaderCut: return "intestazione troncata";
+    case SzddError::kWrongMagic: return "non \xE8 un file compresso SZDD";
+    case SzddError::kWrongMode: return "metodo di compressione sconosciuto";
+    case SzddError::kLengthImpossible: return "lunghezza nell'intestazione oltre quanto i dati possono contenere";
+    case SzddError::kDataCut: return "dati troncati dentro un rimando";
+    case SzddError::kOutputTooLong: return "dati pi\xF9 lunghi della lunghezza nell'intestazione";
+    case SzddError::kOutputTooShort: return "dati pi\xF9 corti della lunghezza nell'intestazione";
   }
   return "errore sconosciuto";
 }

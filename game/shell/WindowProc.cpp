@@ -20,20 +20,13 @@ void KeyDown(int32_t key) {
     return;
   }
   switch (key) {
-    case platform::vk::kShift:
-      shell.mouse.shiftHeld = 1;
-      break;
+    case platform::vk::kShift: shell.mouse.shiftHeld = 1; break;
     case platform::vk::kEscape:
       if (!game.matchOver) game.AskToQuit();
       break;
-    case 'P':
-      game.TogglePause();
-      break;
-    case 'V':
-      game.ToggleAudio();
-      break;
-    default:
-      break;
+    case 'P': game.TogglePause(); break;
+    case 'V': game.ToggleAudio(); break;
+    default: break;
   }
 }
 
@@ -70,18 +63,10 @@ void Press(MessageType type) {
 void WindowProc(const platform::Message& message) {
   game.FrameChanged();
   switch (message.type) {
-    case MessageType::Close:
-      game.QuitMatch();
-      break;
-    case MessageType::Terminate:
-      game.Terminate();
-      break;
-    case MessageType::Move:
-      Move(message.x, message.y);
-      break;
-    case MessageType::Maximise:
-      game.ToFullScreen();
-      break;
+    case MessageType::Close: game.QuitMatch(); break;
+    case MessageType::Terminate: game.Terminate(); break;
+    case MessageType::Move: Move(message.x, message.y); break;
+    case MessageType::Maximise: game.ToFullScreen(); break;
     case MessageType::ToggleFullScreen:
       // As the window's buttons switch; the 8-bit game stays full screen,
       // where its palette is.
@@ -96,12 +81,8 @@ void WindowProc(const platform::Message& message) {
       platform::CurrentBackend().ShowSystemCursor(true);
       shell.systemCursorShown = true;
       break;
-    case MessageType::Activate:
-      game.appActive = message.active;
-      break;
-    case MessageType::KeyDown:
-      KeyDown(message.key);
-      break;
+    case MessageType::Activate: game.appActive = message.active; break;
+    case MessageType::KeyDown: KeyDown(message.key); break;
     case MessageType::KeyUp:
       if (message.key == platform::vk::kShift) shell.mouse.shiftHeld = 0;
       break;

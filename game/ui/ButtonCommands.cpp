@@ -160,7 +160,9 @@ Button::Command Dismissal(void (*dismiss)(Farm&)) {
 
 }  // namespace
 
-void SelectCowInList(int32_t slot) { SelectInList(game.herd.Used(game.cowCount), game.farmers.Used(game.farmerCount), slot); }
+void SelectCowInList(int32_t slot) {
+  SelectInList(game.herd.Used(game.cowCount), game.farmers.Used(game.farmerCount), slot);
+}
 
 void SelectFarmerInList(int32_t slot) {
   SelectInList(game.farmers.Used(game.farmerCount), game.herd.Used(game.cowCount), slot);

@@ -12,6 +12,7 @@ constexpr Price Free{};
 constexpr Price Cost(float GameParams::*field) { return Price{field, -1}; }
 constexpr Price Breed(int8_t breed) { return Price{nullptr, breed}; }
 
+// clang-format off
 constexpr std::array<ButtonRow, kButtonCount> kTable{{
     // Fixed buttons: the window's, the message panel's, the status strip's
     // and the clock's.
@@ -126,6 +127,7 @@ constexpr std::array<ButtonRow, kButtonCount> kTable{{
     {B::kListUp, M::kListScroll, "ListaSu", "LIST_UP=", 766, 184, N, Free, 0, 0},
     {B::kListDown, M::kListScroll, "ListaGiu", "LIST_DOWN=", 766, 268, N, Free, 0, 0},
 }};
+// clang-format on
 
 constexpr bool InIdOrder() {
   for (size_t i = 0; i < kTable.size(); ++i) {

@@ -36,6 +36,7 @@ enum class Menu : uint8_t {
 };
 
 // One per table row, in table order.
+// clang-format off
 enum class ButtonId : uint8_t {
   kCloseWindow, kRestoreWindow, kMinimiseWindow, kAbout, kCloseMessage, kCredits, kNewDay, kSlower, kFaster,
   kQualityBest, kQualityGood, kQualityFair, kQualityPoor,
@@ -61,6 +62,7 @@ enum class ButtonId : uint8_t {
   kListUp, kListDown,
   kCount
 };
+// clang-format on
 
 // A price read from the parameters when the button is made: a field, or a
 // bovine's purchase price by breed.

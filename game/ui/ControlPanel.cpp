@@ -47,9 +47,8 @@ constexpr uint32_t kMaxFarmers = 10;
 
 // The menus whose buttons are commands inside a sub-menu, released by
 // CloseItems.
-constexpr Menu kItemMenus[] = {Menu::kManagement, Menu::kBalances, Menu::kStore,      Menu::kYard,
-                               Menu::kFodder,     Menu::kPharmacy, Menu::kMarket,     Menu::kEmployment,
-                               Menu::kContactSite};
+constexpr Menu kItemMenus[] = {Menu::kManagement, Menu::kBalances, Menu::kStore,      Menu::kYard,       Menu::kFodder,
+                               Menu::kPharmacy,   Menu::kMarket,   Menu::kEmployment, Menu::kContactSite};
 
 const ItemRegistry& Items() { return world.items; }
 
@@ -196,7 +195,8 @@ void ControlPanel::UpdateFarmMenu() {
   ShowIf(B::kManagement, Items().office != nullptr);
   Show(B::kBalances);
   if (Latched(B::kManagement)) {
-    for (ButtonId job = B::kJobMilking; job <= B::kJobPasturing; job = static_cast<ButtonId>(static_cast<int>(job) + 1)) {
+    for (ButtonId job = B::kJobMilking; job <= B::kJobPasturing;
+         job = static_cast<ButtonId>(static_cast<int>(job) + 1)) {
       Show(job);
     }
     Show(B::kJobAdd);
@@ -403,7 +403,8 @@ void ControlPanel::UpdateSelectedFarmer() {
   const Farmer* farmer = game.SelectedFarmer();
   if (!farmer) return;
   const ItemRegistry& items = Items();
-  if (farmer->job == Farmer::kNoJob && farmer->phase != Farmer::kLoadingFood && farmer->phase != Farmer::kLoadingStraw) {
+  if (farmer->job == Farmer::kNoJob && farmer->phase != Farmer::kLoadingFood &&
+      farmer->phase != Farmer::kLoadingStraw) {
     Show(B::kOrderMove);
     ShowIf(B::kOrderClean, items.depot != nullptr);
     Show(farmer->cowLed >= 0 ? B::kOrderDropCow : B::kOrderGetCow);
@@ -517,8 +518,8 @@ void ControlPanel::DrawListNames(bool cows) const {
 // and the value is in whole euros, so that the row holds them.
 std::u16string ControlPanel::SaveRowText(int32_t slot) {
   const SaveSlots::Summary& summary = game.slotSummaries[slot];
-  std::u16string text = slot == SaveSlots::kQuick ? std::u16string(TextTable::Get("SLOT_QUICK="))
-                                                  : Widen(std::to_string(slot).c_str());
+  std::u16string text =
+      slot == SaveSlots::kQuick ? std::u16string(TextTable::Get("SLOT_QUICK=")) : Widen(std::to_string(slot).c_str());
   text += u' ';
   if (summary.state != SaveSlots::Summary::State::kSaved) return text + SaveSlots::DateText(summary);
   text += std::u16string(TextTable::Get("MONTHNAMES(%i)=", static_cast<int>(summary.clock.month))).substr(0, 3);
@@ -532,7 +533,6 @@ void ControlPanel::DrawSaveList() const {
   for (int32_t i = 0; i < kListRows && listOffset + i < kSaveRows; ++i) {
     const int32_t slot = listOffset + i;
     const Button& row = *saveRows[slot];
-    DrawText(row.x + kSaveRowTextX, row.y + kRowTextY, SaveRowText(slot),
-             slot == chosenSlot ? kSelectedGreen : kBlack);
+    DrawText(row.x + kSaveRowTextX, row.y + kRowTextY, SaveRowText(slot), slot == chosenSlot ? kSelectedGreen : kBlack);
   }
 }

@@ -37,10 +37,10 @@ std::u16string Amount(const char* key, double amount) { return Figure(key, "%.2f
 std::vector<std::u16string> SheetLines(ButtonId sheet, const Game& g) {
   switch (sheet) {
     case ButtonId::kSheetHerd:
-      return {Count("CATTLE=", g.cowCount),          Count("BULLS=", g.bullCount),
-              Count("BRUNE=", g.brunaCount),         Count("JERSEY=", g.jerseyCount),
-              Count("FRISONE=", g.frisonaCount),     Count("SHE_CALVES=", g.femaleCalfCount),
-              Count("CALVES=", g.maleCalfCount),     Count("PREGNANT=", g.pregnantCount)};
+      return {Count("CATTLE=", g.cowCount),      Count("BULLS=", g.bullCount),
+              Count("BRUNE=", g.brunaCount),     Count("JERSEY=", g.jerseyCount),
+              Count("FRISONE=", g.frisonaCount), Count("SHE_CALVES=", g.femaleCalfCount),
+              Count("CALVES=", g.maleCalfCount), Count("PREGNANT=", g.pregnantCount)};
     case ButtonId::kSheetStaff:
       return {Count("FARMERS=", g.farmerCount), Count("DIRECTORS=", g.directorCount),
               Count("VETERINARIES=", g.vetCount)};

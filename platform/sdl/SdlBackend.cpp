@@ -29,44 +29,28 @@ int32_t VirtualKey(SDL_Keycode sym) {
   if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + (sym - SDLK_0);
   switch (sym) {
     case SDLK_LSHIFT:
-    case SDLK_RSHIFT:
-      return vk::kShift;
-    case SDLK_ESCAPE:
-      return vk::kEscape;
-    case SDLK_SPACE:
-      return vk::kSpace;
-    case SDLK_RETURN:
-      return vk::kReturn;
-    case SDLK_LEFT:
-      return vk::kLeft;
-    case SDLK_UP:
-      return vk::kUp;
-    case SDLK_RIGHT:
-      return vk::kRight;
-    case SDLK_DOWN:
-      return vk::kDown;
-    default:
-      return 0;
+    case SDLK_RSHIFT: return vk::kShift;
+    case SDLK_ESCAPE: return vk::kEscape;
+    case SDLK_SPACE: return vk::kSpace;
+    case SDLK_RETURN: return vk::kReturn;
+    case SDLK_LEFT: return vk::kLeft;
+    case SDLK_UP: return vk::kUp;
+    case SDLK_RIGHT: return vk::kRight;
+    case SDLK_DOWN: return vk::kDown;
+    default: return 0;
   }
 }
 
 SDL_Scancode ScancodeOf(int32_t key) {
   if (key >= 'A' && key <= 'Z') return static_cast<SDL_Scancode>(SDL_SCANCODE_A + (key - 'A'));
   switch (key) {
-    case vk::kLeft:
-      return SDL_SCANCODE_LEFT;
-    case vk::kUp:
-      return SDL_SCANCODE_UP;
-    case vk::kRight:
-      return SDL_SCANCODE_RIGHT;
-    case vk::kDown:
-      return SDL_SCANCODE_DOWN;
-    case vk::kShift:
-      return SDL_SCANCODE_LSHIFT;
-    case vk::kEscape:
-      return SDL_SCANCODE_ESCAPE;
-    default:
-      return SDL_SCANCODE_UNKNOWN;
+    case vk::kLeft: return SDL_SCANCODE_LEFT;
+    case vk::kUp: return SDL_SCANCODE_UP;
+    case vk::kRight: return SDL_SCANCODE_RIGHT;
+    case vk::kDown: return SDL_SCANCODE_DOWN;
+    case vk::kShift: return SDL_SCANCODE_LSHIFT;
+    case vk::kEscape: return SDL_SCANCODE_ESCAPE;
+    default: return SDL_SCANCODE_UNKNOWN;
   }
 }
 
@@ -128,17 +112,14 @@ class SdlBackend : public Backend {
     // Hidden until the renderer stands: making one may replace the window
     // with another of the renderer's kind, and the desktop (and whoever looks
     // for our window on it) should meet only the one that stays.
-    const Uint32 flags =
-        SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               width, height, flags);
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, flags);
     if (!window_) return false;
     SetWindowIcon();
     renderer_ = CreateRenderer(window_);
     if (!renderer_) return false;
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 width, height);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) return false;
     SDL_ShowWindow(window_);
     return true;
@@ -296,9 +277,7 @@ class SdlBackend : public Backend {
   bool Translate(const SDL_Event& event, Message& out) {
     if (event.type == SDL_WINDOWEVENT) exposed_ = true;
     switch (event.type) {
-      case SDL_QUIT:
-        out = {MessageType::Close};
-        return true;
+      case SDL_QUIT: out = {MessageType::Close}; return true;
       case SDL_KEYDOWN:
         if (IsFullScreenKey(event.key.keysym)) {
           out = {MessageType::ToggleFullScreen};
@@ -309,16 +288,11 @@ class SdlBackend : public Backend {
         out = {event.type == SDL_KEYDOWN ? MessageType::KeyDown : MessageType::KeyUp};
         out.key = VirtualKey(event.key.keysym.sym);
         return out.key != 0;
-      case SDL_MOUSEMOTION:
-        out = {MessageType::MouseMove, 0, event.motion.x, event.motion.y};
-        return true;
+      case SDL_MOUSEMOTION: out = {MessageType::MouseMove, 0, event.motion.x, event.motion.y}; return true;
       case SDL_MOUSEBUTTONDOWN:
-      case SDL_MOUSEBUTTONUP:
-        return TranslateButton(event.button, out);
-      case SDL_WINDOWEVENT:
-        return TranslateWindow(event.window, out);
-      default:
-        return false;
+      case SDL_MOUSEBUTTONUP: return TranslateButton(event.button, out);
+      case SDL_WINDOWEVENT: return TranslateWindow(event.window, out);
+      default: return false;
     }
   }
 
@@ -337,26 +311,17 @@ class SdlBackend : public Backend {
 
   static bool TranslateWindow(const SDL_WindowEvent& window, Message& out) {
     switch (window.event) {
-      case SDL_WINDOWEVENT_CLOSE:
-        out = {MessageType::Close};
-        return true;
-      case SDL_WINDOWEVENT_MOVED:
-        out = {MessageType::Move, 0, window.data1, window.data2};
-        return true;
-      case SDL_WINDOWEVENT_MAXIMIZED:
-        out = {MessageType::Maximise};
-        return true;
+      case SDL_WINDOWEVENT_CLOSE: out = {MessageType::Close}; return true;
+      case SDL_WINDOWEVENT_MOVED: out = {MessageType::Move, 0, window.data1, window.data2}; return true;
+      case SDL_WINDOWEVENT_MAXIMIZED: out = {MessageType::Maximise}; return true;
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MINIMIZED:
-        out = {MessageType::Resize};
-        return true;
+      case SDL_WINDOWEVENT_MINIMIZED: out = {MessageType::Resize}; return true;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
       case SDL_WINDOWEVENT_FOCUS_LOST:
         out = {MessageType::Activate};
         out.active = window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
         return true;
-      default:
-        return false;
+      default: return false;
     }
   }
 

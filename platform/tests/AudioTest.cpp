@@ -81,14 +81,8 @@ TEST(AudioConvert, TurnsEveryUsualLayoutIntoStereo16Bit) {
        Format(kInteger, 1, 22050, 16),
        Bytes16({0, 1000}),
        {0, 0, 500, 500, 1000, 1000, 1000, 1000}},
-      {"a trailing partial frame is dropped",
-       Format(kInteger, 2, 44100, 16),
-       Bytes16({5, 6, 7}),
-       {5, 6}},
-      {"a single frame at a higher rate still gives one",
-       Format(kInteger, 1, 48000, 16),
-       Bytes16({9}),
-       {9, 9}},
+      {"a trailing partial frame is dropped", Format(kInteger, 2, 44100, 16), Bytes16({5, 6, 7}), {5, 6}},
+      {"a single frame at a higher rate still gives one", Format(kInteger, 1, 48000, 16), Bytes16({9}), {9, 9}},
   };
   for (const auto& c : cases) {
     const auto out = Convert(c.format, c.bytes);
@@ -138,8 +132,8 @@ class HeadlessAudioTest : public testing::Test {
  protected:
   AudioBufferId Constant(int16_t value, size_t frames) {
     const std::vector<int16_t> samples(frames, value);
-    return output->CreateBuffer(Format(kInteger, 1, kOutputRate, 16),
-                                reinterpret_cast<const uint8_t*>(samples.data()), frames * 2);
+    return output->CreateBuffer(Format(kInteger, 1, kOutputRate, 16), reinterpret_cast<const uint8_t*>(samples.data()),
+                                frames * 2);
   }
   // The left channel of the next frames.
   std::vector<int16_t> PullLeft(size_t frames) {
@@ -225,9 +219,8 @@ TEST(SystemAudio, PlaysThroughSdlOnItsOwnThread) {
   std::unique_ptr<AudioOutput> output = AudioOutput::OpenSystem();
   ASSERT_NE(output, nullptr);
   const std::vector<int16_t> tenth(kOutputRate / 10, 1000);
-  const AudioBufferId a =
-      output->CreateBuffer(Format(kInteger, 1, kOutputRate, 16),
-                           reinterpret_cast<const uint8_t*>(tenth.data()), tenth.size() * 2);
+  const AudioBufferId a = output->CreateBuffer(Format(kInteger, 1, kOutputRate, 16),
+                                               reinterpret_cast<const uint8_t*>(tenth.data()), tenth.size() * 2);
   ASSERT_NE(a, kNoAudioBuffer);
   output->Play(a, false);
   // A guard against a hang, not a timing check: the sound ends once the

@@ -16,9 +16,8 @@ TEST(Process, StartsAProgramInItsFolderWithoutWaiting) {
   TempFolder folder;
   // The program waits for a file we create only after the start returned: a
   // start that waited for the program would never come back.
-  ASSERT_TRUE(StartDetached(
-      "/bin/sh", {"-c", "while [ ! -e go ]; do sleep 0.02; done; echo started > out.txt"},
-      folder.Path()));
+  ASSERT_TRUE(StartDetached("/bin/sh", {"-c", "while [ ! -e go ]; do sleep 0.02; done; echo started > out.txt"},
+                            folder.Path()));
   std::ofstream(folder / "go") << "go";
 
   std::string text;

@@ -46,7 +46,9 @@ TEST_F(SendScoreTest, AcceptedScoreIsStoredWithEveryField) {
                                -1, &row, nullptr),
             SQLITE_OK);
   ASSERT_EQ(sqlite3_step(row), SQLITE_ROW);
-  const auto text = [&](int column) { return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column))); };
+  const auto text = [&](int column) {
+    return std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, column)));
+  };
   EXPECT_EQ(text(0), "Mario");
   EXPECT_EQ(text(1), "Rossi");
   EXPECT_EQ(text(2), "mario.rossi@example.it");
@@ -110,7 +112,8 @@ TEST_F(SendScoreTest, RefusalsExplainAndStoreNothing) {
       {"Latin-1 e-mail", With(ValidFields(), "email", "jos\xE9@example.it"), "contiene caratteri non validi."},
       {"line break", With(ValidFields(), "nome", "Mario\nRossi"), "Il nome contiene caratteri non validi."},
       {"zero byte", With(ValidFields(), "codice", std::string("AB\0C", 4)), "contiene caratteri non validi."},
-      {"one score character changed", With(ValidFields(), "punteggio", tampered), "Il codice del punteggio non è valido."},
+      {"one score character changed", With(ValidFields(), "punteggio", tampered),
+       "Il codice del punteggio non è valido."},
       {"check character changed", With(ValidFields(), "punteggio", wrongCheck), "non è valido."},
       {"short score code", With(ValidFields(), "punteggio", "ABC"), "non è valido."},
       {"SQL as score code", With(ValidFields(), "punteggio", "x' OR '1'='1"), "non è valido."},

@@ -20,8 +20,8 @@ TEST(SitePages, ScoresAreThePointsTheGameShowed) {
   const struct {
     int32_t scaled;
     const char* shown;
-  } cases[] = {{0, "0"},         {100, "50"},           {12'300, "6150"},
-               {123'456, "61728"}, {2'000'000, "1000000"}, {999'999'900, "499999950"}};
+  } cases[] = {
+      {0, "0"}, {100, "50"}, {12'300, "6150"}, {123'456, "61728"}, {2'000'000, "1000000"}, {999'999'900, "499999950"}};
   for (const auto& c : cases) EXPECT_EQ(FormatScore(c.scaled), c.shown) << c.scaled;
   const std::string accepted = RenderAcceptedPage(Submission{"Mario", "Rossi", "", "", "", {12'300, 0}});
   EXPECT_NE(accepted.find("<strong>6150</strong>"), std::string::npos) << accepted;

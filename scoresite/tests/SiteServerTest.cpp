@@ -106,8 +106,9 @@ TEST_F(SiteServerTest, HostileRequestsAreRefusedWithNothingStoredAndNothingBroke
 }
 
 TEST_F(SiteServerTest, HighScorePageEscapesWhatItShows) {
-  ASSERT_EQ(Submit(With(With(ValidFields(), "nome", "<script>alert(1)</script>"), "cognome", "D'Angelo\"")).value().status,
-            200);
+  ASSERT_EQ(
+      Submit(With(With(ValidFields(), "nome", "<script>alert(1)</script>"), "cognome", "D'Angelo\"")).value().status,
+      200);
   const auto listed = client->Get("/highscore.php");
   ASSERT_TRUE(listed);
   EXPECT_EQ(listed->body.find("<script>"), std::string::npos);

@@ -124,16 +124,17 @@ bool TestPostgres::Start(const fs::path& bin, std::string& error) {
     GiveTo(passwordFile, *user);
   }
 
-  const bool made = Run({(bin / "initdb").string(), "-D", data.string(), "-U", kUser, "--pwfile=" + passwordFile.string(),
-                         "--auth=scram-sha-256", "-E", "UTF8", "--locale=C", "--no-sync"},
-                        asNobody_, folder_, log);
+  const bool made =
+      Run({(bin / "initdb").string(), "-D", data.string(), "-U", kUser, "--pwfile=" + passwordFile.string(),
+           "--auth=scram-sha-256", "-E", "UTF8", "--locale=C", "--no-sync"},
+          asNobody_, folder_, log);
   if (made) {
     std::ofstream(data / "postgresql.conf", std::ios::app)
         << "listen_addresses = ''\nunix_socket_directories = '" << folder_.string()
         << "'\nfsync = off\nmax_connections = 40\nshared_buffers = 16MB\n";
   }
-  running_ = made && Run({pgCtl_.string(), "-D", data.string(), "-l", (folder_ / "postgres.log").string(), "-w",
-                          "-t", "60", "start"},
+  running_ = made && Run({pgCtl_.string(), "-D", data.string(), "-l", (folder_ / "postgres.log").string(), "-w", "-t",
+                          "60", "start"},
                          asNobody_, folder_, log);
   if (!running_) {
     error = ReadFile(log) + ReadFile(folder_ / "postgres.log");
@@ -143,8 +144,9 @@ bool TestPostgres::Start(const fs::path& bin, std::string& error) {
 }
 
 TestPostgres::~TestPostgres() {
-  if (running_) Run({pgCtl_.string(), "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "stop"}, asNobody_,
-                    folder_, folder_ / "server.log");
+  if (running_)
+    Run({pgCtl_.string(), "-D", (folder_ / "data").string(), "-m", "immediate", "-w", "stop"}, asNobody_, folder_,
+        folder_ / "server.log");
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
 }

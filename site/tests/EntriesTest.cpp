@@ -28,7 +28,9 @@ TEST(CleanEntry, RemovesBlanksAndAmpersandsOnly) {
 }
 
 TEST(NormalizeEntries, TrimsBlanksAndControlsAndCutsToTheLimits) {
-  Entries typed{"\t Mario\x01 ", "\x7FRossi\r\n", " a@b.it ", "\x1B" "123"};
+  Entries typed{"\t Mario\x01 ", "\x7FRossi\r\n", " a@b.it ",
+                "\x1B"
+                "123"};
   Entries sent = NormalizeEntries(typed);
   EXPECT_EQ(sent.firstName, "Mario");
   EXPECT_EQ(sent.surname, "Rossi");
@@ -58,7 +60,7 @@ TEST(CheckEntries, ReportsTheFirstProblemInOrder) {
       {{"M", "R", "a@b.it", "ééé"}, EntryProblem::None},
       {{"", "Rossi", "a@b.it", "abc"}, EntryProblem::MissingName},
       {{"Mario", "", "a@b.it", "abc"}, EntryProblem::MissingName},
-      {{"", "", "", ""}, EntryProblem::MissingName},  // the name is checked first
+      {{"", "", "", ""}, EntryProblem::MissingName},                   // the name is checked first
       {{"Mario", "Rossi", "@b.", "abc"}, EntryProblem::InvalidEMail},  // three characters
       {{"Mario", "Rossi", "ab.it", "abc"}, EntryProblem::InvalidEMail},
       {{"Mario", "Rossi", "a@bit", "abc"}, EntryProblem::InvalidEMail},
@@ -70,19 +72,16 @@ TEST(CheckEntries, ReportsTheFirstProblemInOrder) {
       {{"Mario", "Rossi", "a@b.it", "éé"}, EntryProblem::MissingCode},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CheckEntries(c.entries), c.expected)
-        << "entries: '" << c.entries.firstName << "' '" << c.entries.surname << "' '"
-        << c.entries.eMail << "' '" << c.entries.code << "'";
+    EXPECT_EQ(CheckEntries(c.entries), c.expected) << "entries: '" << c.entries.firstName << "' '" << c.entries.surname
+                                                   << "' '" << c.entries.eMail << "' '" << c.entries.code << "'";
   }
 }
 
 TEST(CheckEntries, MessagesForThePlayer) {
   EXPECT_STREQ(EntryProblemMessage(EntryProblem::MissingName),
                "Inserisci il tuo nome e cognome prima di inviare il punteggio.");
-  EXPECT_STREQ(EntryProblemMessage(EntryProblem::InvalidEMail),
-               "Inserisci un indirizzo e-mail valido.");
-  EXPECT_STREQ(EntryProblemMessage(EntryProblem::MissingCode),
-               "Inserisci il Codice di Registrazione.");
+  EXPECT_STREQ(EntryProblemMessage(EntryProblem::InvalidEMail), "Inserisci un indirizzo e-mail valido.");
+  EXPECT_STREQ(EntryProblemMessage(EntryProblem::MissingCode), "Inserisci il Codice di Registrazione.");
   EXPECT_STREQ(EntryProblemMessage(EntryProblem::None), "");
   EXPECT_STREQ(kEntryProblemCaption, "Errore");
 }

@@ -44,10 +44,8 @@ TEST(ScoreSender, ChecksTheEntriesAsTheyWillBeSent) {
   ScoreSender sender(kBase);
   // Blanks and control characters around an entry do not count towards it.
   EXPECT_EQ(sender.Submit({"\t", "Rossi", "a@b.it", "123"}).problem, EntryProblem::MissingName);
-  EXPECT_EQ(sender.Submit({"Mario", "Rossi", "\ta@b\t", "123"}).problem,
-            EntryProblem::InvalidEMail);
-  EXPECT_EQ(sender.Submit({"Mario", "Rossi", "a@b.it", " 12\n"}).problem,
-            EntryProblem::MissingCode);
+  EXPECT_EQ(sender.Submit({"Mario", "Rossi", "\ta@b\t", "123"}).problem, EntryProblem::InvalidEMail);
+  EXPECT_EQ(sender.Submit({"Mario", "Rossi", "a@b.it", " 12\n"}).problem, EntryProblem::MissingCode);
 }
 
 TEST(ScoreSender, WithoutAScoreFileOnlyTheRecordsAreShown) {

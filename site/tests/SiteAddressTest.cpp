@@ -44,8 +44,8 @@ TEST(SubmissionAddress, CutsOverlongFieldsToTheirLimits) {
   std::string address = SubmissionAddress(kBase, kCode, {huge, huge, huge, huge});
   std::string name(kMaxNameChars, 'x');
   std::string longest(kMaxEMailChars, 'x');
-  EXPECT_EQ(address, std::string(kBase) + "sendscore.php?punteggio=" + kCode + "&nome=" + name +
-                         "&cognome=" + name + "&email=" + longest + "&codice=" + longest);
+  EXPECT_EQ(address, std::string(kBase) + "sendscore.php?punteggio=" + kCode + "&nome=" + name + "&cognome=" + name +
+                         "&email=" + longest + "&codice=" + longest);
 
   // Multi-byte characters are cut whole, so the encoding ends on a full character.
   std::string accented;
@@ -57,10 +57,8 @@ TEST(SubmissionAddress, CutsOverlongFieldsToTheirLimits) {
 }
 
 TEST(SubmissionAddress, WithoutAScoreCodeShowsTheRecords) {
-  EXPECT_EQ(SubmissionAddress(kBase, "", {"Mario", "Rossi", "a@b.it", "123"}),
-            "http://127.0.0.1:8080/highscore.php");
-  EXPECT_EQ(HighScoreAddress("https://example.org/concorso/"),
-            "https://example.org/concorso/highscore.php");
+  EXPECT_EQ(SubmissionAddress(kBase, "", {"Mario", "Rossi", "a@b.it", "123"}), "http://127.0.0.1:8080/highscore.php");
+  EXPECT_EQ(HighScoreAddress("https://example.org/concorso/"), "https://example.org/concorso/highscore.php");
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ inline std::vector<uint8_t> Bmp24(int32_t width, int32_t height, std::vector<uin
 }
 
 // An indexed file with its colour table and the header's colours-used field.
-inline std::vector<uint8_t> Bmp8(int32_t width, int32_t height, std::vector<uint8_t> pixels,
-                                 std::vector<Rgb> colours, uint32_t coloursUsed) {
+inline std::vector<uint8_t> Bmp8(int32_t width, int32_t height, std::vector<uint8_t> pixels, std::vector<Rgb> colours,
+                                 uint32_t coloursUsed) {
   TestBmp spec;
   spec.width = width;
   spec.height = height;
@@ -115,8 +115,8 @@ inline std::vector<uint8_t> ImageMagickBmp(const TempFolder& folder, int width, 
     const size_t i = static_cast<size_t>(std::find(colours.begin(), colours.end(), p) - colours.begin());
     return std::string{kDigits[i / 64], kDigits[i % 64]};
   };
-  std::string xpm = "/* XPM */\nstatic char *picture[] = {\n\"" + std::to_string(width) + " " +
-                    std::to_string(height) + " " + std::to_string(colours.size()) + " 2\",\n";
+  std::string xpm = "/* XPM */\nstatic char *picture[] = {\n\"" + std::to_string(width) + " " + std::to_string(height) +
+                    " " + std::to_string(colours.size()) + " 2\",\n";
   for (const Rgb& c : colours) {
     char line[32];
     std::snprintf(line, sizeof line, "\"%s c #%02X%02X%02X\",\n", code(c).c_str(), c[0], c[1], c[2]);
@@ -130,8 +130,7 @@ inline std::vector<uint8_t> ImageMagickBmp(const TempFolder& folder, int width, 
   folder.Write("in.xpm", xpm);
   const std::filesystem::path in = folder.Path() / "in.xpm";
   const std::filesystem::path out = folder.Path() / "out.bmp";
-  const std::string command =
-      "convert '" + in.string() + "' " + options + " " + format + ":'" + out.string() + "'";
+  const std::string command = "convert '" + in.string() + "' " + options + " " + format + ":'" + out.string() + "'";
   if (std::system(command.c_str()) != 0) return {};
   const std::string bytes = ReadWholeFile(out);
   return std::vector<uint8_t>(bytes.begin(), bytes.end());

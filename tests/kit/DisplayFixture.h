@@ -14,8 +14,7 @@
 // A fresh headless screen for each drawing test: the display, the picture
 // table and the selection markers back to their start-up state, and a
 // headless backend whose desktop has the given format.
-inline platform::HeadlessBackend& StartDisplay(int32_t bitsPerPixel,
-                                               platform::DesktopFormat desktop = {32, 0xFF0000}) {
+inline platform::HeadlessBackend& StartDisplay(int32_t bitsPerPixel, platform::DesktopFormat desktop = {32, 0xFF0000}) {
   ResetEngineState();
   auto backend = std::make_unique<platform::HeadlessBackend>();
   platform::HeadlessBackend& headless = *backend;

@@ -40,7 +40,8 @@ inline std::vector<uint8_t> MakeOffsets(const TestOffsets& written) {
   std::vector<uint8_t> trailer;
   PutI32(trailer, written.duration);
   trailer.push_back(written.pingPong);
-  for (int32_t v : {written.loopBack, written.adjustX, written.adjustY, written.footprintHeight, written.footprintWidth}) {
+  for (int32_t v :
+       {written.loopBack, written.adjustX, written.adjustY, written.footprintHeight, written.footprintWidth}) {
     PutI32(trailer, v);
   }
   trailer.resize(written.trailerBytes, 0xEE);  // past 25 bytes: noise the reader must ignore

@@ -69,8 +69,7 @@ inline std::FILE* StreamOf(std::string_view bytes) {
 
 // Whether reports hold just one box, the damaged-file one of "Nuvo.dat", and
 // its text names detail too.
-inline testing::AssertionResult OneDamagedPackReport(const std::vector<ErrorReport>& reports,
-                                                     std::string_view detail) {
+inline testing::AssertionResult OneDamagedPackReport(const std::vector<ErrorReport>& reports, std::string_view detail) {
   if (reports.size() != 1) return testing::AssertionFailure() << reports.size() << " reports";
   const ErrorReport& report = reports[0];
   if (report.code != kErrorFileInvalid) return testing::AssertionFailure() << "code " << report.code;

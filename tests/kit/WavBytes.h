@@ -23,8 +23,7 @@ inline std::string WavChunk(std::string_view id, std::string_view contents,
 }
 
 // The 16-byte "fmt " contents of integer or float samples.
-inline std::string FormatContents(uint16_t encoding, uint16_t channels, uint32_t rate,
-                                  uint16_t bits) {
+inline std::string FormatContents(uint16_t encoding, uint16_t channels, uint32_t rate, uint16_t bits) {
   const auto align = static_cast<uint16_t>(channels * bits / 8);
   std::string out;
   PutU16(out, encoding);

@@ -101,8 +101,7 @@ std::vector<std::string> Words(const std::string& command) {
 
 }  // namespace
 
-bool ReadCompileCommands(const std::filesystem::path& file, std::vector<CompileCommand>& out,
-                         std::string& error) {
+bool ReadCompileCommands(const std::filesystem::path& file, std::vector<CompileCommand>& out, std::string& error) {
   std::ifstream in(file, std::ios::binary);
   if (!in) {
     error = "cannot open " + file.string();

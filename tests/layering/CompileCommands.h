@@ -14,8 +14,7 @@ struct CompileCommand {
 
 // The entries of the file, in their order; false with a reason in error when
 // it cannot be read or is not a list of such entries.
-bool ReadCompileCommands(const std::filesystem::path& file, std::vector<CompileCommand>& out,
-                         std::string& error);
+bool ReadCompileCommands(const std::filesystem::path& file, std::vector<CompileCommand>& out, std::string& error);
 
 // The folders given by -I, -isystem, -iquote and -idirafter, in order.
 std::vector<std::string> IncludeDirs(const std::string& command);

@@ -59,9 +59,9 @@ constexpr std::array kHeaders = {
 // holds, as pkg-config gives them (/usr/include/SDL2, /usr/include/gtk-3.0,
 // /usr/lib/x86_64-linux-gnu/glib-2.0/include, ...).
 constexpr std::array kIncludeDirs = {
-    Rule{"sdl2", "SDL"},         Rule{"gtk-", "GTK"},          Rule{"gdk-pixbuf-", "GTK"},
-    Rule{"atk-", "GTK"},         Rule{"pango-", "GTK"},        Rule{"glib-", "GLib"},
-    Rule{"gio-unix-", "GLib"},   Rule{"webkit", "WebKit"},     Rule{"libsoup-", "WebKit"},
+    Rule{"sdl2", "SDL"},       Rule{"gtk-", "GTK"},      Rule{"gdk-pixbuf-", "GTK"},
+    Rule{"atk-", "GTK"},       Rule{"pango-", "GTK"},    Rule{"glib-", "GLib"},
+    Rule{"gio-unix-", "GLib"}, Rule{"webkit", "WebKit"}, Rule{"libsoup-", "WebKit"},
 };
 
 std::string Lower(std::string_view text) {

@@ -105,12 +105,10 @@ TEST(LayeringTest, GameIncludesNoSdlGtkOrSystemHeader) {
     for (const Include& include : IncludesOf(entry.path())) {
       if (const auto owner = ForbiddenHeaderOwner(include.header)) {
         ADD_FAILURE() << Relative(entry.path()) << ":" << include.line << " includes <" << include.header
-                      << ">, a header of " << *owner
-                      << ": the game reaches it only through an interface of platform/";
+                      << ">, a header of " << *owner << ": the game reaches it only through an interface of platform/";
       } else if (include.header.starts_with("platform/sdl/") && entry.path() != kProgramEntry) {
         ADD_FAILURE() << Relative(entry.path()) << ":" << include.line << " includes \"" << include.header
-                      << "\": only the program's entry " << Relative(kProgramEntry)
-                      << " picks the SDL window backend";
+                      << "\": only the program's entry " << Relative(kProgramEntry) << " picks the SDL window backend";
       }
     }
   }
@@ -128,9 +126,8 @@ TEST(LayeringTest, BuildGivesGameNoSdlOrGtkIncludeFolder) {
     ++gameFiles;
     for (const std::string& folder : IncludeDirs(command.command)) {
       if (const auto owner = ForbiddenIncludeDirOwner(folder)) {
-        ADD_FAILURE() << Relative(command.file) << " is compiled with the include folder " << folder << " of "
-                      << *owner << ": a library it links passes " << *owner
-                      << " on as PUBLIC; link it PRIVATE where it is used";
+        ADD_FAILURE() << Relative(command.file) << " is compiled with the include folder " << folder << " of " << *owner
+                      << ": a library it links passes " << *owner << " on as PUBLIC; link it PRIVATE where it is used";
       }
     }
   }

@@ -115,7 +115,8 @@ int RunArtgen(const std::vector<std::string>& args, std::ostream& out, std::ostr
   }
   Options options;
   if (const auto problem = Parse(args, options)) return WrongUsage(err, *problem);
-  const int threads = options.threads > 0 ? options.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int threads =
+      options.threads > 0 ? options.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   const auto start = std::chrono::steady_clock::now();
   std::ostream* timings = options.timings ? &out : nullptr;
 

@@ -111,8 +111,8 @@ std::vector<uint8_t> EncodeWav(const Sound& sound) {
   out.U16(1);  // mono
   out.U32(static_cast<uint32_t>(sound.sampleRate));
   out.U32(static_cast<uint32_t>(sound.sampleRate) * 2);  // bytes per second
-  out.U16(2);                                             // block alignment
-  out.U16(16);                                            // bits per sample
+  out.U16(2);                                            // block alignment
+  out.U16(16);                                           // bits per sample
   out.Tag("data");
   out.U32(dataSize);
   for (int16_t sample : sound.samples) out.I16(sample);

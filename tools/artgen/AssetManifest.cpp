@@ -8,6 +8,7 @@ namespace artgen {
 
 namespace {
 
+// clang-format off
 constexpr const char* kButtonFolders[] = {
     // fixed buttons and the milk-quality indicator
     "ChiudiFinestra", "RitornaFinestra", "IconizzaFinestra", "InformazioniSu", "Credits", "NuovoGiorno", "Cala",
@@ -35,29 +36,36 @@ constexpr const char* kButtonFolders[] = {
     "FattoreMuove", "FattoreScaricaFieno", "FattoreScaricaLatte", "FattoreScaricaPaglia", "FattorePrendeMucca",
     "FattoreLasciaMucca", "SkillTrasporto", "SkillMungitura", "SkillPulizia", "SkillAffinita", "FattorePromozione",
 };
+// clang-format on
 
 constexpr const char* kButtonStates[] = {"Enabled", "Disabled", "Selected", "Pressed"};
 
 // Buildings the player places: they have a "not allowed" picture set too.
+// clang-format off
 constexpr const char* kPlacedBuildings[] = {
     "Abbeveratoio", "Mangiatoia", "Mangimaia", "Giaciglio",       "Mungitrice",       "Freezer",  "DispensaMedica",
     "Fienile1",     "Silos",      "SilosMangimi", "CentroFormativo", "DepositoConcime1", "Pagliaio",
 };
+// clang-format on
+// clang-format off
 constexpr const char* kOtherBuildings[] = {
     "Fienile2", "DepositoConcime2", "Albero",    "Ufficio1",  "Ufficio2",  "Ufficio3",  "StallaA",
     "StallaS",  "StallaD",          "StallaB",   "StallaSD",  "StallaDS",  "StallaTDS", "StallaTSD",
 };
+// clang-format on
 
 constexpr const char* kBreeds[] = {"Toro", "Bruna", "Jersey", "Frisona"};
 constexpr const char* kCowSets[] = {"Cammina", "Bruca", "Muggisce", "Dorme"};
 constexpr const char* kFarmerSets[] = {"Cammina", "CammFieno", "CammSecVuo", "CammSecPie", "Scopa", "Munge"};
 constexpr const char* kVehicles[] = {"Ape", "Furgone", "Camion"};
 
+// clang-format off
 constexpr const char* kSounds[] = {
     "Muggito_Vitellino", "Muggito_Vitello", "Muggito_Toro", "Muggito_Bruna", "Muggito_Jersey", "Muggito_Frisona",
     "FattorePulisce",    "PrendiFieno",     "PosaFieno",    "PrendiPaglia",  "PosaPaglia",     "Ape",
     "Furgone",           "Camion",          "Ape_Clacson",  "Furgone_Clacson", "Camion_Clacson",
 };
+// clang-format on
 
 void AddDirections(AssetManifest& m, const std::string& folder, const std::string& prefix) {
   for (int direction = 1; direction <= 8; ++direction)
@@ -83,7 +91,8 @@ AssetManifest Build() {
     m.animations.push_back({std::string("Edifici\\") + building + "\\Finito", std::string(building) + "_"});
 
   for (const char* breed : kBreeds)
-    for (const char* set : kCowSets) AddDirections(m, std::string("Bovini\\") + breed + "\\" + set, std::string(set) + "_");
+    for (const char* set : kCowSets)
+      AddDirections(m, std::string("Bovini\\") + breed + "\\" + set, std::string(set) + "_");
   for (const char* set : kFarmerSets) AddDirections(m, std::string("Fattori\\") + set, std::string(set) + "_");
   for (const char* vehicle : kVehicles)
     for (const char* direction : {"4", "8"})
@@ -98,7 +107,8 @@ AssetManifest Build() {
     m.animations.push_back({"Extra\\Medaglia" + std::to_string(medal), "Medaglia" + std::to_string(medal) + "_"});
 
   m.animations.push_back({"Intro\\LoadSave", "ICONA_"});
-  for (const frontend::ScreenName& screen : frontend::kScreens) m.pictures.push_back(std::string("Intro\\") + screen.name);
+  for (const frontend::ScreenName& screen : frontend::kScreens)
+    m.pictures.push_back(std::string("Intro\\") + screen.name);
   for (const frontend::AnimationName& animation : frontend::kAnimations)
     m.animations.push_back({std::string("Intro\\") + animation.name, std::string(animation.name) + "_"});
   for (const frontend::ButtonName& button : frontend::kButtons)

@@ -24,8 +24,7 @@ StateLook LookOf(ButtonState state) {
       return {Rgb(255, 248, 200), Rgb(252, 220, 120), Rgb(206, 118, 20), Rgb(96, 44, 0), 1.0, 0, false};
     case ButtonState::kPressed:
       return {Rgb(188, 156, 106), Rgb(212, 184, 134), Rgb(96, 58, 26), Rgb(40, 22, 8), -1.0, 1, false};
-    default:
-      return {Rgb(246, 234, 200), Rgb(224, 200, 152), Rgb(112, 72, 36), Rgb(62, 36, 16), 1.0, 0, false};
+    default: return {Rgb(246, 234, 200), Rgb(224, 200, 152), Rgb(112, 72, 36), Rgb(62, 36, 16), 1.0, 0, false};
   }
 }
 

@@ -68,7 +68,8 @@ std::optional<std::vector<uint8_t>> ToWindows1252(std::span<const uint8_t> text)
   const std::string narrow = Utf16ToCp1252(*wide);
   // Utf16ToCp1252 writes '?' for what it cannot hold: more of them than the
   // text had means a character was lost.
-  if (std::count(narrow.begin(), narrow.end(), '?') != std::count(wide->begin(), wide->end(), u'?')) return std::nullopt;
+  if (std::count(narrow.begin(), narrow.end(), '?') != std::count(wide->begin(), wide->end(), u'?'))
+    return std::nullopt;
   return std::vector<uint8_t>(narrow.begin(), narrow.end());
 }
 

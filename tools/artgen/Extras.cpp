@@ -89,8 +89,8 @@ AnimationSpec Medal(int skill) {
 }  // namespace
 
 void GenerateExtras(AssetSink& sink) {
-  sink.Animation(GlowingSign("GameOver", "GameOver_", "FINE PARTITA", 340, 110, 40, Rgb(200, 60, 30),
-                             Rgb(255, 180, 60), 8, false));
+  sink.Animation(GlowingSign("GameOver", "GameOver_", "FINE PARTITA", 340, 110, 40, Rgb(200, 60, 30), Rgb(255, 180, 60),
+                             8, false));
   sink.Animation(GlowingSign("Pausa", "Pausa_", "PAUSA", 240, 90, 38, Rgb(240, 220, 170), Rgb(255, 250, 220), 4, true));
   sink.Animation(TimeMarker());
   for (int skill = 0; skill < 4; ++skill) sink.Animation(Medal(skill));

@@ -31,7 +31,8 @@ void Cloud(cairo_t* cr, double x, double y, double scale) {
 void Hill(cairo_t* cr, double baseY, double amplitude, double phase, const Colour& top, const Colour& bottom) {
   cairo_move_to(cr, 0, kH);
   for (int x = 0; x <= kW; x += 10)
-    cairo_line_to(cr, x, baseY - amplitude * (0.6 * std::sin(x * 0.008 + phase) + 0.4 * std::sin(x * 0.019 + 2 * phase)));
+    cairo_line_to(cr, x,
+                  baseY - amplitude * (0.6 * std::sin(x * 0.008 + phase) + 0.4 * std::sin(x * 0.019 + 2 * phase)));
   cairo_line_to(cr, kW, kH);
   cairo_close_path(cr);
   FillLinear(cr, 0, baseY - amplitude, 0, kH, top, bottom);
@@ -56,7 +57,7 @@ void Barn(cairo_t* cr, double x, double y, double s) {
   cairo_move_to(cr, 42, 60);
   cairo_line_to(cr, 18, 110);
   cairo_stroke(cr);
-  poly({24, 28, 36, 28, 36, 40, 24, 40}, Rgb(250, 220, 120));  // hay loft window
+  poly({24, 28, 36, 28, 36, 40, 24, 40}, Rgb(250, 220, 120));        // hay loft window
   poly({128, 10, 150, 10, 150, 110, 128, 110}, Rgb(206, 210, 214));  // silo beside it
   cairo_arc(cr, 139, 10, 11, M_PI, 2 * M_PI);
   FillOutlined(cr, Rgb(150, 156, 166), kInkBrown, 1.5);
@@ -104,7 +105,7 @@ void Landscape(Canvas& c) {
   Hill(cr, 345, 28, 2.0, Rgb(120, 178, 80), Rgb(84, 140, 56));     // meadow
   Barn(cr, 70, 230, 1.0);
   Hill(cr, 470, 20, 4.0, Rgb(104, 164, 64), Rgb(70, 122, 44));  // foreground
-  for (int i = 0; i < 900; ++i) {  // grass strokes, denser and longer toward the front
+  for (int i = 0; i < 900; ++i) {                               // grass strokes, denser and longer toward the front
     const double y = rng.Range(440, kH), x = rng.Range(0, kW), len = 3 + (y - 440) * 0.06;
     SetColour(cr, Shade(Rgb(90, 150, 56), rng.Range(-0.3, 0.25)));
     cairo_set_line_width(cr, 1.2);
@@ -128,9 +129,7 @@ void BoardWithTitle(Canvas& c, int x, int y, int w, int h, const char* title, Rn
   if (title && *title) Lettering(c.Cr(), title, x + w / 2.0, y + 36, 28, Rgb(252, 236, 190), w - 40.0);
 }
 
-void TitleLettering(cairo_t* cr, double cx, double cy) {
-  Lettering(cr, "NUVO", cx, cy, 96, Rgb(252, 230, 150));
-}
+void TitleLettering(cairo_t* cr, double cx, double cy) { Lettering(cr, "NUVO", cx, cy, 96, Rgb(252, 230, 150)); }
 
 // Ten saved-game places in two columns, where the game puts the icon of a
 // used slot; each shows "Vuoto" and its number until then.
@@ -253,10 +252,12 @@ AnimationSpec MillAnimation(const frontend::AnimationName& place) {
 
 // A front-end button: frame 0 lit, 1 pressed, 2 normal, 3 disabled.
 AnimationSpec FrontEndButton(const frontend::ButtonName& button) {
-  const ButtonDesign design{button.name, button.width, button.height,
-                            button.label[0] ? ButtonShape::kFrontEnd : ButtonShape::kSlot, {}, button.label};
+  const ButtonDesign design{
+      button.name, button.width, button.height, button.label[0] ? ButtonShape::kFrontEnd : ButtonShape::kSlot,
+      {},          button.label};
   AnimationSpec animation{std::string("Intro\\") + button.name, std::string(button.name) + "_", {}, 10};
-  for (ButtonState state : {ButtonState::kSelected, ButtonState::kPressed, ButtonState::kEnabled, ButtonState::kDisabled})
+  for (ButtonState state :
+       {ButtonState::kSelected, ButtonState::kPressed, ButtonState::kEnabled, ButtonState::kDisabled})
     animation.frames.push_back({PaintButton(design, state), 0, 0});
   return animation;
 }

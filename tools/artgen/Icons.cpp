@@ -28,7 +28,8 @@ constexpr int kWindowIconSize = 64;
 
 Frame RenderCow(float scale) {
   sprites::RenderSettings settings;
-  settings.placement = Affine::Linear(Mat3::RotateZ(sprites::PictureHeading(kDirection)) * Mat3::Scale({scale, scale, scale}));
+  settings.placement =
+      Affine::Linear(Mat3::RotateZ(sprites::PictureHeading(kDirection)) * Mat3::Scale({scale, scale, scale}));
   return sprites::RenderFrame(sprites::BuildCow(Breed::kFrisona, CowAction::kGraze, 0), settings);
 }
 
@@ -92,7 +93,8 @@ std::vector<std::string> WriteIcons(const fs::path& dir) {
   }
   Canvas window(kWindowIconSize, kWindowIconSize);
   PaintIcon(window, CowForSize(kWindowIconSize));
-  if (!WriteFile(dir / "Nuvo.bmp", EncodeBmp24(window.ToImage()))) errors.push_back("cannot write " + (dir / "Nuvo.bmp").string());
+  if (!WriteFile(dir / "Nuvo.bmp", EncodeBmp24(window.ToImage())))
+    errors.push_back("cannot write " + (dir / "Nuvo.bmp").string());
   return errors;
 }
 

@@ -52,9 +52,11 @@ class Screen {
 Image FrontEndMenu(const MockupSource& source) {
   Screen s(source);
   if (!s.Picture("Intro\\Menu", 0, 0)) return {};
-  for (const frontend::AnimationName& a : frontend::kAnimations) s.Animation(std::string("Intro\\") + a.name, 3, a.x, a.y);
+  for (const frontend::AnimationName& a : frontend::kAnimations)
+    s.Animation(std::string("Intro\\") + a.name, 3, a.x, a.y);
   const char* buttons[] = {"NuovaPartita", "CaricaPartita", "Comandi", "Riconoscimenti"};
-  for (int i = 0; i < 4; ++i) s.Animation(std::string("Intro\\") + buttons[i], i == 0 ? 0 : i == 3 ? 1 : 2, 280, 180 + 64 * i);
+  for (int i = 0; i < 4; ++i)
+    s.Animation(std::string("Intro\\") + buttons[i], i == 0 ? 0 : i == 3 ? 1 : 2, 280, 180 + 64 * i);
   s.Animation("Mouse\\Selector", 0, 330, 200);
   return s.Take();
 }
@@ -84,7 +86,8 @@ Image FrontEndControls(const MockupSource& source) {
   if (!s.Picture("Intro\\Comandi", 0, 0)) return {};
   s.Animation("Intro\\Tastiera", 1, 280, 220);
   s.Animation("Intro\\Joystick", 2, 280, 300);
-  const char* lines[] = {"Mouse: seleziona e dai gli ordini", "Frecce: scorri la mappa", "P: pausa   V: suoni   Esc: esci"};
+  const char* lines[] = {"Mouse: seleziona e dai gli ordini", "Frecce: scorri la mappa",
+                         "P: pausa   V: suoni   Esc: esci"};
   for (int i = 0; i < 3; ++i) s.Text(lines[i], 240, 386 + 18 * i, false, Rgb(0, 255, 0));
   s.Text("In uso: tastiera", 240, 446, false, Rgb(0, 255, 0));
   s.Animation("Intro\\Indietro", 0, 320, 530);
@@ -94,7 +97,8 @@ Image FrontEndControls(const MockupSource& source) {
 Image FrontEndTitle(const MockupSource& source) {
   Screen s(source);
   if (!s.Picture("Intro\\Titolo", 0, 0)) return {};
-  for (const frontend::AnimationName& a : frontend::kAnimations) s.Animation(std::string("Intro\\") + a.name, 5, a.x, a.y);
+  for (const frontend::AnimationName& a : frontend::kAnimations)
+    s.Animation(std::string("Intro\\") + a.name, 5, a.x, a.y);
   s.Text("Premi Esc per continuare", 310, 560, false, Rgb(0, 255, 0));
   return s.Take();
 }
@@ -102,7 +106,8 @@ Image FrontEndTitle(const MockupSource& source) {
 Image FrontEndCredits(const MockupSource& source) {
   Screen s(source);
   if (!s.Picture("Intro\\Riconoscimenti", 0, 0)) return {};
-  for (int i = 0; i < 8; ++i) s.Text(i % 2 ? "  disegnati dal computer" : "Grafica e suoni", 250, 160 + 36 * i, false, Rgb(0, 255, 0));
+  for (int i = 0; i < 8; ++i)
+    s.Text(i % 2 ? "  disegnati dal computer" : "Grafica e suoni", 250, 160 + 36 * i, false, Rgb(0, 255, 0));
   s.Animation("Intro\\Indietro", 2, 320, 530);
   return s.Take();
 }
@@ -111,11 +116,11 @@ Image FrontEndCredits(const MockupSource& source) {
 
 std::vector<std::pair<std::string, Image>> DrawMockups(const MockupSource& source) {
   std::vector<std::pair<std::string, Image>> result;
-  for (auto [name, image] : {std::pair{"Mockup_FrontEndTitle", FrontEndTitle(source)},
-                             std::pair{"Mockup_FrontEndCredits", FrontEndCredits(source)},
-                             std::pair{"Mockup_FrontEndMenu", FrontEndMenu(source)},
-                             std::pair{"Mockup_FrontEndLoad", FrontEndLoad(source)},
-                             std::pair{"Mockup_FrontEndControls", FrontEndControls(source)}})
+  for (auto [name, image] :
+       {std::pair{"Mockup_FrontEndTitle", FrontEndTitle(source)},
+        std::pair{"Mockup_FrontEndCredits", FrontEndCredits(source)},
+        std::pair{"Mockup_FrontEndMenu", FrontEndMenu(source)}, std::pair{"Mockup_FrontEndLoad", FrontEndLoad(source)},
+        std::pair{"Mockup_FrontEndControls", FrontEndControls(source)}})
     if (image.width > 0) result.emplace_back(name, std::move(image));
   return result;
 }

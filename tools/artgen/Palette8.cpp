@@ -113,7 +113,8 @@ Palette8 Palette8::FromHistogram(const ColourHistogram& histogram) {
   std::vector<Bin> bins;
   for (int i = 0; i < 32 * 32 * 32; ++i)
     if (const uint64_t n = histogram.Counts()[i])
-      bins.push_back({i / 1024, (i / 32) % 32, i % 32, static_cast<uint64_t>(std::ceil(std::sqrt(static_cast<double>(n))))});
+      bins.push_back(
+          {i / 1024, (i / 32) % 32, i % 32, static_cast<uint64_t>(std::ceil(std::sqrt(static_cast<double>(n))))});
   std::vector<std::array<double, 3>> centres;
   for (const std::vector<Bin>& box : MedianCut(bins, kFreeEntries)) {
     double r = 0, g = 0, b = 0, n = 0;
@@ -135,10 +136,10 @@ Palette8 Palette8::FromHistogram(const ColourHistogram& histogram) {
   for (int index = 0; index < 256; ++index) {
     if (std::find(std::begin(kFixedIndices), std::end(kFixedIndices), index) != std::end(kFixedIndices)) continue;
     // Fewer colours than entries (a small set): the rest repeat the grey ramp.
-    colours[index] = next < centres.size()
-                         ? PaletteEntry{Expand5(centres[next][0]), Expand5(centres[next][1]), Expand5(centres[next][2])}
-                         : PaletteEntry{static_cast<uint8_t>(index), static_cast<uint8_t>(index),
-                                        static_cast<uint8_t>(index)};
+    colours[index] =
+        next < centres.size()
+            ? PaletteEntry{Expand5(centres[next][0]), Expand5(centres[next][1]), Expand5(centres[next][2])}
+            : PaletteEntry{static_cast<uint8_t>(index), static_cast<uint8_t>(index), static_cast<uint8_t>(index)};
     ++next;
   }
   return Palette8(colours);
@@ -159,7 +160,9 @@ Palette8::Palette8(const std::array<PaletteEntry, 256>& colours) : colours_(colo
       }
 }
 
-uint8_t Palette8::Nearest(uint8_t r, uint8_t g, uint8_t b) const { return nearest_[((r >> 2) * 64 + (g >> 2)) * 64 + (b >> 2)]; }
+uint8_t Palette8::Nearest(uint8_t r, uint8_t g, uint8_t b) const {
+  return nearest_[((r >> 2) * 64 + (g >> 2)) * 64 + (b >> 2)];
+}
 
 std::vector<uint8_t> Palette8::Map(const Image& image, bool dither) const {
   std::vector<uint8_t> indices(image.pixels.size(), kKeyIndex);

@@ -93,8 +93,7 @@ void Signboard(Canvas& canvas, int x, int y, int w, int h, Rng& rng) {
     }
 }
 
-void Lettering(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& fill,
-               double maxWidth) {
+void Lettering(cairo_t* cr, const char* text, double cx, double cy, double size, const Colour& fill, double maxWidth) {
   SetFont(cr, size);
   const double width = TextWidth(cr, text);
   const double squeeze = width > maxWidth ? maxWidth / width : 1.0;

@@ -9,6 +9,7 @@
 
 namespace artgen {
 
+// clang-format off
 enum class Glyph {
   kNone,
   // window and fixed buttons
@@ -30,6 +31,7 @@ enum class Glyph {
   // corner badges
   kBadgePlus, kBadgeCross, kBadgeUp, kBadgeDown,
 };
+// clang-format on
 
 // A main glyph and, in its lower right corner, an optional smaller one.
 struct Pictogram {

@@ -42,9 +42,9 @@ void ClockTrack(Canvas& c) {
 void SidePanel(Canvas& c, Rng& rng) {
   cairo_t* cr = c.Cr();
   ClockTrack(c);
-  ParchmentBoard(c, 606, 19, 180, 17, rng);   // calendar, written centred at (696, 19)
-  Groove(cr, 683, 39, 26, 26);                // well of the new-day button at (686, 42)
-  ParchmentBoard(c, 604, 65, 184, 36, rng);   // money and total, centred at (696, 68) and (696, 85)
+  ParchmentBoard(c, 606, 19, 180, 17, rng);  // calendar, written centred at (696, 19)
+  Groove(cr, 683, 39, 26, 26);               // well of the new-day button at (686, 42)
+  ParchmentBoard(c, 604, 65, 184, 36, rng);  // money and total, centred at (696, 68) and (696, 85)
   // Tabs at y 112 stand on a dark shelf that opens into the menu board.
   cairo_rectangle(cr, 600, 108, 192, 40);
   SetColour(cr, Rgb(70, 44, 24));
@@ -65,7 +65,7 @@ void SidePanel(Canvas& c, Rng& rng) {
   SetColour(cr, Rgb(96, 60, 20));
   SetFont(cr, 11);
   TextCentred(cr, "NUVO", 696.5, 541.5);
-  for (double y : {40.0, 104.0}) {             // brass screws between the boards
+  for (double y : {40.0, 104.0}) {  // brass screws between the boards
     for (double x : {594.0, 798.0 - 4}) {
       SetColour(cr, Rgb(196, 160, 80));
       cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);

@@ -176,16 +176,15 @@ std::vector<std::filesystem::path> SheetWriter::WriteSheets(const std::filesyste
   }
   emit("Pictures", "Other pictures (x2)", small, 2.0);
 
-  const MockupSource source{
-      [this](const std::string& name) -> const Image* {
-        const auto found = pictures_.find(name);
-        return found == pictures_.end() ? nullptr : &found->second;
-      },
-      [this](const std::string& folder) -> const AnimationSpec* {
-        for (const AnimationSpec& animation : animations_)
-          if (animation.folder == folder) return &animation;
-        return nullptr;
-      }};
+  const MockupSource source{[this](const std::string& name) -> const Image* {
+                              const auto found = pictures_.find(name);
+                              return found == pictures_.end() ? nullptr : &found->second;
+                            },
+                            [this](const std::string& folder) -> const AnimationSpec* {
+                              for (const AnimationSpec& animation : animations_)
+                                if (animation.folder == folder) return &animation;
+                              return nullptr;
+                            }};
   for (const auto& [name, image] : DrawMockups(source))
     emit(name, name + ": put together as the game places the pieces", {Row{"", {{&image, 0, 0}}}}, 1.0);
   return written;

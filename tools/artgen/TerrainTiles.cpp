@@ -158,9 +158,7 @@ void Gravel(Canvas& c, Rng& rng) {
   }
 }
 
-void DirtPath(Canvas& c, Rng& rng) {
-  c.Blit(NoiseFill(kTileWidth, kTileHeight, Rgb(146, 112, 74), 12, rng), 0, 0);
-}
+void DirtPath(Canvas& c, Rng& rng) { c.Blit(NoiseFill(kTileWidth, kTileHeight, Rgb(146, 112, 74), 12, rng), 0, 0); }
 
 void Road(Canvas& c, Rng& rng) {
   cairo_t* cr = c.Cr();
@@ -276,12 +274,14 @@ void DrawTile(Canvas& c, int number, Rng& rng) {
     case 15: return Road(c, rng);
     case 24: return StallFloor(c, 0, rng);
     case 31: return MudPuddle(c, rng);
-    case 32: return Fence(c, {plusY, plusX}, rng);   // corner (x0, y0)
-    case 33: return Fence(c, {minusX, plusY}, rng);  // corner (x1, y0)
-    case 34: return Fence(c, {minusX, minusY}, rng); // corner (x1, y1)
-    case 35: return Fence(c, {minusY, plusX}, rng);  // corner (x0, y1)
-    case 36: case 38: return Fence(c, {minusX, plusX}, rng);  // sides along y0 and y1
-    case 37: case 39: return Fence(c, {minusY, plusY}, rng);  // sides along x1 and x0
+    case 32: return Fence(c, {plusY, plusX}, rng);    // corner (x0, y0)
+    case 33: return Fence(c, {minusX, plusY}, rng);   // corner (x1, y0)
+    case 34: return Fence(c, {minusX, minusY}, rng);  // corner (x1, y1)
+    case 35: return Fence(c, {minusY, plusX}, rng);   // corner (x0, y1)
+    case 36:
+    case 38: return Fence(c, {minusX, plusX}, rng);  // sides along y0 and y1
+    case 37:
+    case 39: return Fence(c, {minusY, plusY}, rng);  // sides along x1 and x0
     case 40: return WallShadow(c, 0, true, rng);
     case 41: return WallShadow(c, kLowerLeft, false, rng);
     case 42: return WallShadow(c, kLowerRight, false, rng);
@@ -291,16 +291,24 @@ void DrawTile(Canvas& c, int number, Rng& rng) {
     default: break;
   }
   // Floor edges: the stall and nursery (16..23) and the parlour (25..30).
-  static constexpr int kStallEdges[8] = {
-      kUpperLeft | kUpperRight, kUpperRight | kLowerRight, kLowerRight | kLowerLeft, kLowerLeft | kUpperLeft,
-      kUpperRight,              kLowerRight,               kLowerLeft,               kUpperLeft};
+  static constexpr int kStallEdges[8] = {kUpperLeft | kUpperRight,
+                                         kUpperRight | kLowerRight,
+                                         kLowerRight | kLowerLeft,
+                                         kLowerLeft | kUpperLeft,
+                                         kUpperRight,
+                                         kLowerRight,
+                                         kLowerLeft,
+                                         kUpperLeft};
   if (number >= 16 && number <= 23) {
     StallFloor(c, 0, rng);
     return Curbs(c, kStallEdges[number - 16], Rgb(150, 142, 128));
   }
-  static constexpr int kParlourEdges[6] = {kUpperRight | kLowerRight, kLowerRight | kLowerLeft,
-                                           kLowerLeft | kUpperLeft,   kUpperLeft | kUpperRight,
-                                           kLowerRight,               kLowerLeft};
+  static constexpr int kParlourEdges[6] = {kUpperRight | kLowerRight,
+                                           kLowerRight | kLowerLeft,
+                                           kLowerLeft | kUpperLeft,
+                                           kUpperLeft | kUpperRight,
+                                           kLowerRight,
+                                           kLowerLeft};
   if (number >= 25 && number <= 30) {
     ParlourFloor(c, rng);
     return Curbs(c, kParlourEdges[number - 25], Rgb(150, 160, 166));

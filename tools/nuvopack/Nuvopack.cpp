@@ -95,8 +95,7 @@ int Verify(const std::string& path, std::ostream& out, std::ostream& err) {
 // The entries to extract, by index: all of them, or the named ones (looked up
 // as the game does, with / accepted for \). Empty, with the reasons on err,
 // when a name is not in the pack.
-std::vector<int32_t> ChooseEntries(PackFile& pack, const std::vector<std::string>& names, std::ostream& err,
-                                   bool& ok) {
+std::vector<int32_t> ChooseEntries(PackFile& pack, const std::vector<std::string>& names, std::ostream& err, bool& ok) {
   std::vector<int32_t> chosen;
   if (names.empty()) {
     for (int32_t i = 0; i < pack.Count(); ++i) chosen.push_back(i);
@@ -128,8 +127,8 @@ int Extract(const std::string& path, const std::vector<std::string>& names, cons
     const std::string& name = pack.Entry(index).name;
     const auto target = ExtractPathOf(name, dir);
     if (!target) {
-      err << "nuvopack: entry " << Quoted(name) << " refused: it would be written outside "
-          << Quoted(dir.string()) << "\n";
+      err << "nuvopack: entry " << Quoted(name) << " refused: it would be written outside " << Quoted(dir.string())
+          << "\n";
       ok = false;
     } else if (const auto [it, added] = targets.emplace(*target, name); !added) {
       err << "nuvopack: entries " << Quoted(it->second) << " and " << Quoted(name) << " would both be written to "

@@ -33,7 +33,8 @@ std::string AssetNameOf(const fs::path& relative, std::string& error) {
   for (const fs::path& part : relative) {
     const std::string text = part.string();
     if (text.find('\\') != std::string::npos) {
-      error = Quoted(relative.string()) + ": a backslash inside a file name cannot be told apart from a folder in a pack";
+      error =
+          Quoted(relative.string()) + ": a backslash inside a file name cannot be told apart from a folder in a pack";
       return {};
     }
     if (!name.empty()) name += '\\';
@@ -65,8 +66,7 @@ std::string PackHead(const std::vector<PackSource>& sources) {
 
 bool CheckSources(const std::vector<PackSource>& sources, std::string& error) {
   if (sources.size() > static_cast<size_t>(PackFile::kMaxEntries)) {
-    error = std::to_string(sources.size()) + " files: a pack holds at most " +
-            std::to_string(PackFile::kMaxEntries);
+    error = std::to_string(sources.size()) + " files: a pack holds at most " + std::to_string(PackFile::kMaxEntries);
     return false;
   }
   uint64_t dataArea = 0;
@@ -140,8 +140,7 @@ bool CollectPackSources(const fs::path& dir, const fs::path& skip, std::vector<P
       error = Quoted(it->path().string()) + ": larger than a pack entry can be";
       return false;
     }
-    PackSource source{AssetNameOf(it->path().lexically_relative(dir), error), it->path(),
-                      static_cast<uint32_t>(size)};
+    PackSource source{AssetNameOf(it->path().lexically_relative(dir), error), it->path(), static_cast<uint32_t>(size)};
     if (source.name.empty()) return false;
     sources.push_back(std::move(source));
   }

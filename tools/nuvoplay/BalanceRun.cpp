@@ -57,8 +57,8 @@ class BalanceRecorder {
     char line[256];
     std::snprintf(line, sizeof line, "%u,%04u-%02u,%.2f,%.2f,%u,%.2f,%.4f,%s,%.2f,%lld,%d,%.2f\n", monthsPlayed_,
                   calendar.year, calendar.month, game.cash, game.cash + game.goodsValue, game.cowCount,
-                  game.milkSold - milkSoldBefore_, game.milkUnitValue, NightName(game.lastNight),
-                  game.lastNightCharge, static_cast<long long>(kPointsPerGain * game.bestDailyGain), game.matchOver ? 1 : 0, game.startWorth);
+                  game.milkSold - milkSoldBefore_, game.milkUnitValue, NightName(game.lastNight), game.lastNightCharge,
+                  static_cast<long long>(kPointsPerGain * game.bestDailyGain), game.matchOver ? 1 : 0, game.startWorth);
     csv_ << line;
     milkSoldBefore_ = game.milkSold;
   }

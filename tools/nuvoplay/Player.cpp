@@ -96,11 +96,15 @@ class RunSurroundings {
 // When the steps are done it closes the window and lets the end frames run.
 class ScenarioDriver {
  public:
-  ScenarioDriver(platform::HeadlessBackend& backend, const std::vector<ScenarioStep>& steps,
-                 const PlayOptions& options, const fs::path& outputFolder, std::ostream& out, std::ostream& err)
-      : backend_(backend), steps_(steps), framesEvery_(std::max<uint32_t>(options.framesEvery, 1)),
+  ScenarioDriver(platform::HeadlessBackend& backend, const std::vector<ScenarioStep>& steps, const PlayOptions& options,
+                 const fs::path& outputFolder, std::ostream& out, std::ostream& err)
+      : backend_(backend),
+        steps_(steps),
+        framesEvery_(std::max<uint32_t>(options.framesEvery, 1)),
         duringMatch_(options.duringMatch),
-        outputFolder_(outputFolder), out_(out), err_(err) {}
+        outputFolder_(outputFolder),
+        out_(out),
+        err_(err) {}
 
   void OnIdle(uint32_t timeoutMs) {
     if (backend_.PendingMessages() > 0) return;  // the loop takes them first
@@ -148,19 +152,13 @@ class ScenarioDriver {
     // A set-up changes the match behind the window's back.
     game.FrameChanged();
     switch (step.kind) {
-      case Kind::Input:
-        backend_.Inject(step.message);
-        return false;
-      case Kind::HoldKey:
-        backend_.HoldKey(step.key, step.held);
-        break;
+      case Kind::Input: backend_.Inject(step.message); return false;
+      case Kind::HoldKey: backend_.HoldKey(step.key, step.held); break;
       case Kind::Joystick:
         backend_.AttachJoystick({step.cellX, step.cellY, {}});
         inputDevices.OpenJoystick();
         break;
-      case Kind::Pointer:
-        backend_.SetPointerInWindow(step.held);
-        break;
+      case Kind::Pointer: backend_.SetPointerInWindow(step.held); break;
       case Kind::RunTicks:
         target_ = game.ticksRun + step.count;
         running_ = true;
@@ -174,12 +172,8 @@ class ScenarioDriver {
         running_ = true;
         runStartedAt_ = backend_.Ticks();
         break;
-      case Kind::Screenshot:
-        Screenshot(step.file);
-        break;
-      case Kind::PrintSummary:
-        out_ << SummaryLine(backend_) << '\n';
-        break;
+      case Kind::Screenshot: Screenshot(step.file); break;
+      case Kind::PrintSummary: out_ << SummaryLine(backend_) << '\n'; break;
       case Kind::View: {
         const MapPoint anchor = CreatureAnchor(CellToWorld(CellPos{step.cellX, step.cellY}));
         mapView.CentreOn(anchor.x, anchor.y);
@@ -202,12 +196,8 @@ class ScenarioDriver {
         game.cash = step.amount;
         game.RefreshMoneyTexts();
         break;
-      case Kind::Order:
-        GiveOrder(step);
-        break;
-      case Kind::Manure:
-        SetManure(step.amount);
-        break;
+      case Kind::Order: GiveOrder(step); break;
+      case Kind::Manure: SetManure(step.amount); break;
       case Kind::Ill:
         if (Cow* cow = game.FarmView().CowAt(static_cast<int32_t>(step.count))) {
           cow->disease = step.key;
@@ -219,12 +209,8 @@ class ScenarioDriver {
         PromoteFarmer(farm, static_cast<int32_t>(step.count));
         break;
       }
-      case Kind::Place:
-        game.StartPlacing(static_cast<int32_t>(step.count));
-        break;
-      case Kind::Credits:
-        game.StartCredits();
-        break;
+      case Kind::Place: game.StartPlacing(static_cast<int32_t>(step.count)); break;
+      case Kind::Credits: game.StartCredits(); break;
       case Kind::Save:
         // The game tells a failed save and plays on; so does the scenario.
         if (!game.SaveGame(static_cast<int32_t>(step.count))) Report("the match was not saved (the reason is above)");
@@ -233,11 +219,10 @@ class ScenarioDriver {
         game.loadSlot = static_cast<int32_t>(step.count);
         game.loadRequest = true;
         return false;  // the loop serves it before the next step
-      case Kind::FrontEnd:
-        drivingFrontEnd_ = true;
-        break;
+      case Kind::FrontEnd: drivingFrontEnd_ = true; break;
       case Kind::Speed:
-        calendar.speed = static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
+        calendar.speed =
+            static_cast<uint32_t>(std::max<uint64_t>(1, std::min<uint64_t>(step.count, calendar.topSpeed)));
         game.RefreshSpeedText();
         break;
     }
@@ -249,8 +234,9 @@ class ScenarioDriver {
     if (!display.windowed && !game.appActive) return Fail("the full-screen window is inactive: nothing runs");
     if (current_->kind == Kind::RunFrames) return static_cast<uint64_t>(backend_.PresentCount()) < target_;
     if (game.mode != kMatchMode && backend_.Ticks() - runStartedAt_ > kFrontEndWaitMs) {
-      return Fail("the front end shows and no match starts: simulation steps run only in a match "
-                  "('frames' lets the front end run)");
+      return Fail(
+          "the front end shows and no match starts: simulation steps run only in a match "
+          "('frames' lets the front end run)");
     }
     if (game.matchOver) return false;  // the match ended; later steps see what follows
     if (current_->kind == Kind::RunTicks) return game.ticksRun < target_;

@@ -23,9 +23,9 @@ struct KeyName {
   int32_t key;
 };
 constexpr KeyName kKeyNames[] = {
-    {"esc", platform::vk::kEscape}, {"shift", platform::vk::kShift}, {"space", platform::vk::kSpace},
-    {"return", platform::vk::kReturn}, {"left", platform::vk::kLeft}, {"up", platform::vk::kUp},
-    {"right", platform::vk::kRight}, {"down", platform::vk::kDown},
+    {"esc", platform::vk::kEscape},    {"shift", platform::vk::kShift}, {"space", platform::vk::kSpace},
+    {"return", platform::vk::kReturn}, {"left", platform::vk::kLeft},   {"up", platform::vk::kUp},
+    {"right", platform::vk::kRight},   {"down", platform::vk::kDown},
 };
 
 // A key by name, by its letter or digit, or by its virtual-key number.
@@ -75,7 +75,8 @@ bool ParseInput(const std::vector<std::string>& words, std::vector<Message>& mes
     int32_t key = 0;
     if (!ParseKey(words[1], key)) return false;
     const Message down{MessageType::KeyDown, key}, up{MessageType::KeyUp, key};
-    messages = command == "key" ? std::vector<Message>{down, up} : std::vector<Message>{command == "keydown" ? down : up};
+    messages =
+        command == "key" ? std::vector<Message>{down, up} : std::vector<Message>{command == "keydown" ? down : up};
   } else if (words.size() == 1 && (command == "activate" || command == "deactivate")) {
     Message activate{MessageType::Activate};
     activate.active = command == "activate";
@@ -249,8 +250,7 @@ const char* const kScenarioHelp =
     "                        dropstraw, getmilk, dropmilk, clean, getcow N (herd index), dropcow\n"
     "Input is handled one message per pass of the game's loop, before any further step runs.\n";
 
-bool ClockMoment::ReachedBy(uint32_t clockYear, uint32_t clockMonth, uint32_t clockHours,
-                            uint32_t clockMinutes) const {
+bool ClockMoment::ReachedBy(uint32_t clockYear, uint32_t clockMonth, uint32_t clockHours, uint32_t clockMinutes) const {
   return std::make_tuple(clockYear, clockMonth, HoursIntoDay(clockHours), clockMinutes) >=
          std::make_tuple(year, month, HoursIntoDay(hours), minutes);
 }

@@ -26,29 +26,29 @@ struct ClockMoment {
 
 struct ScenarioStep {
   enum class Kind {
-    Input,       // message: one window message for the game
-    HoldKey,     // key, held: keyboard state the game reads each step
-    Joystick,    // cellX, cellY: a joystick attached with its stick there, chosen as the front end does
-    Pointer,     // held: whether the system pointer is over the window
-    RunTicks,    // count: simulation steps
-    RunFrames,   // count: presented frames (play, end frames, front end alike)
-    RunUntil,    // until: a moment of the game clock
-    Screenshot,  // file: the last presented frame as a picture
+    Input,         // message: one window message for the game
+    HoldKey,       // key, held: keyboard state the game reads each step
+    Joystick,      // cellX, cellY: a joystick attached with its stick there, chosen as the front end does
+    Pointer,       // held: whether the system pointer is over the window
+    RunTicks,      // count: simulation steps
+    RunFrames,     // count: presented frames (play, end frames, front end alike)
+    RunUntil,      // until: a moment of the game clock
+    Screenshot,    // file: the last presented frame as a picture
     PrintSummary,  // one line of JSON on the output
-    View,        // cellX, cellY: the map view centred on that cell
-    Speed,       // count: clock seconds per step, as the speed buttons set it
-    AddCow,      // key (breed), count (age), cellX, cellY: a cow joins the herd there
-    Place,       // count: the place command its button sets; what it buys follows the pointer
-    Order,       // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
-    Cash,        // amount: the farm's cash from now on, to set up a scenario
-    SetDate,     // until: the clock set to that moment, to set up a scenario
-    Credits,     // the credits start rolling, as their button starts them
-    Save,        // count (slot, 0 "Nuvo.sav"): the match saved there, as the options menu saves it
-    Load,        // count (slot): loaded at the loop's next pass, once the options menu's question is answered
-    FrontEnd,    // the steps that follow play the front end instead of pressing Esc through it
-    Manure,      // amount: what the fertilizer depot holds from now on
-    Ill,         // count (cow), key (disease), cellX (months ill): the cow falls ill
-    Promote,     // count (farmer): he becomes a director, as his promotion button makes him
+    View,          // cellX, cellY: the map view centred on that cell
+    Speed,         // count: clock seconds per step, as the speed buttons set it
+    AddCow,        // key (breed), count (age), cellX, cellY: a cow joins the herd there
+    Place,         // count: the place command its button sets; what it buys follows the pointer
+    Order,         // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
+    Cash,          // amount: the farm's cash from now on, to set up a scenario
+    SetDate,       // until: the clock set to that moment, to set up a scenario
+    Credits,       // the credits start rolling, as their button starts them
+    Save,          // count (slot, 0 "Nuvo.sav"): the match saved there, as the options menu saves it
+    Load,          // count (slot): loaded at the loop's next pass, once the options menu's question is answered
+    FrontEnd,      // the steps that follow play the front end instead of pressing Esc through it
+    Manure,        // amount: what the fertilizer depot holds from now on
+    Ill,           // count (cow), key (disease), cellX (months ill): the cow falls ill
+    Promote,       // count (farmer): he becomes a director, as his promotion button makes him
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages

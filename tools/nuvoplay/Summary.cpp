@@ -59,14 +59,14 @@ std::string CreaturesLine() {
   for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) udders += cow->udder;
   const Vehicle* vehicle = game.vehicle.get();
   char line[200];
-  std::snprintf(line, sizeof line,
-                ",\"udders\":%.2f,\"vehicleState\":%d,\"vehicleKind\":%d,\"vehicleLoad\":%.2f", udders,
-                vehicle ? vehicle->state : -1, vehicle ? vehicle->kind : -1, vehicle ? vehicle->load : 0.0f);
+  std::snprintf(line, sizeof line, ",\"udders\":%.2f,\"vehicleState\":%d,\"vehicleKind\":%d,\"vehicleLoad\":%.2f",
+                udders, vehicle ? vehicle->state : -1, vehicle ? vehicle->kind : -1, vehicle ? vehicle->load : 0.0f);
   const auto farmers = game.farmers.Used(game.farmerCount);
   return ",\"activities\":" +
          NumberList<Cow, uint32_t>(game.herd.Used(game.cowCount), [](const Cow& c) { return c.activity; }) +
          ",\"cowZones\":" +
-         NumberList<Cow, int32_t>(game.herd.Used(game.cowCount), [](const Cow& c) { return world.CellAt(c.Cell()).zone; }) +
+         NumberList<Cow, int32_t>(game.herd.Used(game.cowCount),
+                                  [](const Cow& c) { return world.CellAt(c.Cell()).zone; }) +
          ",\"farmerPhases\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.phase; }) +
          ",\"farmerJobs\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.job; }) + line;
 }
@@ -93,8 +93,8 @@ std::string JsonText(std::u16string_view text) {
 // map view.
 std::string PointerLine(const platform::HeadlessBackend& backend) {
   const auto flag = [](bool on) { return on ? "true" : "false"; };
-  const bool ghostShown = (game.creatureGhost && game.creatureGhost->Shown()) ||
-                          (game.buildingGhost && game.buildingGhost->sprite.visible);
+  const bool ghostShown =
+      (game.creatureGhost && game.creatureGhost->Shown()) || (game.buildingGhost && game.buildingGhost->sprite.visible);
   const bool ghostAllowed = game.buildingGhost && game.buildingGhost->ShowsAllowedPicture();
   const Cow* cow = game.SelectedCow();
   const Farmer* farmer = game.SelectedFarmer();
@@ -110,8 +110,8 @@ std::string PointerLine(const platform::HeadlessBackend& backend) {
                 "\"selectedFarmer\":%d,\"selectedBuilding\":%d,\"vehicleSelected\":%s,\"hovered\":%d,"
                 "\"items\":%d,\"pointerConfined\":%s,\"hoverText\":",
                 game.placeCommand, flag(ghostShown), flag(ghostAllowed), cow ? cow->listIndex : -1,
-                farmer ? farmer->listIndex : -1, building ? building->index : -1, flag(game.VehicleSelected()),
-                hovered, world.ItemCount(), flag(backend.ConfinedTo().has_value()));
+                farmer ? farmer->listIndex : -1, building ? building->index : -1, flag(game.VehicleSelected()), hovered,
+                world.ItemCount(), flag(backend.ConfinedTo().has_value()));
   return line + JsonText(game.hoverText);
 }
 
@@ -148,10 +148,10 @@ std::string InterfaceLine() {
   }
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   return ",\"calendarText\":" + JsonText(calendar.DateAndHourText()) + ",\"buttons\":\"" + buttons +
-         "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) +
-         ",\"message\":" + flag(game.messageShown) + ",\"credits\":" + flag(game.creditsRunning != 0) +
-         ",\"newDayOffered\":" + flag(game.newDayOffered) + ",\"messageText\":" + JsonText(game.messageText) +
-         ",\"notices\":" + JsonText(NoticeLines()) + ",\"slots\":" + JsonText(SlotLines());
+         "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) + ",\"message\":" + flag(game.messageShown) +
+         ",\"credits\":" + flag(game.creditsRunning != 0) + ",\"newDayOffered\":" + flag(game.newDayOffered) +
+         ",\"messageText\":" + JsonText(game.messageText) + ",\"notices\":" + JsonText(NoticeLines()) +
+         ",\"slots\":" + JsonText(SlotLines());
 }
 
 // The stocks the town's shops fill or empty (each medicine as what all
@@ -181,8 +181,8 @@ std::string StaffAndStocksLine() {
   const auto farmers = game.farmers.Used(game.farmerCount);
   std::error_code error;
   const auto scoreFile = std::filesystem::file_size(platform::WritableFile("Score.dat"), error);
-  return line + (",\"jobCounts\":" + jobs + "]") + ",\"assignedJobs\":" +
-         NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.assignedJob; }) +
+  return line + (",\"jobCounts\":" + jobs + "]") +
+         ",\"assignedJobs\":" + NumberList<Farmer, int32_t>(farmers, [](const Farmer& f) { return f.assignedJob; }) +
          ",\"scoreFile\":" + (error ? std::string("-1") : std::to_string(scoreFile));
 }
 
@@ -193,17 +193,18 @@ std::string SummaryLine(const platform::HeadlessBackend& backend) {
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   char line[1024];
   std::snprintf(line, sizeof line,
-                "{\"tick\":%" PRIu64 ",\"date\":\"%04u-%02u-%02u %02u:%02u:%02u\",\"speed\":%u,"
+                "{\"tick\":%" PRIu64
+                ",\"date\":\"%04u-%02u-%02u %02u:%02u:%02u\",\"speed\":%u,"
                 "\"mode\":\"%s\",\"paused\":%s,\"matchOver\":%s,"
                 "\"cash\":%.2f,\"goodsValue\":%.2f,\"farmValue\":%.2f,\"milkPrice\":%.2f,"
                 "\"milkStored\":%.2f,\"milkSold\":%.2f,\"herd\":%u,\"farmers\":%u,\"flowers\":%u,"
                 "\"daysPlayed\":%d,\"bestDailyGain\":%d,\"score\":%lld,\"startWorth\":%.2f,"
                 "\"drawList\":%zu,\"visible\":%zu,\"frameHash\":\"%016" PRIx64 "\"",
                 game.ticksRun, calendar.year, calendar.month, calendar.day, calendar.hours, calendar.minutes,
-                calendar.seconds, calendar.speed, display.bitsPerPixel == 8 ? "8bit" : "truecolour",
-                flag(game.paused), flag(game.matchOver), game.cash, game.goodsValue, game.cash + game.goodsValue,
-                game.milkUnitValue, game.storedMilk, game.milkSold, game.cowCount, game.farmerCount,
-                game.flowerCount, game.daysPlayed, game.bestDailyGain, static_cast<long long>(kPointsPerGain * game.bestDailyGain), game.startWorth,
+                calendar.seconds, calendar.speed, display.bitsPerPixel == 8 ? "8bit" : "truecolour", flag(game.paused),
+                flag(game.matchOver), game.cash, game.goodsValue, game.cash + game.goodsValue, game.milkUnitValue,
+                game.storedMilk, game.milkSold, game.cowCount, game.farmerCount, game.flowerCount, game.daysPlayed,
+                game.bestDailyGain, static_cast<long long>(kPointsPerGain * game.bestDailyGain), game.startWorth,
                 drawList.Items().size(), VisibleCount(), FrameHash(frame));
   return line + CreaturesLine() + PointerLine(backend) + InterfaceLine() + StaffAndStocksLine() + ",\"screen\":\"" +
          FrontEnd::CurrentScreen() + "\"}";

@@ -88,12 +88,9 @@ bool Preview::Show(const CatalogEntry& entry) {
   kind_ = entry.kind;
   shown_ = true;
   switch (entry.kind) {
-    case AssetKind::Picture:
-      return ShowPicture(entry.name);
-    case AssetKind::Animation:
-      return ShowAnimation(entry);
-    case AssetKind::Sound:
-      return ShowSound(entry.name);
+    case AssetKind::Picture: return ShowPicture(entry.name);
+    case AssetKind::Animation: return ShowAnimation(entry);
+    case AssetKind::Sound: return ShowSound(entry.name);
   }
   return false;
 }

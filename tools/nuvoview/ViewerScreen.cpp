@@ -33,24 +33,18 @@ constexpr int32_t kScrollBarLeft = ViewerScreen::kListWidth - ViewerScreen::kScr
 
 char KindTag(AssetKind kind) {
   switch (kind) {
-    case AssetKind::Picture:
-      return 'P';
-    case AssetKind::Animation:
-      return 'A';
-    case AssetKind::Sound:
-      return 'S';
+    case AssetKind::Picture: return 'P';
+    case AssetKind::Animation: return 'A';
+    case AssetKind::Sound: return 'S';
   }
   return '?';
 }
 
 TextColour KindColour(AssetKind kind) {
   switch (kind) {
-    case AssetKind::Picture:
-      return {235, 235, 235};
-    case AssetKind::Animation:
-      return {250, 215, 110};
-    case AssetKind::Sound:
-      return {120, 215, 235};
+    case AssetKind::Picture: return {235, 235, 235};
+    case AssetKind::Animation: return {250, 215, 110};
+    case AssetKind::Sound: return {120, 215, 235};
   }
   return kInformation;
 }
@@ -83,48 +77,27 @@ void ViewerScreen::Report(std::string text) { problems_.push_back(std::move(text
 bool ViewerScreen::HandleMessage(const platform::Message& message) {
   switch (message.type) {
     case platform::MessageType::Close:
-    case platform::MessageType::Terminate:
-      return false;
-    case platform::MessageType::KeyDown:
-      return HandleKey(message.key);
-    case platform::MessageType::LeftDown:
-      HandleLeftDown(message.x, message.y);
-      return true;
-    case platform::MessageType::LeftUp:
-      draggingScrollBar_ = false;
-      return true;
+    case platform::MessageType::Terminate: return false;
+    case platform::MessageType::KeyDown: return HandleKey(message.key);
+    case platform::MessageType::LeftDown: HandleLeftDown(message.x, message.y); return true;
+    case platform::MessageType::LeftUp: draggingScrollBar_ = false; return true;
     case platform::MessageType::MouseMove:
       if (draggingScrollBar_) ScrollTo(message.y);
       return true;
-    default:
-      return true;
+    default: return true;
   }
 }
 
 bool ViewerScreen::HandleKey(int32_t key) {
   switch (key) {
-    case platform::vk::kEscape:
-      return false;
-    case platform::vk::kUp:
-      Select(selected_ - 1);
-      break;
-    case platform::vk::kDown:
-      Select(selected_ + 1);
-      break;
-    case platform::vk::kLeft:
-      Select(selected_ - kVisibleRows);
-      break;
-    case platform::vk::kRight:
-      Select(selected_ + kVisibleRows);
-      break;
-    case platform::vk::kReturn:
-      preview_.Play();
-      break;
-    case platform::vk::kSpace:
-      paused_ = !paused_;
-      break;
-    default:
-      break;
+    case platform::vk::kEscape: return false;
+    case platform::vk::kUp: Select(selected_ - 1); break;
+    case platform::vk::kDown: Select(selected_ + 1); break;
+    case platform::vk::kLeft: Select(selected_ - kVisibleRows); break;
+    case platform::vk::kRight: Select(selected_ + kVisibleRows); break;
+    case platform::vk::kReturn: preview_.Play(); break;
+    case platform::vk::kSpace: paused_ = !paused_; break;
+    default: break;
   }
   return true;
 }

@@ -103,13 +103,12 @@ struct SpeedCase {
 // A saved game may carry a top speed, or a speed, that is no step.
 TEST_F(CalendarTest, FasterReachesButNeverPassesAnyTopSpeedAndSlowerTakesTheStepBelow) {
   const SpeedCase cases[] = {
-      {1, 20, 2, 1},       {15, 20, 20, 10},   {20, 20, 20, 15},  // the steps of a new match
-      {20, 25, 25, 15},  // the top speed lies between 20 and 30
-      {25, 25, 25, 20},    {10, 12, 12, 6},    {12, 12, 12, 10},   {1, 1, 1, 1},
-      {7, 20, 10, 6},  // a speed between the steps
+      {1, 20, 2, 1},    {15, 20, 20, 10},   {20, 20, 20, 15},  // the steps of a new match
+      {20, 25, 25, 15},                                        // the top speed lies between 20 and 30
+      {25, 25, 25, 20}, {10, 12, 12, 6},    {12, 12, 12, 10},    {1, 1, 1, 1},
+      {7, 20, 10, 6},    // a speed between the steps
       {30, 20, 30, 20},  // above the top speed: no faster
-      {60, 60, 60, 30},    {60, 100, 100, 30}, {100, 100, 100, 60},
-      {0, 20, 1, 0},
+      {60, 60, 60, 30}, {60, 100, 100, 30}, {100, 100, 100, 60}, {0, 20, 1, 0},
   };
   for (const SpeedCase& c : cases) {
     const auto after = [&](void (Calendar::*command)()) {
@@ -121,8 +120,8 @@ TEST_F(CalendarTest, FasterReachesButNeverPassesAnyTopSpeedAndSlowerTakesTheStep
     EXPECT_EQ(after(&Calendar::Faster), c.faster) << "faster from " << c.speed << ", top " << c.topSpeed;
     EXPECT_EQ(after(&Calendar::Slower), c.slower) << "slower from " << c.speed << ", top " << c.topSpeed;
     calendar.speed = c.speed;
-    EXPECT_EQ(calendar.CanGoFaster(), c.faster != c.speed) << "the button offers what the command does, at "
-                                                           << c.speed << ", top " << c.topSpeed;
+    EXPECT_EQ(calendar.CanGoFaster(), c.faster != c.speed)
+        << "the button offers what the command does, at " << c.speed << ", top " << c.topSpeed;
   }
 }
 
@@ -133,8 +132,8 @@ TEST_F(CalendarTest, TheNightCountsDownToSevenAndTheWorkingDayRunsFromSevenToEig
     float dayFraction;
   };
   const Case cases[] = {
-      {6, 59, 0, 60, 1.0f},  {21, 0, 0, 36000, 1.0f}, {0, 0, 30, 25170, 1.0f}, {20, 0, 0, 39600, 1.0f},
-      {7, 0, 0, 0, 0.0f},    {13, 30, 0, 63000, 0.5f},  // within the hour of seven the morning has come
+      {6, 59, 0, 60, 1.0f}, {21, 0, 0, 36000, 1.0f},  {0, 0, 30, 25170, 1.0f}, {20, 0, 0, 39600, 1.0f},
+      {7, 0, 0, 0, 0.0f},   {13, 30, 0, 63000, 0.5f},  // within the hour of seven the morning has come
   };
   for (const Case& c : cases) {
     calendar.hours = c.hours;
@@ -172,10 +171,14 @@ TEST_F(CalendarTest, TheSavedBlockIsTheEightFieldsInOrder) {
     uint32_t Calendar::*field;
     uint32_t value;
   } fields[] = {
-      {"seconds", &Calendar::seconds, 0x01020304}, {"minutes", &Calendar::minutes, 41},
-      {"hours", &Calendar::hours, 7},              {"day", &Calendar::day, 1},
-      {"month", &Calendar::month, 11},             {"year", &Calendar::year, 2003},
-      {"speed", &Calendar::speed, 6},              {"top speed", &Calendar::topSpeed, 20},
+      {"seconds", &Calendar::seconds, 0x01020304},
+      {"minutes", &Calendar::minutes, 41},
+      {"hours", &Calendar::hours, 7},
+      {"day", &Calendar::day, 1},
+      {"month", &Calendar::month, 11},
+      {"year", &Calendar::year, 2003},
+      {"speed", &Calendar::speed, 6},
+      {"top speed", &Calendar::topSpeed, 20},
   };
   for (const auto& f : fields) calendar.*f.field = f.value;
   std::vector<uint8_t> bytes;

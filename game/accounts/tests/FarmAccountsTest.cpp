@@ -67,7 +67,7 @@ TEST(FarmAccounts, EveryFieldSitsAtItsOffsetInThe184Bytes) {
   ASSERT_EQ(bytes.size(), 1 + FarmAccounts::kRecordSize);
   bytes.erase(bytes.begin());
 
-  const float floats[] = {1.5f, 2.5f, 3.5f, 4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9.5f,
+  const float floats[] = {1.5f,  2.5f,  3.5f,  4.5f,  5.5f,  6.5f,  7.5f,   8.5f, 9.5f,
                           10.5f, 11.5f, 12.5f, 13.5f, 14.5f, 15.5f, -16.5f, 17.5f};
   for (size_t i = 0; i < std::size(floats); ++i) {
     EXPECT_EQ(WordAt(bytes, 4 * i), std::bit_cast<uint32_t>(floats[i])) << "float at offset " << 4 * i;
@@ -75,10 +75,9 @@ TEST(FarmAccounts, EveryFieldSitsAtItsOffsetInThe184Bytes) {
   const struct {
     size_t offset;
     int32_t value;
-  } words[] = {{68, 18},  {72, -19}, {80, 20},  {84, 21},  {88, 22},  {92, 23},  {96, 24},  {100, 25},
-               {104, 26}, {108, 27}, {112, 28}, {116, 29}, {120, 30}, {132, 31}, {136, 32}, {140, 33},
-               {144, 34}, {148, 35}, {152, 36}, {156, 37}, {160, 38}, {164, 39}, {168, 40}, {172, 41},
-               {176, 42}, {180, 43}};
+  } words[] = {{68, 18},  {72, -19}, {80, 20},  {84, 21},  {88, 22},  {92, 23},  {96, 24},  {100, 25}, {104, 26},
+               {108, 27}, {112, 28}, {116, 29}, {120, 30}, {132, 31}, {136, 32}, {140, 33}, {144, 34}, {148, 35},
+               {152, 36}, {156, 37}, {160, 38}, {164, 39}, {168, 40}, {172, 41}, {176, 42}, {180, 43}};
   for (const auto& w : words) {
     EXPECT_EQ(static_cast<int32_t>(WordAt(bytes, w.offset)), w.value) << "offset " << w.offset;
   }

@@ -98,9 +98,8 @@ TEST_F(GameParamsTest, ValuesReadAsFloats) {
     const char* value;
     float expected;
   } cases[] = {
-      {"12.5", 12.5f}, {"  -3", -3},     {"+4", 4},    {"1E3", 1000},  {".5", 0.5f}, {"7KG", 7},
-      {"1.5.2", 1.5f}, {"", 0},          {"ABC", 0},   {"0X10", 0},    {"+-5", 0},   {"- 5", 0},
-      {"1E-50", 0},    {"\t2", 2},
+      {"12.5", 12.5f}, {"  -3", -3}, {"+4", 4},   {"1E3", 1000}, {".5", 0.5f}, {"7KG", 7},   {"1.5.2", 1.5f},
+      {"", 0},         {"ABC", 0},   {"0X10", 0}, {"+-5", 0},    {"- 5", 0},   {"1E-50", 0}, {"\t2", 2},
   };
   for (const auto& c : cases) {
     GameParams::Reset();
@@ -115,7 +114,11 @@ TEST_F(GameParamsTest, IntegerKeysReadBase10Integers) {
     const char* value;
     int32_t expected;
   } cases[] = {
-      {"2.9", 2},         {" -7", -7},   {"+12", 12}, {"X", 0}, {"1E3", 1},
+      {"2.9", 2},
+      {" -7", -7},
+      {"+12", 12},
+      {"X", 0},
+      {"1E3", 1},
       {"99999999999", std::numeric_limits<int32_t>::max()},
       {"-99999999999", std::numeric_limits<int32_t>::min()},
   };
@@ -131,14 +134,14 @@ TEST_F(GameParamsTest, LinesThatSetNothingAreReportedAndChangeNothing) {
   const char* lines[] = {
       "# costi in euro",
       "COSTO_TORO 1000",
-      " EURO_INIZIALI=5",         // no blank before a key
+      " EURO_INIZIALI=5",  // no blank before a key
       "EURO=5",
       "CRESCITA_ERBA(0)=4",
       "CRESCITA_ERBA(13)=4",
       "CRESCITA_ERBA(-1)=4",
       "CRESCITA_ERBA(X)=4",
       "PROB_MALATTIA_MAMMELLE(6)=4",
-      "CRESCITA_ERBA(3)",         // index without a value
+      "CRESCITA_ERBA(3)",  // index without a value
       "crescita_erba(99999999999)=4",
   };
   Parse("");
@@ -201,8 +204,8 @@ TEST_F(GameParamsTest, AZeroByteEndsTheText) {
 // file is reported damaged and the key keeps what it had.
 TEST_F(GameParamsTest, AValueThatIsNoFiniteNumberIsReportedAndNotTaken) {
   const char* lines[] = {
-      "COSTO_SILOS=NAN", "COSTO_SILOS=inf", "COSTO_SILOS=-Infinity", "COSTO_SILOS=1E39", "COSTO_SILOS=-1E39",
-      "COSTO_TORO=nan", "PROB_MALATTIA_MAMMELLE(2)=INF",
+      "COSTO_SILOS=NAN",   "COSTO_SILOS=inf", "COSTO_SILOS=-Infinity",         "COSTO_SILOS=1E39",
+      "COSTO_SILOS=-1E39", "COSTO_TORO=nan",  "PROB_MALATTIA_MAMMELLE(2)=INF",
   };
   for (const char* line : lines) {
     GameParams::Reset();

@@ -63,10 +63,11 @@ TEST_F(TextTableTest, FullFileFillsEverySlotWithItsOwnText) {
 }
 
 TEST_F(TextTableTest, KeysMatchInAnyCaseAndTextsKeepTheirOwn) {
-  Parse(u"close_window=Chiudi la Finestra\r\n"
-        u"Cost=a=b=c\r\n"
-        u"score=  Punti:  \r\n"
-        u"monthNames(3)=marzo\r\n");
+  Parse(
+      u"close_window=Chiudi la Finestra\r\n"
+      u"Cost=a=b=c\r\n"
+      u"score=  Punti:  \r\n"
+      u"monthNames(3)=marzo\r\n");
   EXPECT_EQ(Text("CLOSE_WINDOW="), u"Chiudi la Finestra");
   EXPECT_EQ(Text("COST="), u"A=B=c") << "all after the first '=', upper-cased up to the last";
   EXPECT_EQ(Text("SCORE="), u"  Punti:  ") << "blanks stay";
@@ -81,11 +82,10 @@ TEST_F(TextTableTest, AKeyGivenTwiceKeepsTheLaterText) {
 
 TEST_F(TextTableTest, LinesThatNameNoKeyAreReportedAndStoreNothing) {
   const char16_t* lines[] = {
-      u"MONTHNAMES(13)=x",  u"MONTHNAMES(01)=x",  u"MONTHNAMES(0)=x",   u"MONTHNAMES( 1)=x",
-      u"MONTHNAMES(+1)=x",  u"MONTHNAMES(1 )=x",  u"MONTHNAMES(%i)=x",  u"MONTHNAMES()=x",
-      u"MONTHNAMES(1=x",    u"MONTHNAMES=x",      u"DESC_FARMER(6)=x",  u"DESC_FARMER(100)=x",
-      u"COST =x",           u" COST=x",           u"COST",              u"# commento",
-      u"COST\u00C0=x",
+      u"MONTHNAMES(13)=x", u"MONTHNAMES(01)=x",   u"MONTHNAMES(0)=x", u"MONTHNAMES( 1)=x", u"MONTHNAMES(+1)=x",
+      u"MONTHNAMES(1 )=x", u"MONTHNAMES(%i)=x",   u"MONTHNAMES()=x",  u"MONTHNAMES(1=x",   u"MONTHNAMES=x",
+      u"DESC_FARMER(6)=x", u"DESC_FARMER(100)=x", u"COST =x",         u" COST=x",          u"COST",
+      u"# commento",       u"COST\u00C0=x",
   };
   for (const char16_t* line : lines) {
     errors.reports.clear();
@@ -103,7 +103,8 @@ TEST_F(TextTableTest, LinesThatNameNoKeyAreReportedAndStoreNothing) {
 
 TEST_F(TextTableTest, ReportsQuoteTheLineInWindows1252) {
   Parse(u"citt\u00E0\u20AC\u4E2D\U0001F404=x\r\nCOST=ok\r\n");
-  EXPECT_THAT(ReportTexts(errors), ElementsAre("Error in Strings.txt\nCITT\xE0\x80?" "?=x"));
+  EXPECT_THAT(ReportTexts(errors), ElementsAre("Error in Strings.txt\nCITT\xE0\x80?"
+                                               "?=x"));
   EXPECT_EQ(Text("COST="), u"ok") << "parsing goes on after a reported line";
 }
 

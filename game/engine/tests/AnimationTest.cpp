@@ -16,14 +16,12 @@ TEST(TicksPerFrame, SpreadsOneCycleOverTheFramesRoundingHalfUp) {
   const struct {
     int32_t frames, duration, ticks;
   } cases[] = {
-      {4, 10, 15},  // one cycle a second
-      {25, 10, 2},  // 2.4
-      {4, 0, 15},   // no duration: one second
-      {1, 10, 60},
-      {12, 5, 3},  // 2.5 rounds up
-      {3, 5, 10},
-      {99, 1, 0},  // faster than a tick: the frame changes every tick
-      {4, -10, 0},  // a negative cycle is faster than any: every tick too
+      {4, 10, 15},                    // one cycle a second
+      {25, 10, 2},                    // 2.4
+      {4, 0, 15},                     // no duration: one second
+      {1, 10, 60},       {12, 5, 3},  // 2.5 rounds up
+      {3, 5, 10},        {99, 1, 0},  // faster than a tick: the frame changes every tick
+      {4, -10, 0},                    // a negative cycle is faster than any: every tick too
       {1, INT32_MIN, 0},
   };
   for (const auto& c : cases) {
@@ -62,8 +60,7 @@ TEST(AnimationStep, PlaysFramesByTheLoopRules) {
     Frames expected;
   } cases[] = {
       {"one frame never changes", Playing(1), false, true, {0, 0, 0}},
-      {"forward loop continues at the loop-back frame", Playing(5, false, 2), false, true,
-       {0, 1, 2, 3, 4, 2, 3, 4, 2}},
+      {"forward loop continues at the loop-back frame", Playing(5, false, 2), false, true, {0, 1, 2, 3, 4, 2, 3, 4, 2}},
       {"forward without loop stays on the last frame", Playing(4, false, 2), false, false, {0, 1, 2, 3, 3, 3}},
       {"ping-pong turns at both ends", Playing(3, true), false, false, {0, 1, 2, 1, 0, 1, 2, 1}},
       {"ping-pong ignores the direction asked for", Playing(3, true), true, true, {0, 1, 2, 1, 0}},
@@ -73,8 +70,7 @@ TEST(AnimationStep, PlaysFramesByTheLoopRules) {
       {"a negative loop-back frame starts over", Playing(3, false, -1), false, true, {0, 1, 2, 0}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Play(c.animation, static_cast<int>(c.expected.size()) - 1, c.backwards, c.loop), c.expected)
-        << c.what;
+    EXPECT_EQ(Play(c.animation, static_cast<int>(c.expected.size()) - 1, c.backwards, c.loop), c.expected) << c.what;
   }
 }
 
@@ -107,8 +103,7 @@ class AnimationLoad : public AnimationTestBase {
     offsets.adjustY = -3;
     offsets.footprintHeight = 2;
     offsets.footprintWidth = 3;
-    WriteAnimation("Mouse/Default", "Default_", offsets,
-                   {SolidBmp(4, 3, {200, 0, 0}), SolidBmp(6, 2, {0, 200, 0})});
+    WriteAnimation("Mouse/Default", "Default_", offsets, {SolidBmp(4, 3, {200, 0, 0}), SolidBmp(6, 2, {0, 200, 0})});
   }
 };
 
@@ -355,7 +350,7 @@ TEST_F(AnimationDraw, InViewSubtractsTheScrollAndCutsAtTheViewEdges) {
   EXPECT_EQ(Row(583, 20, 4), (std::vector<uint32_t>{b, column(0), column(1), b}));
 
   display.DrawTarget().Fill(display.DrawTarget().Bounds(), kBackground);
-  a.DrawInView(100 + 4, 60, false);   // wholly left of the view
+  a.DrawInView(100 + 4, 60, false);    // wholly left of the view
   a.DrawInView(200, 40 + 553, false);  // wholly below it
   a.DrawInView(200, 40 + 9, false);    // its two rows lie above y 11
   for (int32_t y = 0; y < 600; ++y) {

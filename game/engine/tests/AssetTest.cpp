@@ -55,8 +55,8 @@ TEST_F(AssetTest, RefusesWhatIsNotAFileBelowTheFolder) {
       "Screens/../../secret.txt",
       absolute.c_str(),
       "\\secret.txt",
-      "Screens",                      // a folder, not a file
-      "Screens\\GameScr.bmp\\x",      // a file used as a folder
+      "Screens",                  // a folder, not a file
+      "Screens\\GameScr.bmp\\x",  // a file used as a folder
       "Screens\\Missing.bmp",
   };
   for (const char* name : refused) {

@@ -48,8 +48,7 @@ struct ImageMagickCase {
 TEST(BMPSurf, ReadsImageMagickBitmapsPixelExact) {
   // Widths whose rows need padding; both header sizes ImageMagick writes.
   const ImageMagickCase cases[] = {
-      {24, 5, 3, "BMP3"}, {24, 7, 2, "BMP3"}, {24, 6, 3, "BMP"},
-      {8, 6, 4, "BMP3"},  {8, 7, 3, "BMP3"},  {8, 6, 4, "BMP"},
+      {24, 5, 3, "BMP3"}, {24, 7, 2, "BMP3"}, {24, 6, 3, "BMP"}, {8, 6, 4, "BMP3"}, {8, 7, 3, "BMP3"}, {8, 6, 4, "BMP"},
   };
   TempFolder folder;
   for (const ImageMagickCase& c : cases) {

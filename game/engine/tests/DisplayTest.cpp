@@ -21,9 +21,8 @@ TEST(Display, TakesThePixelLayoutFromTheDesktop) {
     uint32_t redMask;
     PixelLayout layout;
   } cases[] = {
-      {24, 0xFF0000, PixelLayout::BGR24},    {24, 0x0000FF, PixelLayout::RGB24},
-      {32, 0xFF000000, PixelLayout::XBGR32}, {32, 0xFF0000, PixelLayout::BGRX32},
-      {32, 0x00FF00, PixelLayout::XRGB32},   {32, 0x0000FF, PixelLayout::RGBX32},
+      {24, 0xFF0000, PixelLayout::BGR24},  {24, 0x0000FF, PixelLayout::RGB24},  {32, 0xFF000000, PixelLayout::XBGR32},
+      {32, 0xFF0000, PixelLayout::BGRX32}, {32, 0x00FF00, PixelLayout::XRGB32}, {32, 0x0000FF, PixelLayout::RGBX32},
   };
   for (const auto& c : cases) {
     StartDisplay(24, {c.bits, c.redMask});

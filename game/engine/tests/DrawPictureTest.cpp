@@ -37,18 +37,16 @@ Surface Target(int width, int height) {
 // What a keyed, clipped copy must leave, worked out pixel by pixel.
 uint32_t Expected(const Surface& source, const Rect& part, int x, int y, const Rect& clip, int tx, int ty) {
   const int sx = part.left + tx - x, sy = part.top + ty - y;
-  const bool inside = tx >= clip.left && tx < clip.right && ty >= clip.top && ty < clip.bottom &&
-                      sx >= part.left && sx < part.right && sy >= part.top && sy < part.bottom;
+  const bool inside = tx >= clip.left && tx < clip.right && ty >= clip.top && ty < clip.bottom && sx >= part.left &&
+                      sx < part.right && sy >= part.top && sy < part.bottom;
   if (!inside || source.IsKeyAt(sx, sy)) return kBackground;
   return source.ValueAt(sx, sy);
 }
 
-void ExpectKeyedCopy(const Surface& target, const Surface& source, const Rect& part, int x, int y,
-                     const Rect& clip) {
+void ExpectKeyedCopy(const Surface& target, const Surface& source, const Rect& part, int x, int y, const Rect& clip) {
   for (int ty = 0; ty < target.Height(); ++ty) {
     for (int tx = 0; tx < target.Width(); ++tx) {
-      ASSERT_EQ(target.ValueAt(tx, ty), Expected(source, part, x, y, clip, tx, ty))
-          << "at " << tx << ',' << ty;
+      ASSERT_EQ(target.ValueAt(tx, ty), Expected(source, part, x, y, clip, tx, ty)) << "at " << tx << ',' << ty;
     }
   }
 }

@@ -16,8 +16,7 @@ Rect Covered(uint32_t colour) {
   for (int y = 0; y < screen.Height(); ++y) {
     for (int x = 0; x < screen.Width(); ++x) {
       if (screen.ValueAt(x, y) != colour) continue;
-      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-             std::max(box.bottom, y + 1)};
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
     }
   }
   return box.Empty() ? Rect{} : box;
@@ -28,8 +27,7 @@ std::vector<std::string> Picture(const Rect& area, uint32_t colour) {
   std::vector<std::string> rows;
   for (int y = area.top; y < area.bottom; ++y) {
     std::string row;
-    for (int x = area.left; x < area.right; ++x)
-      row += display.DrawTarget().ValueAt(x, y) == colour ? '#' : '.';
+    for (int x = area.left; x < area.right; ++x) row += display.DrawTarget().ValueAt(x, y) == colour ? '#' : '.';
     rows.push_back(row);
   }
   return rows;
@@ -52,8 +50,8 @@ TEST(FillRect, StaysInsideTheMapView) {
     FillRect(kColour, c.asked.left, c.asked.top, c.asked.right, c.asked.bottom);
     const Rect got = Covered(kColour);
     EXPECT_EQ(got, c.filled) << "asked " << c.asked.left << ',' << c.asked.top << ',' << c.asked.right << ','
-                             << c.asked.bottom << " filled " << got.left << ',' << got.top << ',' << got.right
-                             << ',' << got.bottom;
+                             << c.asked.bottom << " filled " << got.left << ',' << got.top << ',' << got.right << ','
+                             << got.bottom;
   }
 }
 

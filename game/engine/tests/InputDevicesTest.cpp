@@ -66,15 +66,9 @@ TEST(JoystickMask, OnlyTheEndOfTheStickTravelCounts) {
     JoystickState state;
     uint8_t mask;
   } cases[] = {
-      {stick(0, 0), 0},
-      {stick(9999, -9999), 0},
-      {stick(10000, 0), 1},
-      {stick(-10000, 0), 2},
-      {stick(0, -10000), 4},
-      {stick(0, 10000), 8},
-      {stick(-10000, 10000), 10},
-      {stick(0, 0, {0, 3}), 144},
-      {stick(0, 0, {1, 2}), 96},
+      {stick(0, 0), 0},           {stick(9999, -9999), 0},    {stick(10000, 0), 1},
+      {stick(-10000, 0), 2},      {stick(0, -10000), 4},      {stick(0, 10000), 8},
+      {stick(-10000, 10000), 10}, {stick(0, 0, {0, 3}), 144}, {stick(0, 0, {1, 2}), 96},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(JoystickMask(c.state), c.mask) << c.state.x << ',' << c.state.y;

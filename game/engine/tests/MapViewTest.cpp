@@ -95,9 +95,9 @@ class MapViewTest : public ::testing::Test {
 };
 
 TEST_F(MapViewTest, TerrainMatchesTheTilePlacementOfEveryCell) {
-  ExpectTerrainAt(66, 12);    // the smallest scroll: row 0 starts at y -17
-  ExpectTerrainAt(31, 12);    // CentreOn's lowest x: even rows begin left of the grid
-  ExpectTerrainAt(100, 37);   // odd offsets on both axes
+  ExpectTerrainAt(66, 12);   // the smallest scroll: row 0 starts at y -17
+  ExpectTerrainAt(31, 12);   // CentreOn's lowest x: even rows begin left of the grid
+  ExpectTerrainAt(100, 37);  // odd offsets on both axes
   ExpectTerrainAt(2000, 700);
   ExpectTerrainAt(5900, 1300);  // rows and columns run past the grid's end
 }
@@ -160,10 +160,9 @@ TEST(MapViewCentre, CentresNearTheMiddleWithinTheLimits) {
   const struct {
     int32_t px, py, viewX, viewY;
   } cases[] = {
-      {300, 400, 31, 129},    // x below 32 becomes 31, not minX
-      {318, 400, 31, 129},    // 31 itself
-      {320, 400, 33, 129},
-      {5000, 200, 4000, 12},  // x beyond maxX, y below minY
+      {300, 400, 31, 129},                             // x below 32 becomes 31, not minX
+      {318, 400, 31, 129},                             // 31 itself
+      {320, 400, 33, 129},     {5000, 200, 4000, 12},  // x beyond maxX, y below minY
       {1000, 9000, 713, 1500},
   };
   for (const auto& c : cases) {

@@ -49,11 +49,8 @@ TEST_F(MouseCursorTest, PlaceCommandsChooseThePointer) {
     int32_t placeCommand;
     Animation* pointer;
   } cases[] = {
-      {0, &mouseCursor.arrow},
-      {1, &mouseCursor.selector},
-      {2, &mouseCursor.selector},
-      {3, &mouseCursor.arrow},
-      {18, &mouseCursor.arrow},
+      {0, &mouseCursor.arrow}, {1, &mouseCursor.selector}, {2, &mouseCursor.selector},
+      {3, &mouseCursor.arrow}, {18, &mouseCursor.arrow},
   };
   for (const auto& c : cases) {
     mouseCursor.Update(c.placeCommand);

@@ -94,16 +94,20 @@ TEST(ParseOffsets, DamagedFilesAreRefusedWithoutReadingPastTheirEnd) {
       {"count far beyond the file", withCount(0x7FFFFFFF, 1), OffsetsStatus::Damaged},
       {"fewer records than counted", withCount(3, 2), OffsetsStatus::Damaged},
       {"last record cut short", cutInRecord, OffsetsStatus::Damaged},
-      {"other signature", [] {
+      {"other signature",
+       [] {
          TestOffsets s = ThreeFrames();
          s.signature = "OFSX";
          return MakeOffsets(s);
-       }(), OffsetsStatus::WrongSignature},
-      {"lower-case signature", [] {
+       }(),
+       OffsetsStatus::WrongSignature},
+      {"lower-case signature",
+       [] {
          TestOffsets s = ThreeFrames();
          s.signature = "ofsa";
          return MakeOffsets(s);
-       }(), OffsetsStatus::WrongSignature},
+       }(),
+       OffsetsStatus::WrongSignature},
   };
   for (const auto& c : cases) {
     OffsetsFile file;

@@ -62,9 +62,9 @@ TEST(PackFile, AbsentNamesClearTheSelection) {
   PackFile pack;
   ASSERT_TRUE(OpenBytes(pack, MakePack(kAssets)));
   const char* absent[] = {
-      "Aaa",               // before the first entry
-      "zzz",               // after the last
-      "Params.tx",         // between two entries
+      "Aaa",        // before the first entry
+      "zzz",        // after the last
+      "Params.tx",  // between two entries
       "Params.txtx",
       "Screens/GameScr.bmp",  // the pack's separator is the backslash
       "",
@@ -160,7 +160,10 @@ TEST(PackFile, RefusesDamagedPacks) {
       {"count larger than the directory", WithEntries(2, {Entry("a", 1, 0)}, "x")},
       {"directory cut inside a name", good.substr(0, 8 + 6 + 10)},
       {"directory cut inside the size", good.substr(0, 8 + 6 + kAssets[0].name.size() + 2)},
-      {"name length past the end", WithEntries(1, {Entry("a", 0, 0).substr(0, 4) + "\xFF\xFF" "a"}, "")},
+      {"name length past the end", WithEntries(1,
+                                               {Entry("a", 0, 0).substr(0, 4) + "\xFF\xFF"
+                                                                                "a"},
+                                               "")},
       {"names out of order", WithEntries(2, {Entry("b", 0, 0), Entry("a", 0, 0)}, "")},
       {"names equal but for case", WithEntries(2, {Entry("a", 0, 0), Entry("A", 0, 0)}, "")},
       {"empty name", WithEntries(1, {Entry("", 0, 0)}, "")},

@@ -122,8 +122,7 @@ TEST_F(SoundTest, UnplayableFilesAreReportedAndStaySilent) {
     std::string file;
     const char* message;
   } cases[] = {
-      {"Short", Riff(WavChunk("fmt ", std::string(12, '\1')) + data),
-       "Invalid WAV resource wav\\Short.wav"},
+      {"Short", Riff(WavChunk("fmt ", std::string(12, '\1')) + data), "Invalid WAV resource wav\\Short.wav"},
       {"NotRiff", "not a sound at all", "Invalid WAV resource wav\\NotRiff.wav"},
       {"Cut", Riff(fmt + data).substr(0, 46), "Invalid WAV resource wav\\Cut.wav"},
       {"Adpcm", Riff(WavChunk("fmt ", FormatContents(2, 1, 44100, 4)) + data),
@@ -214,8 +213,7 @@ TEST_F(SoundTest, WithoutAnOutputEveryCallSucceedsSilently) {
 }
 
 TEST_F(SoundTest, AFullTableRefusesTheNextNewSound) {
-  for (int i = 0; i <= SoundDevice::kMaxSounds; ++i)
-    WriteSound("S" + std::to_string(i), MonoWav({1}));
+  for (int i = 0; i <= SoundDevice::kMaxSounds; ++i) WriteSound("S" + std::to_string(i), MonoWav({1}));
   for (int i = 0; i < SoundDevice::kMaxSounds; ++i) {
     SoundHandle handle;
     ASSERT_TRUE(handle.LoadSound(("S" + std::to_string(i)).c_str())) << i;
@@ -260,11 +258,9 @@ TEST_F(SoundTest, AlsaTestSoundsLoadAndPlayToTheirEnd) {
     WriteSound(name, bytes);
 
     WavChunks wav;
-    ASSERT_TRUE(ParseWav(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), wav))
-        << name;
+    ASSERT_TRUE(ParseWav(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), wav)) << name;
     const platform::PcmFormat format = ReadWavFormat(wav.format, wav.formatSize);
-    const size_t frames =
-        uint64_t{wav.dataSize} / format.blockAlign * platform::kOutputRate / format.sampleRate;
+    const size_t frames = uint64_t{wav.dataSize} / format.blockAlign * platform::kOutputRate / format.sampleRate;
 
     SoundHandle handle;
     ASSERT_TRUE(handle.LoadSound(name.c_str())) << name;

@@ -28,8 +28,7 @@ class TextDraw : public ::testing::Test {
     for (int y = 0; y < screen.Height(); ++y) {
       for (int x = 0; x < screen.Width(); ++x) {
         if (screen.ValueAt(x, y) == background) continue;
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
-               std::max(box.bottom, y + 1)};
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
       }
     }
     return box.Empty() ? Rect{} : box;
@@ -55,8 +54,7 @@ TEST_F(TextDraw, TrueColourTextIsBlendedIntoATwelvePixelLine) {
       solid |= v == 0;
       blended |= v != 0 && v != kWhite;
       // Black over white blends to greys only.
-      EXPECT_TRUE((v & 0xFF) == ((v >> 8) & 0xFF) && (v & 0xFF) == (v >> 16))
-          << "not grey at " << x << ',' << y;
+      EXPECT_TRUE((v & 0xFF) == ((v >> 8) & 0xFF) && (v & 0xFF) == (v >> 16)) << "not grey at " << x << ',' << y;
     }
   }
   EXPECT_TRUE(solid);
@@ -74,9 +72,7 @@ TEST_F(TextDraw, CentredTextIsCentredOnX) {
 
 TEST_F(TextDraw, TextOverTheScreenEdgesIsCut) {
   Start(24);
-  const struct {
-    int x, y;
-  } places[] = {{-30, -5}, {780, 594}, {-1000, 300}, {900, 300}, {400, -40}, {400, 700}};
+  const struct { int x, y; } places[] = {{-30, -5}, {780, 594}, {-1000, 300}, {900, 300}, {400, -40}, {400, 700}};
   for (const auto& p : places) {
     DrawText(p.x, p.y, u"Frisona", TextColour{255, 255, 255});
   }
@@ -96,8 +92,8 @@ TEST_F(TextDraw, TextOverTheScreenEdgesIsCut) {
 TEST_F(TextDraw, IndexedTextTakesTheNearestPaletteEntry) {
   Start(8);
   BMPSurf palette;
-  ASSERT_TRUE(palette.LoadFromMemory(
-      Bmp8(1, 1, {0}, {{0, 0, 0}, {240, 10, 10}, {10, 200, 20}, {90, 90, 90}}, 4), "palette.bmp"));
+  ASSERT_TRUE(palette.LoadFromMemory(Bmp8(1, 1, {0}, {{0, 0, 0}, {240, 10, 10}, {10, 200, 20}, {90, 90, 90}}, 4),
+                                     "palette.bmp"));
   DrawText(50, 50, u"Jersey", TextColour{0, 255, 0});
   const Surface& screen = display.DrawTarget();
   int drawn = 0;

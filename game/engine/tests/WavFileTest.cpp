@@ -21,12 +21,10 @@ TEST(ParseWav, FindsFormatAndSamplesInEitherOrder) {
   } cases[] = {
       {"fmt then data", Riff(kFmt + kData), 20, 16, 44},
       {"data before fmt", Riff(kData + kFmt), 32, 16, 20},
-      {"an odd unknown chunk is skipped with its pad byte",
-       Riff(WavChunk("LIST", "xyz") + kFmt + kData), 32, 16, 56},
-      {"a 14-byte fmt is enough",
-       Riff(WavChunk("fmt ", FormatContents(1, 1, 44100, 16).substr(0, 14)) + kData), 20, 14, 42},
-      {"a RIFF size past the end: done once both are found", Riff(kFmt + kData, 0xFFFFFFFF), 20, 16,
-       44},
+      {"an odd unknown chunk is skipped with its pad byte", Riff(WavChunk("LIST", "xyz") + kFmt + kData), 32, 16, 56},
+      {"a 14-byte fmt is enough", Riff(WavChunk("fmt ", FormatContents(1, 1, 44100, 16).substr(0, 14)) + kData), 20, 14,
+       42},
+      {"a RIFF size past the end: done once both are found", Riff(kFmt + kData, 0xFFFFFFFF), 20, 16, 44},
       {"bytes after the RIFF size's end are ignored", Riff(kFmt + kData) + "junk", 20, 16, 44},
   };
   for (const auto& c : cases) {
@@ -58,8 +56,7 @@ TEST(ParseWav, RefusesDamagedHeadersWithoutReadingPastTheBytes) {
       {"a chunk header cut short", Riff(kFmt + "dat")},
       {"a data size past the end", Riff(kFmt + WavChunk("data", "abcd", 5))},
       {"a chunk size of 4 GiB - 1", Riff(WavChunk("LIST", "", 0xFFFFFFFF) + kFmt + kData)},
-      {"a fmt size past the end",
-       Riff(WavChunk("fmt ", FormatContents(1, 1, 44100, 16), 0x7FFFFFFF))},
+      {"a fmt size past the end", Riff(WavChunk("fmt ", FormatContents(1, 1, 44100, 16), 0x7FFFFFFF))},
       {"the file cut inside the samples", valid.substr(0, valid.size() - 1)},
   };
   for (const auto& c : cases) {
@@ -74,12 +71,11 @@ TEST(ReadWavFormat, ReadsPlainShortAndExtensibleRecords) {
   const std::string plain = FormatContents(1, 2, 22050, 16);
   std::string shortRecord = FormatContents(1, 2, 8000, 8).substr(0, 14);  // no bits field
   std::string extensible = FormatContents(0xFFFE, 1, 48000, 32);
-  PutU16(extensible, 22);  // extra bytes
-  PutU16(extensible, 32);  // valid bits
-  PutU32(extensible, 4);   // channel mask
-  PutU16(extensible, 3);   // float sub-format ...
-  extensible +=
-      std::string("\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 14);  // ... and its GUID tail
+  PutU16(extensible, 22);                                                     // extra bytes
+  PutU16(extensible, 32);                                                     // valid bits
+  PutU32(extensible, 4);                                                      // channel mask
+  PutU16(extensible, 3);                                                      // float sub-format ...
+  extensible += std::string("\0\0\0\0\x10\0\x80\0\0\xAA\0\x38\x9B\x71", 14);  // ... and its GUID tail
   std::string foreignGuid = extensible;
   foreignGuid.back() = 0;
 
@@ -94,8 +90,7 @@ TEST(ReadWavFormat, ReadsPlainShortAndExtensibleRecords) {
       {"extensible with an unknown GUID", foreignGuid, {0xFFFE, 1, 48000, 4, 32}},
   };
   for (const auto& c : cases) {
-    const platform::PcmFormat f =
-        ReadWavFormat(Data(c.record), static_cast<uint32_t>(c.record.size()));
+    const platform::PcmFormat f = ReadWavFormat(Data(c.record), static_cast<uint32_t>(c.record.size()));
     EXPECT_EQ(f.encoding, c.expected.encoding) << c.what;
     EXPECT_EQ(f.channels, c.expected.channels) << c.what;
     EXPECT_EQ(f.sampleRate, c.expected.sampleRate) << c.what;

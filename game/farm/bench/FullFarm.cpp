@@ -67,11 +67,11 @@ void FillFarm(Farm& farm) {
   for (int32_t i = 0; i < 3; ++i) AddDirector(accounts);
   accounts.managedFarmers = 9;
   const std::pair<Zone, BuildingType> kinds[] = {
-      {Zone::Stall, BuildingType::FodderTrough},   {Zone::Stall, BuildingType::Bed},
-      {Zone::Nursery, BuildingType::Bed},           {Zone::Parlour, BuildingType::MilkingMachine},
-      {Zone::Parlour, BuildingType::Freezer},       {Zone::Property, BuildingType::DrinkingTrough},
-      {Zone::Property, BuildingType::Tree},         {Zone::BuildingGround, BuildingType::Tree},
-      {Zone::Offices, BuildingType::Tree},          {Zone::Road, BuildingType::Tree},
+      {Zone::Stall, BuildingType::FodderTrough}, {Zone::Stall, BuildingType::Bed},
+      {Zone::Nursery, BuildingType::Bed},        {Zone::Parlour, BuildingType::MilkingMachine},
+      {Zone::Parlour, BuildingType::Freezer},    {Zone::Property, BuildingType::DrinkingTrough},
+      {Zone::Property, BuildingType::Tree},      {Zone::BuildingGround, BuildingType::Tree},
+      {Zone::Offices, BuildingType::Tree},       {Zone::Road, BuildingType::Tree},
   };
   for (int32_t round = 0; world.ItemCount() < kFullRegistry && round < kFullRegistry; ++round) {
     for (const auto& [zone, type] : kinds) {

@@ -8,7 +8,7 @@
 
 class ObstacleGrid {
  public:
-  static constexpr int32_t kSize = 100;        // cells per side
+  static constexpr int32_t kSize = 100;          // cells per side
   static constexpr int32_t kStride = kSize + 2;  // one border cell on each side
   static constexpr int8_t kBorder = 127;
 

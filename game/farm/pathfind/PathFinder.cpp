@@ -1,8 +1,6 @@
 #include "game/farm/pathfind/PathFinder.h"
 
-PathFinder::PathFinder(const ObstacleGrid& obstacles) : grid(obstacles), stride(obstacles.Stride()) {
-  ForgetSearch();
-}
+PathFinder::PathFinder(const ObstacleGrid& obstacles) : grid(obstacles), stride(obstacles.Stride()) { ForgetSearch(); }
 
 void PathFinder::ForgetSearch() {
   start = {1, 1};

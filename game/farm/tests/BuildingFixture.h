@@ -44,10 +44,10 @@ class BuildingTest : public WorldTest {
     gameParams.MAX_CIBO_SILOS_MANGIMI = 40.0f;
     gameParams.STIPENDIO_DIRIGENTE = 150.0f;
     gameParams.STIPENDIO_VETERINARIO = 90.0f;
-    TextTable::Parse(StringsImage(
-        "GRANARY1=Fienile\r\nGRANARY2=Fienile ampliato\r\nFODDER2_TROUGH=Mangimaia\r\n"
-        "DESC_FODDER2TROUGH(1)=Mangime speciale\r\nSPECIAL_FOOD=Mangime:\r\nDIRECTORS=Direttori:\r\n"
-        "SALARIES=Stipendi:\r\nVETERINARY_MISSING=Nessun veterinario\r\nVALUE=Valore:\r\n"));
+    TextTable::Parse(
+        StringsImage("GRANARY1=Fienile\r\nGRANARY2=Fienile ampliato\r\nFODDER2_TROUGH=Mangimaia\r\n"
+                     "DESC_FODDER2TROUGH(1)=Mangime speciale\r\nSPECIAL_FOOD=Mangime:\r\nDIRECTORS=Direttori:\r\n"
+                     "SALARIES=Stipendi:\r\nVETERINARY_MISSING=Nessun veterinario\r\nVALUE=Valore:\r\n"));
     accounts.cash = 10000.0f;
   }
   void TearDown() override {

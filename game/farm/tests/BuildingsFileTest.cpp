@@ -115,8 +115,7 @@ TEST_F(ShippedLayoutTest, StartingEquipmentStandsWhereThePlayerCouldPlaceIt) {
       case BuildingType::Tree: break;
       default: allowed = zone == Zone::BuildingGround; break;
     }
-    EXPECT_TRUE(allowed) << "kind " << static_cast<int>(item.type) << " at " << item.anchor.x << ", "
-                         << item.anchor.y;
+    EXPECT_TRUE(allowed) << "kind " << static_cast<int>(item.type) << " at " << item.anchor.x << ", " << item.anchor.y;
   }
 }
 
@@ -125,8 +124,8 @@ TEST_F(ShippedLayoutTest, ThePropertyCanGrowToColumn64) {
   while (world.Rect(Zone::Property).x1 < 64) {
     const ZoneRect before = world.Rect(Zone::Property);
     for (int32_t y = before.y0; y <= before.y1; ++y) {
-      ASSERT_EQ(world.ZoneAt({before.x1 + 1, y}), Zone::None) << "the fence would cross another zone at "
-                                                               << before.x1 + 1 << ", " << y;
+      ASSERT_EQ(world.ZoneAt({before.x1 + 1, y}), Zone::None)
+          << "the fence would cross another zone at " << before.x1 + 1 << ", " << y;
     }
     ASSERT_TRUE(world.ExtendProperty(accounts));
   }

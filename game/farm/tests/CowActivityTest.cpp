@@ -24,14 +24,16 @@ TEST_F(CowActivityTest, InTheStallACowEatsDrinksSleepsAtNightAndGetsUpByDay) {
   ASSERT_EQ(cow.activity, A::kToTrough) << "a cow that is not thirsty looks for food first";
   ASSERT_EQ(cow.targetItem, fodder);
 
-  const auto day = RunUntil(cow, [&] { return cow.activity == A::kToTrough && cow.stomach > 0.0f; }, 2000);
+  const auto day = RunUntil(
+      cow, [&] { return cow.activity == A::kToTrough && cow.stomach > 0.0f; }, 2000);
   EXPECT_TRUE(InOrder(day, {A::kToTrough, A::kEating, A::kToDrinkingTrough, A::kDrinking, A::kToTrough}))
       << "it eats until thirsty, drinks, and goes back to eat";
   EXPECT_LT(world.Item(fodder)->food, 10.0f);
   EXPECT_EQ(world.Item(drinking)->inUse, 0) << "a trough is free again once the cow leaves it";
 
   calendar.hours = 22;
-  const auto night = RunUntil(cow, [&] { return cow.activity == A::kLying; }, 200);
+  const auto night = RunUntil(
+      cow, [&] { return cow.activity == A::kLying; }, 200);
   EXPECT_TRUE(InOrder(night, {A::kToBed, A::kLying}));
   EXPECT_EQ(cow.targetItem, bed);
   EXPECT_EQ(world.Item(bed)->inUse, 1);
@@ -150,7 +152,8 @@ TEST_F(CowActivityTest, InTheNurseryEatingUsesTheSpecialFeedAndAKnownIllnessIsTr
     cow.monthsIll = 3;
     cow.diseaseKnown = known ? 1 : 0;
     cow.health = 50.0f;
-    RunUntil(cow, [&] { return cow.activity == A::kEating; }, 50);
+    RunUntil(
+        cow, [&] { return cow.activity == A::kEating; }, 50);
     const float food = world.Item(trough)->food;
     RunSteps(10);
     ASSERT_EQ(cow.activity, A::kEating);
@@ -181,7 +184,8 @@ TEST_F(CowActivityTest, TheMachineEmptiesTheUdderIntoASiloOrLosesTheMilkThenTheC
     cow.DecideActivity(farm);
     ASSERT_EQ(cow.activity, A::kToMilkingMachine);
 
-    const auto trail = RunUntil(cow, [&] { return cow.activity == A::kMooing; }, 300);
+    const auto trail = RunUntil(
+        cow, [&] { return cow.activity == A::kMooing; }, 300);
     EXPECT_TRUE(InOrder(trail, {A::kToMilkingMachine, A::kMachineMilked, A::kMooing}));
     EXPECT_EQ(cow.udder, 0.0f);
     EXPECT_FLOAT_EQ(accounts.storedMilk, c.stored);
@@ -204,7 +208,8 @@ TEST_F(CowActivityTest, OnThePastureACowGrazesWandersAndMoosAllNightUntilSeven) 
   EXPECT_EQ(world.CellAt(cow.Cell()).picture, World::GrassPicture(grass - 0.08f));
   EXPECT_EQ(cow.activity, A::kWandering) << "a new cow has no grazing time left";
 
-  RunUntil(cow, [&] { return cow.activity == A::kEating; }, 100);
+  RunUntil(
+      cow, [&] { return cow.activity == A::kEating; }, 100);
   EXPECT_GE(cow.grazeTimer, 100) << "after wandering it grazes for a while";
 
   for (const bool soundEffects : {false, true}) {
@@ -235,7 +240,7 @@ TEST_F(CowActivityTest, GrazingEndsTheLastGrassAndLeavesGroundWithoutGrassAsItIs
     int32_t pictureAfter;
   };
   const Case cases[] = {
-      {0.05f, 0.05f, 0.0f, 0},                  // less than a bite: eaten up
+      {0.05f, 0.05f, 0.0f, 0},                     // less than a bite: eaten up
       {MapCell::kNone, 0.0f, MapCell::kNone, 15},  // a road cell stays a road
   };
   for (const Case &c : cases) {
@@ -264,7 +269,8 @@ TEST_F(CowActivityTest, AMooRestsOnItsLastFrameUntilItsTimerBringsTheNextOne) {
   const int32_t timer = cow.mooTimer;
   EXPECT_GE(timer, 180);
   EXPECT_LE(timer, 420);
-  RunUntil(cow, [&] { return moo.currentFrame == moo.frameCount - 1; }, 100);
+  RunUntil(
+      cow, [&] { return moo.currentFrame == moo.frameCount - 1; }, 100);
   EXPECT_EQ(cow.mooTimer, timer) << "the timer waits while the moo plays";
   RunSteps(timer - 1);
   EXPECT_EQ(cow.mooTimer, 1);
@@ -290,7 +296,8 @@ TEST_F(CowActivityTest, ACalfMoosWhileItsMotherHasTooLittleMilkThenSucklesUntilF
   Tick();
   EXPECT_EQ(calf.activity, A::kToMother) << "one unit is";
   mother.udder = 2.0f;
-  const auto trail = RunUntil(calf, [&] { return calf.activity == A::kLying; }, 500);
+  const auto trail = RunUntil(
+      calf, [&] { return calf.activity == A::kLying; }, 500);
   EXPECT_TRUE(InOrder(trail, {A::kToMother, A::kSuckling, A::kLying}));
   EXPECT_GE(calf.stomach, 4.0f) << "it stops once full, with milk left";
   EXPECT_GT(mother.udder, 0.5f);
@@ -309,7 +316,8 @@ TEST_F(CowActivityTest, ASickCowFallsLaterGetsUpAndTheFarmerLeadingItLetsGo) {
   cow.health = 50.0f;
 
   events.Clear();
-  RunUntil(cow, [&] { return cow.activity == A::kCollapsed; }, 20000);
+  RunUntil(
+      cow, [&] { return cow.activity == A::kCollapsed; }, 20000);
   const std::vector<FarmEvent> told = events.Take();
   ASSERT_EQ(told.size(), 1u) << "the fall is noted for the player";
   EXPECT_EQ(told[0].kind, FarmEvent::Kind::kCollapse);
@@ -338,7 +346,8 @@ TEST_F(CowActivityTest, OfTwoCowsWalkingToOneTroughTheSecondSearchesAgain) {
     ASSERT_EQ(first.targetItem, near);
     ASSERT_EQ(second.targetItem, near) << "both choose the nearest free trough";
 
-    RunUntil(first, [&] { return first.activity == A::kEating; }, 50);
+    RunUntil(
+        first, [&] { return first.activity == A::kEating; }, 50);
     Tick();
     EXPECT_EQ(first.activity, A::kEating);
     EXPECT_EQ(world.Item(near)->inUse, 1) << "the first cow keeps the trough it claimed";
@@ -365,7 +374,8 @@ TEST_F(CowActivityTest, ACowWhoseTroughIsWalledOffEndsItsWalkAndDoesSomethingEls
     const int32_t other = otherTrough ? Place(BuildingType::FodderTrough, {31, -4}) : -1;
     WallRound({26, -9});
     world.mapChanged = 1;
-    RunUntil(cow, [&] { return cow.activity != A::kToTrough || cow.targetItem != walled; }, 100);
+    RunUntil(
+        cow, [&] { return cow.activity != A::kToTrough || cow.targetItem != walled; }, 100);
     EXPECT_EQ(cow.activity, otherTrough ? A::kToTrough : A::kMooing);
     EXPECT_EQ(cow.targetItem, other);
     EXPECT_EQ(world.Item(walled)->inUse, 0) << "it never claimed the trough it could not reach";
@@ -394,7 +404,7 @@ TEST_F(CowActivityTest, ACowWalledInBesideItsTroughGivesUpTheWalkAndChoosesAgain
 
 struct WanderCase {
   const char *name;
-  CellPos cell;  // the cow's; it walks toward +x
+  CellPos cell;            // the cow's; it walks toward +x
   void (*ahead)(CellPos);  // what the next cell is made into
   bool turns;
 };
@@ -405,12 +415,9 @@ void Nothing(CellPos) {}
 
 TEST_F(CowActivityTest, AWanderingCowTurnsByEightStepsWhereItMayNotGo) {
   const WanderCase cases[] = {
-      {"pasture, blocked", {55, 0}, Block, true},
-      {"pasture, no grass", {55, 0}, Bare, true},
-      {"pasture, past the fence", {70, 0}, Nothing, true},
-      {"pasture, open grass", {55, 0}, Nothing, false},
-      {"building ground, blocked", {30, 9}, Block, true},
-      {"building ground, bare ground", {30, 9}, Nothing, false},
+      {"pasture, blocked", {55, 0}, Block, true},          {"pasture, no grass", {55, 0}, Bare, true},
+      {"pasture, past the fence", {70, 0}, Nothing, true}, {"pasture, open grass", {55, 0}, Nothing, false},
+      {"building ground, blocked", {30, 9}, Block, true},  {"building ground, bare ground", {30, 9}, Nothing, false},
   };
   // Direction 112 sets the wandering velocity along +x.
   constexpr uint8_t kTowardPlusX = 112;
@@ -491,7 +498,8 @@ TEST_F(CowActivityTest, HandMilkingAndAPutDownWalkEndAsTheFarmerLeavesThem) {
   const WorldPoint place = At({60, 0});
   cow.MoveTo(place.x, place.y);
   cow.activity = A::kToPutDownPlace;
-  RunUntil(cow, [&] { return cow.activity != A::kToPutDownPlace; }, 100);
+  RunUntil(
+      cow, [&] { return cow.activity != A::kToPutDownPlace; }, 100);
   EXPECT_EQ(cow.Cell(), (CellPos{60, 0}));
   EXPECT_EQ(cow.activity, A::kEating) << "put down on the pasture, it grazes";
 }

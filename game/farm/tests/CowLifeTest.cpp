@@ -90,8 +90,10 @@ TEST_F(CowLifeTest, AnHourDigestsWhatTheWaterAllowsAndOnlyPregnantCowsAndMothers
 }
 
 TEST_F(CowLifeTest, AFullUdderMakesTheCowMooUnlessItLiesOrIsLed) {
-  const std::pair<uint32_t, uint32_t> cases[] = {
-      {Cow::kWandering, Cow::kMooing}, {Cow::kEating, Cow::kMooing}, {Cow::kLying, Cow::kLying}, {Cow::kLed, Cow::kLed}};
+  const std::pair<uint32_t, uint32_t> cases[] = {{Cow::kWandering, Cow::kMooing},
+                                                 {Cow::kEating, Cow::kMooing},
+                                                 {Cow::kLying, Cow::kLying},
+                                                 {Cow::kLed, Cow::kLed}};
   for (const auto &[before, after] : cases) {
     auto cow = Bruna(30);
     cow->activity = before;
@@ -267,12 +269,12 @@ TEST_F(CowLifeTest, TheActivityRaisesOrLowersTheMood) {
   Farmer *gentle = AddFarmer();
   gentle->affinity = 2.0f;
   const MoodCase cases[] = {
-      {Cow::kLying, false, false, -0.02f, 0},     {Cow::kLying, true, false, 0.04f, 1},
-      {Cow::kLying, false, true, 0.04f, 1},       {Cow::kEating, false, false, 0.02f, 1},
-      {Cow::kDrinking, false, false, 0.02f, 1},   {Cow::kMachineMilked, false, false, 0.02f, 1},
-      {Cow::kSuckling, false, false, 0.02f, 1},   {Cow::kWandering, false, false, 0.0f, 7},
-      {Cow::kLed, false, false, -0.01f, 7},       {Cow::kToTrough, false, false, -0.02f, 0},
-      {Cow::kMooing, false, false, -0.02f, 0},    {Cow::kCollapsed, false, false, -0.02f, 0},
+      {Cow::kLying, false, false, -0.02f, 0},   {Cow::kLying, true, false, 0.04f, 1},
+      {Cow::kLying, false, true, 0.04f, 1},     {Cow::kEating, false, false, 0.02f, 1},
+      {Cow::kDrinking, false, false, 0.02f, 1}, {Cow::kMachineMilked, false, false, 0.02f, 1},
+      {Cow::kSuckling, false, false, 0.02f, 1}, {Cow::kWandering, false, false, 0.0f, 7},
+      {Cow::kLed, false, false, -0.01f, 7},     {Cow::kToTrough, false, false, -0.02f, 0},
+      {Cow::kMooing, false, false, -0.02f, 0},  {Cow::kCollapsed, false, false, -0.02f, 0},
   };
   for (const MoodCase &c : cases) {
     auto cow = Bruna(30);
@@ -339,11 +341,11 @@ class CowPanelTest : public CowLifeTest {
  protected:
   void SetUp() override {
     CowLifeTest::SetUp();
-    TextTable::Parse(Utf16File(
-        u"RACE=Razza:\nAGE=Età:\nMONTH=mese\nMONTHS=mesi\nSTATUS=Stato:\nDISEASE=Malattia:\nUNKNOWN=da "
-        u"diagnosticare\nMILK=Latte:\nHEALTH=Salute:\nMOOD=Umore:\nVALUE=Valore:\nDISEASE_NAME(1)=nessuna\n"
-        u"DISEASE_NAME(3)=parassitosi\nCOWS_RACE(1)=Toro\nCOWS_RACE(2)=Bruna\nCOWS_STATUS(3)=toro adulto\n"
-        u"COWS_STATUS(8)=gravida, 1° mese\n"));
+    TextTable::Parse(
+        Utf16File(u"RACE=Razza:\nAGE=Età:\nMONTH=mese\nMONTHS=mesi\nSTATUS=Stato:\nDISEASE=Malattia:\nUNKNOWN=da "
+                  u"diagnosticare\nMILK=Latte:\nHEALTH=Salute:\nMOOD=Umore:\nVALUE=Valore:\nDISEASE_NAME(1)=nessuna\n"
+                  u"DISEASE_NAME(3)=parassitosi\nCOWS_RACE(1)=Toro\nCOWS_RACE(2)=Bruna\nCOWS_STATUS(3)=toro adulto\n"
+                  u"COWS_STATUS(8)=gravida, 1° mese\n"));
   }
   static std::u16string LineAt(const std::vector<InfoLine> &lines, int32_t y) {
     for (const InfoLine &line : lines) {
@@ -430,8 +432,8 @@ TEST_F(CowLifeTest, MedicineFromTheFirstCupboardThatHoldsADoseCuresAKnownIllness
 
 TEST_F(CowLifeTest, TakingACowOffTheHerdRenumbersEveryReference) {
   const int32_t bed = world.AddItem(std::make_unique<WorldItem>(BuildingType::Bed, CellPos{40, 40}));
-  AddBull();                        // 0
-  Cow *mother = Add(1, 40);         // 1
+  AddBull();                 // 0
+  Cow *mother = Add(1, 40);  // 1
   mother->status = Cow::kMother;
   mother->targetItem = bed;
   world.Item(bed)->inUse = 1;

@@ -21,12 +21,12 @@ struct FacingCase {
 
 TEST(CreatureHeading, FacingAPointGivesItsDirectionAndPicture) {
   const FacingCase cases[] = {
-      {1.0f, 0.0f, 106, 3},    // along +x: the fourth picture
-      {0.0f, 1.0f, 170, 5},    // along +y
-      {-1.0f, 0.0f, 234, 7},   // along -x
-      {0.0f, -1.0f, 42, 1},    // along -y
-      {1.0f, 1.0f, 138, 4},    // half way between +x and +y
-      {-1.0f, -1.0f, 10, 0},   // a negative angle wraps into 0 .. 255
+      {1.0f, 0.0f, 106, 3},   // along +x: the fourth picture
+      {0.0f, 1.0f, 170, 5},   // along +y
+      {-1.0f, 0.0f, 234, 7},  // along -x
+      {0.0f, -1.0f, 42, 1},   // along -y
+      {1.0f, 1.0f, 138, 4},   // half way between +x and +y
+      {-1.0f, -1.0f, 10, 0},  // a negative angle wraps into 0 .. 255
       {-1.0f, -0.2f, 243, 7},
   };
   for (const FacingCase& c : cases) {
@@ -46,10 +46,10 @@ struct VelocityCase {
 TEST(CreatureHeading, WanderingVelocityFollowsTheDirection) {
   // The velocity's angle is (direction + 144) of 256 steps per turn.
   const VelocityCase cases[] = {
-      {112, 0.3f, 0.0f},    // 256 steps: angle 0
-      {176, 0.0f, 0.3f},    // a quarter turn
-      {240, -0.3f, 0.0f},   // half a turn
-      {48, 0.0f, -0.3f},    // three quarters
+      {112, 0.3f, 0.0f},   // 256 steps: angle 0
+      {176, 0.0f, 0.3f},   // a quarter turn
+      {240, -0.3f, 0.0f},  // half a turn
+      {48, 0.0f, -0.3f},   // three quarters
       {0, 0.3f * std::cos(144 * 6.2831855f / 256), 0.3f * std::sin(144 * 6.2831855f / 256)},
   };
   for (const VelocityCase& c : cases) {
@@ -166,19 +166,19 @@ TEST_F(CreatureRecord, FieldsSitAtTheirOffsets) {
   const auto i32At = [&](size_t at) {
     return static_cast<int32_t>(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | uint32_t{bytes[at + 3]} << 24);
   };
-  EXPECT_EQ(i32At(0), 7);                      // listIndex
-  EXPECT_EQ(bytes[4], 'M');                    // displayName, UTF-16
+  EXPECT_EQ(i32At(0), 7);    // listIndex
+  EXPECT_EQ(bytes[4], 'M');  // displayName, UTF-16
   EXPECT_EQ(bytes[6], 0xE8);
-  EXPECT_EQ(i32At(100), 31);                   // cellX
-  EXPECT_EQ(i32At(104), -4);                   // cellY
-  EXPECT_EQ(i32At(108), 96);                   // drawScale
-  EXPECT_EQ(bytes[112], 1);                    // groundFlag
-  EXPECT_EQ(bytes[113], 1);                    // selectable
-  EXPECT_EQ(i32At(116 + 32), 47);              // targetCellX
-  EXPECT_EQ(i32At(116 + 40), 180);             // timer
-  EXPECT_EQ(bytes[116 + 60], 157);             // direction
-  EXPECT_EQ(i32At(116 + 64), 4);               // directionIndex
-  EXPECT_EQ(i32At(116 + 72), 12);              // targetItem
+  EXPECT_EQ(i32At(100), 31);        // cellX
+  EXPECT_EQ(i32At(104), -4);        // cellY
+  EXPECT_EQ(i32At(108), 96);        // drawScale
+  EXPECT_EQ(bytes[112], 1);         // groundFlag
+  EXPECT_EQ(bytes[113], 1);         // selectable
+  EXPECT_EQ(i32At(116 + 32), 47);   // targetCellX
+  EXPECT_EQ(i32At(116 + 40), 180);  // timer
+  EXPECT_EQ(bytes[116 + 60], 157);  // direction
+  EXPECT_EQ(i32At(116 + 64), 4);    // directionIndex
+  EXPECT_EQ(i32At(116 + 72), 12);   // targetItem
 }
 
 TEST_F(CreatureRecord, ARecordCutShortIsRefused) {

@@ -93,8 +93,8 @@ struct Walk {
 };
 
 std::ostream& operator<<(std::ostream& out, const Walk& w) {
-  return out << "from (" << w.start.x << ", " << w.start.y << ") to (" << w.goal.x << ", " << w.goal.y
-             << ") at speed " << w.speed << " x " << w.speedFactor << (w.planEveryStep ? ", planned every step" : "");
+  return out << "from (" << w.start.x << ", " << w.start.y << ") to (" << w.goal.x << ", " << w.goal.y << ") at speed "
+             << w.speed << " x " << w.speedFactor << (w.planEveryStep ? ", planned every step" : "");
 }
 
 bool Reachable(WorldPoint from, WorldPoint to) {

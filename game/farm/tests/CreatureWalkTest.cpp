@@ -276,7 +276,7 @@ TEST_F(CreatureWalk, NextToItemMeansTouchingTheFootprint) {
     CellPos cell;
     bool next;
   };
-  const Case cases[] = {{{39, 6}, true},  {{43, 3}, true},  {{41, 4}, true},  {{38, 5}, false},
+  const Case cases[] = {{{39, 6}, true},  {{43, 3}, true},  {{41, 4}, true}, {{38, 5}, false},
                         {{44, 5}, false}, {{41, 7}, false}, {{41, 2}, false}};
   for (const Case& c : cases) {
     Creature cow(At(c.cell).x, At(c.cell).y);

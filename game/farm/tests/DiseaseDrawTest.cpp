@@ -62,9 +62,9 @@ TEST_F(DiseaseDrawTest, ParasitesComeFromThePastureAndFromStallFodderLessOftenTh
   gameParams.DECR_PROB_PARASSITOSI_MANGIME_BUONO = 10.0f;
   const struct Case {
     const char* name;
-    float pasture;      // PROB_PARASSITOSI_PASCOLO
-    float poorFodder;   // PROB_PARASSITOSI_MANGIME_SCARSO
-    float goodShare;    // of the trough, for a fodder draw; -1: the pasture draw
+    float pasture;     // PROB_PARASSITOSI_PASCOLO
+    float poorFodder;  // PROB_PARASSITOSI_MANGIME_SCARSO
+    float goodShare;   // of the trough, for a fodder draw; -1: the pasture draw
     bool ill;
   } cases[] = {
       {"grazing, chance just above", x + kAbove, 100.0f, -1.0f, true},
@@ -138,8 +138,10 @@ TEST_F(DiseaseDrawTest, AnIllCowCatchesNothingElse) {
   cow->SetDisease(Cow::kUdderDisease);
   cow->monthsIll = 2;
   const std::function<void()> draws[] = {
-      [&] { cow->UdderDiseaseDraw(Cow::kMachineMilking); }, [&] { cow->PastureParasiteDraw(); },
-      [&] { cow->FodderParasiteDraw(0.0f); },               [&] { cow->WanderRespiratoryDraw(); },
+      [&] { cow->UdderDiseaseDraw(Cow::kMachineMilking); },
+      [&] { cow->PastureParasiteDraw(); },
+      [&] { cow->FodderParasiteDraw(0.0f); },
+      [&] { cow->WanderRespiratoryDraw(); },
       [&] { cow->PutDownRespiratoryDraw(farm); },
   };
   for (const auto& draw : draws) draw();

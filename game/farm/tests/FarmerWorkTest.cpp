@@ -85,7 +85,10 @@ TEST_F(FarmerTest, AnOrderWithNothingToDoSaysWhyAndLeavesTheFarmerWhereHeIs) {
     OrderRefusal why;
   } cases[] = {
       {"food without a hay barn", [] {}, [](Farmer &f) { return f.GetFood(); }, OrderRefusal::kNoHayBarn},
-      {"food from an empty barn", [] { PlaceStore(BuildingType::HayBarn, {30, 8}, 2, 2); },
+      {"food from an empty barn",
+       [] {
+         PlaceStore(BuildingType::HayBarn, {30, 8}, 2, 2);
+       },
        [](Farmer &f) { return f.GetFood(); }, OrderRefusal::kHayBarnEmpty},
       {"food for an empty trough walled off",
        [&] {
@@ -94,15 +97,26 @@ TEST_F(FarmerTest, AnOrderWithNothingToDoSaysWhyAndLeavesTheFarmerWhereHeIs) {
        },
        [](Farmer &f) { return f.DropFood(); }, OrderRefusal::kOutOfReach},
       {"straw without a straw stack", [] {}, [](Farmer &f) { return f.GetStraw(); }, OrderRefusal::kNoStrawStack},
-      {"straw for a full bed", [] { world.Item(Place(BuildingType::Bed, {28, -6}))->straw = 12.0f; },
+      {"straw for a full bed",
+       [] {
+         world.Item(Place(BuildingType::Bed, {28, -6}))->straw = 12.0f;
+       },
        [](Farmer &f) { return f.DropStraw(); }, OrderRefusal::kBedsFull},
-      {"milk into a full freezer", [] { world.Item(Place(BuildingType::Freezer, {50, 5}))->milk = 150.0f; },
+      {"milk into a full freezer",
+       [] {
+         world.Item(Place(BuildingType::Freezer, {50, 5}))->milk = 150.0f;
+       },
        [&](Farmer &f) { return f.DropMilk(farm); }, OrderRefusal::kFreezersFull},
       {"cleaning without a depot", [] {}, [&](Farmer &f) { return f.Clean(farm); }, OrderRefusal::kNoDepot},
       {"cleaning a clean stall",
-       [] { PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1).manureCapacity = 100.0f; },
+       [] {
+         PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1).manureCapacity = 100.0f;
+       },
        [&](Farmer &f) { return f.Clean(farm); }, OrderRefusal::kNothingToClean},
-      {"cleaning into a full depot", [] { PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1); },
+      {"cleaning into a full depot",
+       [] {
+         PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1);
+       },
        [&](Farmer &f) { return f.Clean(farm); }, OrderRefusal::kDepotFull},
   };
   for (const auto &c : cases) {
@@ -229,7 +243,7 @@ TEST_F(FarmerTest, HandMilkingRisksTheUdderDiseaseOfTheFarmersMilkingLevel) {
 
 TEST_F(FarmerTest, SweepingStopsWhenTheDepotWouldOverflowAndNotWhenItIsJustFilled) {
   const struct Case {
-    const char* name;
+    const char *name;
     float manure;  // in the depot of 10 before the sweep of 0.5
     float manureAfter;
     bool sweeping;  // after the step
@@ -238,7 +252,7 @@ TEST_F(FarmerTest, SweepingStopsWhenTheDepotWouldOverflowAndNotWhenItIsJustFille
       {"the sweep fills it exactly", 9.5f, 10.0f, true},
       {"the sweep overflows it", 9.75f, 10.0f, false},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     ResetFarm();
     Building &depot = PlaceStore(BuildingType::FertilizerDepot, {34, 10}, 1, 1);
     depot.manureCapacity = 10.0f;
@@ -405,22 +419,46 @@ TEST_F(FarmerTest, AnIdleFarmerTakesUpTheWorkOfHisJob) {
     b.foodCapacity = 1000.0f;
   };
   const Case cases[] = {
-      {"free", F::kFree, [] {}, strollsIn({Zone::Property, Zone::Stall, Zone::Nursery, Zone::Parlour,
-                                            Zone::BuildingGround})},
-      {"milking", F::kHandMilking, [this] { AddBruna({55, 0}).udder = 5.0f; },
+      {"free", F::kFree, [] {},
+       strollsIn({Zone::Property, Zone::Stall, Zone::Nursery, Zone::Parlour, Zone::BuildingGround})},
+      {"milking", F::kHandMilking,
+       [this] {
+         AddBruna({55, 0}).udder = 5.0f;
+       },
        [](const Farmer &f) { EXPECT_EQ(f.cowToMilk, 0); }},
       {"milking, no cow", F::kHandMilking, [] {}, strollsIn({Zone::Property, Zone::Stall})},
-      {"parlour service", F::kParlourService, [this] { AddBruna({55, 0}).udder = 5.0f; }, fetches(0)},
+      {"parlour service", F::kParlourService,
+       [this] {
+         AddBruna({55, 0}).udder = 5.0f;
+       },
+       fetches(0)},
       {"cleaning", F::kCleaningJob, [&] { depot(), dirtyStall(); },
-       [](const Farmer &f) { EXPECT_EQ((CellPos{f.targetCellX, f.targetCellY}), (CellPos{28, -7})); }},
+       [](const Farmer &f) {
+         EXPECT_EQ((CellPos{f.targetCellX, f.targetCellY}), (CellPos{28, -7}));
+       }},
       {"cleaning, clean floors", F::kCleaningJob, depot, strollsIn({Zone::Stall, Zone::Nursery})},
       {"feeding", F::kFeeding, barn, headsFor(BuildingType::HayBarn)},
       {"feeding, no barn", F::kFeeding, [] {}, strollsIn({Zone::Property})},
-      {"bedding", F::kBedding, [this] { PlaceStore(BuildingType::StrawStack, {33, 8}, 1, 1); },
+      {"bedding", F::kBedding,
+       [this] {
+         PlaceStore(BuildingType::StrawStack, {33, 8}, 1, 1);
+       },
        headsFor(BuildingType::StrawStack)},
-      {"stabling", F::kStabling, [this] { AddBruna({55, 0}); }, fetches(0)},
-      {"pasturing", F::kPasturing, [this] { AddBruna({28, -7}); }, fetches(0)},
-      {"pasturing, all out", F::kPasturing, [this] { AddBruna({55, 0}); }, strollsIn({Zone::Stall, Zone::Nursery})},
+      {"stabling", F::kStabling,
+       [this] {
+         AddBruna({55, 0});
+       },
+       fetches(0)},
+      {"pasturing", F::kPasturing,
+       [this] {
+         AddBruna({28, -7});
+       },
+       fetches(0)},
+      {"pasturing, all out", F::kPasturing,
+       [this] {
+         AddBruna({55, 0});
+       },
+       strollsIn({Zone::Stall, Zone::Nursery})},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

@@ -46,11 +46,8 @@ TEST_F(MilkSaleTest, TwentyUnitsATickLeaveTheSilosInOrderThenTheFreezers) {
     float sold, first, second, freezer;
   };
   const Step steps[] = {
-      {20.0f, 10.0f, 20.0f, 15.0f},
-      {20.0f, 0.0f, 10.0f, 15.0f},
-      {20.0f, 0.0f, 0.0f, 5.0f},
-      {5.0f, 0.0f, 0.0f, 0.0f},
-      {0.0f, 0.0f, 0.0f, 0.0f},
+      {20.0f, 10.0f, 20.0f, 15.0f}, {20.0f, 0.0f, 10.0f, 15.0f}, {20.0f, 0.0f, 0.0f, 5.0f},
+      {5.0f, 0.0f, 0.0f, 0.0f},     {0.0f, 0.0f, 0.0f, 0.0f},
   };
   float loaded = 0.0f;
   for (const Step& s : steps) {
@@ -86,8 +83,8 @@ TEST_F(MilkSaleTest, NothingIsSoldUnlessTheVehicleIsParked) {
   WorldItem& silo = Container(BuildingType::MilkSilo, 1, 100.0f);
   accounts.cash = 10.0f;
   calendar.speed = 20;
-  for (const int32_t state : {Vehicle::kAway, Vehicle::kArriving, Vehicle::kBraking, Vehicle::kPullingAway,
-                              Vehicle::kDrivingOff}) {
+  for (const int32_t state :
+       {Vehicle::kAway, Vehicle::kArriving, Vehicle::kBraking, Vehicle::kPullingAway, Vehicle::kDrivingOff}) {
     Car().state = state;
     EXPECT_EQ(CollectMilk(farm), 0.0f) << "state " << state;
   }

@@ -53,15 +53,15 @@ struct RuleCase {
 };
 
 TEST_F(PlacementTest, EachSingleCellKindHasItsZones) {
-  const RuleCase cases[] = {
-      {3, kPasture, true},  {3, kStall, true},    {3, kParlour, false}, {3, kGround, false},
-      {4, kStall, true},    {4, kNursery, false}, {4, kPasture, false}, {6, kStall, true},
-      {6, kNursery, true},  {6, kPasture, false}, {7, kParlour, true},  {7, kStall, false},
-      {8, kParlour, true},  {8, kGround, false},  {11, kNursery, true}, {11, kStall, false},
-      {15, kNursery, true}, {15, kParlour, false},
-      {5, kNursery, false},  // no fodder silo beside it
-      {3, {-100, -100}, false},  // off the map
-  };
+  const RuleCase cases[] =
+      {
+          {3, kPasture, true},      {3, kStall, true},     {3, kParlour, false}, {3, kGround, false},
+          {4, kStall, true},        {4, kNursery, false},  {4, kPasture, false}, {6, kStall, true},
+          {6, kNursery, true},      {6, kPasture, false},  {7, kParlour, true},  {7, kStall, false},
+          {8, kParlour, true},      {8, kGround, false},   {11, kNursery, true}, {11, kStall, false},
+          {15, kNursery, true},     {15, kParlour, false}, {5, kNursery, false},  // no fodder silo beside it
+          {3, {-100, -100}, false},                                               // off the map
+      };
   for (const RuleCase& c : cases) {
     EXPECT_EQ(BuildingPlaceAllowed(c.command, *Ghost(c.command), c.cell, creatureAt), c.allowed)
         << "command " << c.command << " at " << c.cell.x << "," << c.cell.y;
@@ -109,10 +109,8 @@ TEST_F(PlacementTest, OnlyWhatCutsFreeGroundInTwoIsRefused) {
   const RuleCase cases[] = {
       // Just inside one of the stall's two doors, and in that door: the way
       // round through the other door is a detour no walker takes.
-      {4, {30, 13}, false},
-      {3, {30, 12}, false},
-      {6, {30, 12}, true},   // a bed in that door: the animals walk over it
-      {6, {30, 16}, true},   // the open stall floor
+      {4, {30, 13}, false}, {3, {30, 12}, false}, {6, {30, 12}, true},  // a bed in that door: the animals walk over it
+      {6, {30, 16}, true},                                              // the open stall floor
       {5, {37, 16}, true},   // a feed trough between its silo and the nursery wall
       {3, {38, 12}, false},  // a trough in the nursery's only door
       {3, {38, 13}, false},  // just inside it
@@ -188,8 +186,8 @@ TEST_F(PlacementTest, CowsStayOutOfTheParlourAndTheBuildingGroundFarmersDoNot) {
     bool cow;
     bool farmer;
   } cases[] = {
-      {kPasture, true, true}, {kStall, true, true}, {kParlour, false, true}, {kGround, false, true},
-      {{8, 0}, true, true},  // offices
+      {kPasture, true, true}, {kStall, true, true}, {kParlour, false, true},
+      {kGround, false, true}, {{8, 0}, true, true},  // offices
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CowPlaceAllowed(c.cell), c.cow) << c.cell.x << "," << c.cell.y;

@@ -38,9 +38,10 @@ TEST_F(StallTest, StallWallsLeaveTheDoorAndThePassageOpen) {
   world.Rect(Zone::Stall) = {12, -4, 20, 4};
   BuildStall();
   EXPECT_EQ(world.items.stallPieces.size(), 30u);
-  EXPECT_EQ(PiecesByName(), (std::map<std::string, int>{
-                                {"StallaA", 1}, {"StallaSD", 13}, {"StallaTDS", 1}, {"StallaDS", 13},
-                                {"StallaTSD", 1}, {"StallaS", 1}}));
+  EXPECT_EQ(
+      PiecesByName(),
+      (std::map<std::string, int>{
+          {"StallaA", 1}, {"StallaSD", 13}, {"StallaTDS", 1}, {"StallaDS", 13}, {"StallaTSD", 1}, {"StallaS", 1}}));
   EXPECT_TRUE(PiecesSorted());
   EXPECT_EQ(world.CellAt({16, -4}).blocked, 0) << "door";
   EXPECT_EQ(world.CellAt({20, 0}).blocked, 0) << "passage to the nursery";

@@ -39,8 +39,8 @@ class VehicleTestBase : public AnimationTestBase {
     gameParams.CAPACITA_LATTE_FURGONE = 600.0f;
     gameParams.CAPACITA_LATTE_CAMION = 2000.0f;
     gameParams.PERC_VARIAZIONE_VALORE_LATTE = 10.0f;
-    TextTable::Parse(Utf16File(
-        u"CARS_NAME(1)=Ape\nCARS_NAME(2)=Furgone\nCARS_NAME(3)=Camion\nCAPACITY=Capacità:\nMILK=Latte:\n"));
+    TextTable::Parse(
+        Utf16File(u"CARS_NAME(1)=Ape\nCARS_NAME(2)=Furgone\nCARS_NAME(3)=Camion\nCAPACITY=Capacità:\nMILK=Latte:\n"));
     GameSound().Create(platform::AudioOutput::OpenHeadless());
     for (int32_t kind = 0; kind < Vehicle::kKinds; ++kind) WriteKind(kind);
     ResetCalendar();

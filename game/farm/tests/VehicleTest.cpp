@@ -150,7 +150,7 @@ TEST_F(VehicleTest, TheStoredMilkAtEightChoosesTheKind) {
     int32_t kind;
   };
   const Case cases[] = {
-      {0.0f, Vehicle::kApe},       {150.0f, Vehicle::kApe},     {150.01f, Vehicle::kFurgone},
+      {0.0f, Vehicle::kApe},       {150.0f, Vehicle::kApe},    {150.01f, Vehicle::kFurgone},
       {600.0f, Vehicle::kFurgone}, {600.5f, Vehicle::kCamion}, {5000.0f, Vehicle::kCamion},
   };
   const float capacities[] = {150.0f, 600.0f, 2000.0f};

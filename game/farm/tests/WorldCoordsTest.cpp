@@ -29,7 +29,8 @@ TEST(WorldCoords, StorageIsStaggeredByHalfTileRows) {
       {{-1, 0}, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(StorageIndex(c.cell), c.index) << c.cell.x << ", " << c.cell.y;
-  for (const CellPos off : {CellPos{0, -2}, CellPos{-1, 1}, CellPos{50, 50}, CellPos{150, -50}, CellPos{2000000000, 2000000000}}) {
+  for (const CellPos off :
+       {CellPos{0, -2}, CellPos{-1, 1}, CellPos{50, 50}, CellPos{150, -50}, CellPos{2000000000, 2000000000}}) {
     EXPECT_FALSE(IsOnMap(off)) << off.x << ", " << off.y;
     EXPECT_EQ(StorageIndex(off), -1);
   }

@@ -103,17 +103,17 @@ TEST_F(WorldLayoutTest, DamagedLinesAreReportedAndChangeNothing) {
     std::string line;
     bool tooLong;
   } cases[] = {
-      {"ALBERO(1,2", false},                         // no closing bracket
-      {"ALBERO(1 2)", false},                        // no comma
-      {"ALBERO(1)2,3", false},                       // the comma lies past the bracket
-      {"PROPRIETA(1,2,3)", false},                   // a corner short
-      {"ALBERO(0,-5)", false},                       // storage row -4
-      {"GIACIGLIO(150,0)", false},                   // past the last row
-      {"ALBERO(99999999999999,1)", false},           // far off, and no overflow on the way
-      {"STRADA(10,0,200,0)", false},                 // reaches past the last column
-      {"EDIFICABILE(5,5,4,5)", false},               // right of it before left
-      {"PROPRIETA(2,-20,30,20)", false},             // (2, -20) lies above the first row
-      {"ALBERO(3,3)" + std::string(244, ' '), true}, // cut to the line buffer
+      {"ALBERO(1,2", false},                          // no closing bracket
+      {"ALBERO(1 2)", false},                         // no comma
+      {"ALBERO(1)2,3", false},                        // the comma lies past the bracket
+      {"PROPRIETA(1,2,3)", false},                    // a corner short
+      {"ALBERO(0,-5)", false},                        // storage row -4
+      {"GIACIGLIO(150,0)", false},                    // past the last row
+      {"ALBERO(99999999999999,1)", false},            // far off, and no overflow on the way
+      {"STRADA(10,0,200,0)", false},                  // reaches past the last column
+      {"EDIFICABILE(5,5,4,5)", false},                // right of it before left
+      {"PROPRIETA(2,-20,30,20)", false},              // (2, -20) lies above the first row
+      {"ALBERO(3,3)" + std::string(244, ' '), true},  // cut to the line buffer
   };
   for (const auto& c : cases) {
     const std::array<MapCell, kCellCount> cells = world.cells;
@@ -140,8 +140,8 @@ TEST_F(WorldLayoutTest, LinesWithoutAKeywordAreSkippedSilently) {
 }
 
 TEST_F(WorldLayoutTest, NumbersAreReadAsFarAsTheyGo) {
-  for (const char* line : {"ALBERO(11x,2)", "ALBERO(,-1)", "albero( 13 , -4 )", "Albero(+14,5)(6,7)",
-                           "ALBERO(18,9,10)"}) {
+  for (const char* line :
+       {"ALBERO(11x,2)", "ALBERO(,-1)", "albero( 13 , -4 )", "Albero(+14,5)(6,7)", "ALBERO(18,9,10)"}) {
     world.ApplyLayoutLine(line, false, builder);
   }
   EXPECT_EQ(builder.placed, (std::vector<PlacedByLayout>{{BuildingType::Tree, {11, 2}},

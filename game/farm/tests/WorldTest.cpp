@@ -38,9 +38,8 @@ TEST_F(WorldTest, GrassPicturesFollowTheAmountOfGrass) {
     float grass;
     int32_t picture;
   } cases[] = {
-      {7.0f, 0.0f, 0}, {7.0f, 0.49f, 0}, {7.0f, 0.5f, 1}, {7.0f, 3.6f, 4}, {7.0f, 7.0f, 7},
-      {15.0f, 15.0f, 7}, {15.0f, 1.4f, 0}, {15.0f, 1.5f, 1},
-      {0.0f, 0.0f, 4},   // no grass can grow, yet the formula gives a middle picture
+      {7.0f, 0.0f, 0},   {7.0f, 0.49f, 0}, {7.0f, 0.5f, 1},  {7.0f, 3.6f, 4}, {7.0f, 7.0f, 7},
+      {15.0f, 15.0f, 7}, {15.0f, 1.4f, 0}, {15.0f, 1.5f, 1}, {0.0f, 0.0f, 4},  // no grass can grow, yet the formula gives a middle picture
       {-1.0f, 0.0f, 7},  // a division by zero stays a picture of the sheet
       {-3.0f, 0.0f, 0},
   };
@@ -168,8 +167,8 @@ TEST_F(WorldTest, TheCellGridIsSavedAsTwentyBytesACellInStorageOrder) {
   world.WriteCells(bytes);
   ASSERT_EQ(bytes.size(), World::kCellGridBytes);
   const std::vector<uint8_t> second(bytes.begin() + 20, bytes.begin() + 40);
-  EXPECT_EQ(second, (std::vector<uint8_t>{0x44, 0x33, 0x22, 0x11, 0x00, 0x00, 0x20, 0x40, 0x00, 0x00, 0x80, 0xBF,
-                                          1, 255, 0, 0, 7, 0, 0, 0}));
+  EXPECT_EQ(second, (std::vector<uint8_t>{0x44, 0x33, 0x22, 0x11, 0x00, 0x00, 0x20, 0x40, 0x00, 0x00,
+                                          0x80, 0xBF, 1,    255,  0,    0,    7,    0,    0,    0}));
 
   ClearWorld();
   EXPECT_FALSE(world.ReadCells(std::span(bytes).first(bytes.size() - 1)));

@@ -43,9 +43,7 @@ TEST(ScoreCode, MachineDigitsAreWrittenLeastSignificantFirst) {
 
 // Pins the constants: a change here would make every code handed out so far
 // unreadable by the site.
-TEST(ScoreCode, KnownCode) {
-  EXPECT_EQ(BuildScoreCode(1234.56f, kSerial), "pPUgJTcQKDWDJFFICJFDHD");
-}
+TEST(ScoreCode, KnownCode) { EXPECT_EQ(BuildScoreCode(1234.56f, kSerial), "pPUgJTcQKDWDJFFICJFDHD"); }
 
 TEST(ScoreCode, ScalingRoundsToTheCentAndClampsOutOfRangeResults) {
   const struct {
@@ -68,8 +66,7 @@ TEST(ScoreCode, ScalingRoundsToTheCentAndClampsOutOfRangeResults) {
   for (const auto& c : cases) EXPECT_EQ(ScaleScore(c.gain), c.scaled) << c.gain;
 
   EXPECT_EQ(EncodeScoreCode(-1, kSerial), EncodeScoreCode(0, kSerial));
-  EXPECT_EQ(EncodeScoreCode(std::numeric_limits<int32_t>::max(), kSerial),
-            EncodeScoreCode(kMaxScaledScore, kSerial));
+  EXPECT_EQ(EncodeScoreCode(std::numeric_limits<int32_t>::max(), kSerial), EncodeScoreCode(kMaxScaledScore, kSerial));
   EXPECT_EQ(EncodeScoreCode(std::numeric_limits<int32_t>::min(), kSerial), EncodeScoreCode(0, kSerial));
 }
 

@@ -100,8 +100,8 @@ class EndOfDayTest : public testing::Test {
 TEST_F(EndOfDayTest, EachKindOfStaffIsPaidItsOwnSalaryAndNoOfficeMeansNoOfficeSalaries) {
   const struct Case {
     const char* name;
-    int32_t hired;     // farmers beside the player's own
-    int32_t trained;   // skills the last farmer learned
+    int32_t hired;    // farmers beside the player's own
+    int32_t trained;  // skills the last farmer learned
     int32_t directors;
     int32_t vets;
     float salaries;
@@ -263,8 +263,8 @@ TEST_F(EndOfDayTest, TheNightRunsFromTwentyOneToTheEndOfTheDayAtSixFiftyNine) {
     game.newDayOffered = false;
     const uint32_t month = calendar.month;
     game.Tick();
-    const std::string at = std::to_string(c.after.hours) + ":" + std::to_string(c.after.minutes) + ":" +
-                           std::to_string(c.after.seconds);
+    const std::string at =
+        std::to_string(c.after.hours) + ":" + std::to_string(c.after.minutes) + ":" + std::to_string(c.after.seconds);
     EXPECT_EQ(calendar.hours, c.after.hours) << at;
     EXPECT_EQ(calendar.minutes, c.after.minutes) << at;
     EXPECT_EQ(calendar.seconds, c.after.seconds) << at;

@@ -151,9 +151,9 @@ TEST_F(FarmNewsTest, NoticesTellEachKindOfEventOnOneLineAndEachRefusedOrderOnce)
       FarmEvent{.kind = FarmEvent::Kind::kOrderRefused, .refusal = OrderRefusal::kTroughsFull},
   };
   EXPECT_EQ(NoticeTexts(events), (std::vector<std::u16string>{u"Nati 2 vitelli", u"Rosina (mastite) sta male",
-                                                               u"Alpina cade", u"Mangiatoie piene", u"Nessun capo"}));
+                                                              u"Alpina cade", u"Mangiatoie piene", u"Nessun capo"}));
   const std::vector<FarmEvent> several = {
-      Event(FarmEvent::Kind::kBirth, u"Paco ", true),    Event(FarmEvent::Kind::kIllnessShows, u"Rosina "),
+      Event(FarmEvent::Kind::kBirth, u"Paco ", true),     Event(FarmEvent::Kind::kIllnessShows, u"Rosina "),
       Event(FarmEvent::Kind::kIllnessShows, u"Gisella "), Event(FarmEvent::Kind::kCollapse, u"Alpina "),
       Event(FarmEvent::Kind::kCollapse, u"Nuvo "),
   };

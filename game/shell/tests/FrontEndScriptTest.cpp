@@ -26,16 +26,15 @@ TEST(FrontEndScriptTest, LinesAreCutAtCarriageReturnsUpperCasedAndEmptyOnesDropp
 }
 
 TEST(FrontEndScriptTest, TheSearchesFindTheFirstLineOfTheirKindsWithTheLabel) {
-  const std::vector<std::string> lines = {"GOTO=3",       "LABEL=WAIT,3",       "SCREEN='MENU',3",
-                                          "LABEL,X,4",    "PLAYFILM='F', 5",    "SCREEN='A',X"};
+  const std::vector<std::string> lines = {"GOTO=3",    "LABEL=WAIT,3",    "SCREEN='MENU',3",
+                                          "LABEL,X,4", "PLAYFILM='F', 5", "SCREEN='A',X"};
   const struct {
     int32_t label;
     script::Search search;
     std::optional<size_t> line;
   } cases[] = {
-      {3, script::Search::kNormal, 1},        {3, script::Search::kEscape, 2},
-      {4, script::Search::kNormal, std::nullopt}, {4, script::Search::kEscape, 3},
-      {5, script::Search::kEscape, 4},        {0, script::Search::kNormal, std::nullopt},
+      {3, script::Search::kNormal, 1}, {3, script::Search::kEscape, 2}, {4, script::Search::kNormal, std::nullopt},
+      {4, script::Search::kEscape, 3}, {5, script::Search::kEscape, 4}, {0, script::Search::kNormal, std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(script::FindLabel(lines, c.label, c.search), c.line) << "label " << c.label;
@@ -55,8 +54,8 @@ TEST(FrontEndScriptTest, ArgumentsAreReadOnlyWhenTheirQuotesCommasAndNumbersAreT
   EXPECT_EQ(button->label, 10);
   EXPECT_EQ(script::ParseButton("1,2,'A',''=3")->sound, "");
 
-  for (const char* bad : {"1,2,'A''B'=3", "1,2,'A','B'", "1,2,'A','B=3", "1,'A','B'=3", "1,2,A,'B'=3",
-                          "1,2,'A','B'=X", "X,2,'A','B'=3"}) {
+  for (const char* bad : {"1,2,'A''B'=3", "1,2,'A','B'", "1,2,'A','B=3", "1,'A','B'=3", "1,2,A,'B'=3", "1,2,'A','B'=X",
+                          "X,2,'A','B'=3"}) {
     EXPECT_FALSE(script::ParseButton(bad)) << bad;
   }
   for (const char* bad : {"1,2,'TEXT", "1,2,TEXT'", "1;2,'T'", "1,2, 'T'", ",2,'T'"}) {

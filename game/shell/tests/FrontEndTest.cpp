@@ -50,7 +50,8 @@ class FrontEndTest : public ::testing::Test {
     backend = &StartDisplay(24);
     game.appActive = true;
     for (const char* screen : {"S", "T", "U"}) {
-      folder.Write(std::string("Intro/") + screen + ".bmp", AsString(SolidBmp(4, 4, {static_cast<uint8_t>(screen[0]), 9, 9})));
+      folder.Write(std::string("Intro/") + screen + ".bmp",
+                   AsString(SolidBmp(4, 4, {static_cast<uint8_t>(screen[0]), 9, 9})));
     }
     TestOffsets offsets;
     offsets.frames.resize(4);
@@ -107,11 +108,14 @@ TEST_F(FrontEndTest, EscTheMouseAndTheKeysChooseAButton) {
       {"down twice and space", {Key(vk::kDown), Key(vk::kRight), Key(vk::kSpace)}, 30},
       {"up from none wraps to the last", {Key(vk::kUp), Key(vk::kReturn)}, 30},
       {"a press on one and a release on the other is no click",
-       Then({{MessageType::MouseMove, 0, 15, 15}, {MessageType::LeftDown, 0, 15, 15},
-             {MessageType::MouseMove, 0, 110, 15}, {MessageType::LeftUp, 0, 110, 15}},
+       Then({{MessageType::MouseMove, 0, 15, 15},
+             {MessageType::LeftDown, 0, 15, 15},
+             {MessageType::MouseMove, 0, 110, 15},
+             {MessageType::LeftUp, 0, 110, 15}},
             {Key(vk::kEscape)}),
        20},
-      {"a click beside the buttons does nothing", Then(Click(300, 300), {Key(vk::kDown), Key(vk::kDown), Key(vk::kReturn)}), 30},
+      {"a click beside the buttons does nothing",
+       Then(Click(300, 300), {Key(vk::kDown), Key(vk::kDown), Key(vk::kReturn)}), 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -206,8 +210,9 @@ TEST_F(FrontEndTest, TheLoadScreensTwelfthButtonStandsForTheQuickSave) {
   game.volumeSerial = 77;
   std::string script = "SCREEN='S',1\r\nLOADSCREEN=\r\nBUTTON=10,10,'B',''=2\r\n";
   for (int slot = 1; slot <= 10; ++slot) script += "BUTTON=10,100,'B',''=2\r\n";  // out of the way
-  script += "BUTTON=300,10,'B',''=3\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\n"
-            "SCREEN='T',2\r\nEND=20\r\nSCREEN='U',3\r\nEND=30\r\n";
+  script +=
+      "BUTTON=300,10,'B',''=3\r\nLABEL=W,9\r\nPAUSE=1\r\nGOTO=9\r\n"
+      "SCREEN='T',2\r\nEND=20\r\nSCREEN='U',3\r\nEND=30\r\n";
   EXPECT_EQ(Play(script, Then(Click(310, 15), Click(15, 15))), 20) << "no Nuvo.sav: the button is disabled";
   folder.Write("Nuvo.sav", SlotHeadFile({.serial = 77}));
   EXPECT_EQ(Play(script, Click(310, 15)), 30);
@@ -216,9 +221,10 @@ TEST_F(FrontEndTest, TheLoadScreensTwelfthButtonStandsForTheQuickSave) {
 TEST_F(FrontEndTest, TheLoadScreenTellsEachUsedSlotsDateHourAndFarmValue) {
   TextTable::Parse(Utf16File(u"MONTHNAMES(3)=Marzo\r\nSLOT_DAMAGED=Danneggiato\r\n"));
   game.volumeSerial = 77;
-  folder.Write("SavedGames/2.sav",
-               SlotHeadFile({.serial = 77, .month = 3, .year = 2004, .hours = 14, .minutes = 30, .cash = 1500.0f,
-                             .goods = 250.5f}));
+  folder.Write(
+      "SavedGames/2.sav",
+      SlotHeadFile(
+          {.serial = 77, .month = 3, .year = 2004, .hours = 14, .minutes = 30, .cash = 1500.0f, .goods = 250.5f}));
   folder.Write("SavedGames/7.sav", "SAVE");
   folder.Write("SavedGames/9.sav", SlotHeadFile({.serial = 78}));  // another computer's
   BMPSurf background;

@@ -92,13 +92,12 @@ TEST_F(PlayScreenTest, TheCreditsWindowShowsTheRowsOfItsOffset) {
     int32_t offset;
     int32_t firstY, firstRow, rows;  // where the shown rows start, which is first, how many
   } cases[] = {
-      {true, -226, 298, 0, 0},     // still wholly below the window
-      {true, -100, 398, 0, 126},   // the first 126 rows at the window's bottom
-      {true, 0, 298, 0, 226},      // the window full
-      {true, 37, 298, 37, 226},
-      {true, 200, 298, 200, 100},  // the last 100 rows at the top, the rest left alone
-      {true, 300, 298, 0, 0},      // gone by
-      {false, 0, 298, 0, 0},       // not running: nothing
+      {true, -226, 298, 0, 0},                                // still wholly below the window
+      {true, -100, 398, 0, 126},                              // the first 126 rows at the window's bottom
+      {true, 0, 298, 0, 226},                                 // the window full
+      {true, 37, 298, 37, 226},  {true, 200, 298, 200, 100},  // the last 100 rows at the top, the rest left alone
+      {true, 300, 298, 0, 0},                                 // gone by
+      {false, 0, 298, 0, 0},                                  // not running: nothing
   };
   for (const auto& c : cases) {
     game.creditsRunning = c.running ? 1 : 0;
@@ -108,8 +107,7 @@ TEST_F(PlayScreenTest, TheCreditsWindowShowsTheRowsOfItsOffset) {
     for (int32_t y = kWindow.top - 1; y <= kWindow.bottom; ++y) {
       const bool inRows = y >= c.firstY && y < c.firstY + c.rows;
       expected.push_back(inRows ? c.firstRow + (y - c.firstY) : -1);
-      shown.push_back(CreditsRowAt(kWindow.left, y) == CreditsRowAt(kWindow.right - 1, y) ? CreditsRowAt(700, y)
-                                                                                             : -2);
+      shown.push_back(CreditsRowAt(kWindow.left, y) == CreditsRowAt(kWindow.right - 1, y) ? CreditsRowAt(700, y) : -2);
       outside.push_back(std::max(CreditsRowAt(kWindow.left - 1, y), CreditsRowAt(kWindow.right, y)));
     }
     EXPECT_EQ(shown, expected) << "offset " << c.offset;

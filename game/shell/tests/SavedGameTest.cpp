@@ -74,9 +74,9 @@ class SavedGameTest : public testing::Test {
     game.volumeSerial = kSerial;
   }
   void BuyItems() {
-    for (const auto& [type, cell] : {std::pair{BuildingType::DrinkingTrough, CellPos{30, 5}},
-                                     std::pair{BuildingType::HayBarn, CellPos{34, 8}},
-                                     std::pair{BuildingType::Tree, CellPos{40, 12}}}) {
+    for (const auto& [type, cell] :
+         {std::pair{BuildingType::DrinkingTrough, CellPos{30, 5}}, std::pair{BuildingType::HayBarn, CellPos{34, 8}},
+          std::pair{BuildingType::Tree, CellPos{40, 12}}}) {
       ASSERT_NE(BuyBuilding(type, cell, game), nullptr);
     }
     AsBuilding(world.Item(1))->food = 55.5f;

@@ -20,8 +20,8 @@ Bytes FromText(const std::string& text) { return Bytes(text.begin(), text.end())
 Bytes TextFile() {
   std::string text;
   for (int i = 0; i < 120; ++i) {
-    text += "Riga " + std::to_string(i) + ": la mucca Frisona numero " +
-            std::to_string(i * 7 % 13) + " produce latte nella stalla.\r\n";
+    text += "Riga " + std::to_string(i) + ": la mucca Frisona numero " + std::to_string(i * 7 % 13) +
+            " produce latte nella stalla.\r\n";
   }
   return FromText(text);
 }
@@ -98,9 +98,8 @@ TEST(SzddExpand, HandBuiltStreams) {
       // 'a' lands at 0xFF0; copying 6 from 0xFF0 re-reads what it writes.
       {"overlapping reference repeats", Szdd(7, {0x01, 'a', 0xF0, 0xF3}), "aaaaaaa"},
       // Sixteen literals fill 0xFF0..0xFFF; 4 from 0xFFE wrap to 0x000.
-      {"reads and writes wrap at the window end",
-       Szdd(20, {0xFF, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 0xFF, 'i', 'j', 'k', 'l', 'm', 'n',
-                 'o', 'p', 0x00, 0xFE, 0xF1}),
+      {"reads and writes wrap at the window end", Szdd(20, {0xFF, 'a', 'b', 'c', 'd', 'e', 'f', 'g',  'h',  0xFF, 'i',
+                                                            'j',  'k', 'l', 'm', 'n', 'o', 'p', 0x00, 0xFE, 0xF1}),
        "abcdefghijklmnopopop"},
   };
   for (const auto& c : cases) {

@@ -19,8 +19,7 @@ std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
 
 void WriteFileBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 namespace {
@@ -32,8 +31,7 @@ std::optional<fs::path> FindOnPath(std::string_view program) {
     const fs::path candidate = fs::path(folder) / program;
     std::error_code error;
     const auto perms = fs::status(candidate, error).permissions();
-    if (!error && fs::is_regular_file(candidate, error) &&
-        (perms & fs::perms::owner_exec) != fs::perms::none) {
+    if (!error && fs::is_regular_file(candidate, error) && (perms & fs::perms::owner_exec) != fs::perms::none) {
       return candidate;
     }
   }
@@ -42,8 +40,7 @@ std::optional<fs::path> FindOnPath(std::string_view program) {
 
 }  // namespace
 
-std::optional<std::vector<uint8_t>> Mscompress(const std::vector<uint8_t>& original,
-                                               const fs::path& folder) {
+std::optional<std::vector<uint8_t>> Mscompress(const std::vector<uint8_t>& original, const fs::path& folder) {
   const std::optional<fs::path> tool = FindOnPath("mscompress");
   if (!tool) {
     ADD_FAILURE() << "mscompress is not on the PATH: install the Debian package mscompress "

@@ -11,9 +11,7 @@ namespace {
 
 // The pointer rests on the map, so the view stays on the first farmer.
 const std::string kStart = "move 300 280\nticks 1\n";
-std::string Click(const char* at) {
-  return std::string("move ") + at + "\nticks 1\nclick " + at + "\nticks 1\n";
-}
+std::string Click(const char* at) { return std::string("move ") + at + "\nticks 1\nclick " + at + "\nticks 1\n"; }
 constexpr const char* kCloseMessage = "420 223";
 // The first farmer where the view opens on him, and two of his order
 // buttons: milk, and fetch a cow.

@@ -25,7 +25,7 @@ TEST(InfoBarsTest, ABarIsAFrameFilledInProportionToItsLevelAndNeverBeyondIt) {
     float amount, maximum;
     const char* middleRow;
   } cases[] = {
-      {0.0f, 100.0f, "f........f"},  {50.0f, 100.0f, "fgggg....f"}, {100.0f, 100.0f, "fggggggggf"},
+      {0.0f, 100.0f, "f........f"},   {50.0f, 100.0f, "fgggg....f"}, {100.0f, 100.0f, "fggggggggf"},
       {250.0f, 100.0f, "fggggggggf"}, {-5.0f, 100.0f, "f........f"}, {1.0f, 0.0f, "f........f"},
   };
   for (const auto& c : cases) {

@@ -53,10 +53,12 @@ TEST(InterfaceTest, AButtonShowsItsFourPicturesAndLatchesOnAClickThatBeganAndEnd
       {"pointer over it", Move(kFarmTab), "S"},
       {"held down on it", Move(kFarmTab) + "press " + kFarmTab.Text() + "\nticks 1\n", "P"},
       {"pressed on it, dragged off", "press " + kFarmTab.Text() + "\nmove " + kMap.Text() + "\nticks 1\n", "E"},
-      {"pressed on it, released off", "press " + kFarmTab.Text() + "\nmove " + kMap.Text() + "\nrelease " +
-                                          kMap.Text() + "\nticks 2\n", "E"},
-      {"pressed off, released on it", "press " + kMap.Text() + "\nmove " + kFarmTab.Text() + "\nrelease " +
-                                          kFarmTab.Text() + "\nticks 1\n" + Move(kMap), "E"},
+      {"pressed on it, released off",
+       "press " + kFarmTab.Text() + "\nmove " + kMap.Text() + "\nrelease " + kMap.Text() + "\nticks 2\n", "E"},
+      {"pressed off, released on it",
+       "press " + kMap.Text() + "\nmove " + kFarmTab.Text() + "\nrelease " + kFarmTab.Text() + "\nticks 1\n" +
+           Move(kMap),
+       "E"},
       {"clicked", Click(kFarmTab) + Move(kMap), "P+"},
       {"the match paused", "key p\nticks 1\n", "D"},
   };
@@ -123,8 +125,8 @@ TEST(InterfaceTest, WithoutASoundCardTheSoundButtonCannotBeUsedAndSaysWhy) {
 }
 
 TEST(InterfaceTest, APauseOpensTheOptionsWhoseButtonsAloneWorkUntilTheResumeButton) {
-  const Played played = Play(kStart + Click(kTownTab) + Click(kMarket) + "key p\nticks 1\n" + Move(kMap) +
-                             "summary\n" + Click(kResume) + Move(kMap) + "summary\n");
+  const Played played = Play(kStart + Click(kTownTab) + Click(kMarket) + "key p\nticks 1\n" + Move(kMap) + "summary\n" +
+                             Click(kResume) + Move(kMap) + "summary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   const Summary &paused = played.summaries.at(0), &resumed = played.summaries.at(1);
   EXPECT_EQ(paused.at("paused"), "true");
@@ -143,8 +145,8 @@ TEST(InterfaceTest, TheSpeedButtonsStepTheClockWithinItsLimits) {
   for (int i = 0; i < 10; ++i) scenario += Click(kSlower) + "summary\n";
   const Played played = Play(scenario);
   ASSERT_EQ(played.status, 0) << played.err;
-  const char* const speeds[] = {"2", "3", "4", "5", "6", "10", "15", "20", "20", "20",
-                                "15", "10", "6", "5", "4", "3", "2", "1", "1", "1"};
+  const char* const speeds[] = {"2",  "3",  "4", "5", "6", "10", "15", "20", "20", "20",
+                                "15", "10", "6", "5", "4", "3",  "2",  "1",  "1",  "1"};
   for (size_t i = 0; i < std::size(speeds); ++i) {
     EXPECT_EQ(played.summaries.at(i).at("speed"), speeds[i]) << "click " << i + 1;
   }
@@ -153,8 +155,9 @@ TEST(InterfaceTest, TheSpeedButtonsStepTheClockWithinItsLimits) {
 }
 
 TEST(InterfaceTest, TheHourOfTheClockStandsBesideTheMonth) {
-  const Played played = Play(kStart + "summary\nspeed 20\nuntil 2003-03 08:00\nsummary\nuntil 2003-03 21:35\nsummary\n" +
-                             "until 2003-04\nsummary\n");
+  const Played played =
+      Play(kStart + "summary\nspeed 20\nuntil 2003-03 08:00\nsummary\nuntil 2003-03 21:35\nsummary\n" +
+           "until 2003-04\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   // The night ends the month at 06:59.
   const char* const shown[] = {"Marzo 2003 - 07:00", "Marzo 2003 - 08:00", "Marzo 2003 - 21:35", "Aprile 2003 - 06:59"};
@@ -165,8 +168,8 @@ TEST(InterfaceTest, TheNewDayIsOfferedOnlyAtNightOnceNoCowIsAwakeAndEndsTheDay) 
   // The first herd lows all night on this farm; sold, it leaves none awake.
   std::string sellTheHerd;
   for (int i = 0; i < 4; ++i) {
-    sellTheHerd += Click(kFarmTab) + Click(kCowsMenu) + Click(kFirstRow) + Click(kTownTab) + Click(kMarket) +
-                   Click(kSellBovine);
+    sellTheHerd +=
+        Click(kFarmTab) + Click(kCowsMenu) + Click(kFirstRow) + Click(kTownTab) + Click(kMarket) + Click(kSellBovine);
   }
   const std::string night = "speed 20\nuntil 2003-03 23:30\nticks 1\nsummary\n";
   const Played awake = Play(kStart + Click(kNewDay) + "summary\n" + night + Click(kNewDay) + "summary\n");
@@ -194,8 +197,8 @@ TEST(InterfaceTest, TheCreditsButtonRollsTheCreditsAndWaitsForTheirEnd) {
 
 TEST(InterfaceTest, TheMessagePanelShowsTheNightsVerdictUntilItsCloseButton) {
   // The first night fines the farm for too little milk.
-  const Played played = Play(kStart + "speed 20\nuntil 2003-04 07:30\nticks 1\nsummary\n" +
-                             Click(kCloseMessage) + "ticks 1\nsummary\n");
+  const Played played =
+      Play(kStart + "speed 20\nuntil 2003-04 07:30\nticks 1\nsummary\n" + Click(kCloseMessage) + "ticks 1\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   EXPECT_EQ(played.summaries.at(0).at("message"), "true");
   EXPECT_EQ(StateOf(played.summaries.at(0), "ChiudiFinestra"), "E");
@@ -238,12 +241,11 @@ TEST(InterfaceTest, TheYardBuildsAHayBarnThenOffersItsEnlargementAndTheFodderSho
   // The barn goes on the building ground by the road.
   const std::string buildTheBarn = Click(kTownTab) + Click(kYard) + Click(kBuildHayBarn) +
                                    "view 18 2\nmove 287 271\nticks 1\nclick 287 271\nticks 2\nsummary\n";
-  const Played played = Play(kStart + buildTheBarn + Click(kFodder) + Click(kEconomyFodder) + Move(kGoodFodder) +
-                             "summary\n" + Click(kYard) + Click(kUpgradeHayBarn) + Click(kFodder) + Move(kGoodFodder) +
-                             "summary\n");
+  const Played played =
+      Play(kStart + buildTheBarn + Click(kFodder) + Click(kEconomyFodder) + Move(kGoodFodder) + "summary\n" +
+           Click(kYard) + Click(kUpgradeHayBarn) + Click(kFodder) + Move(kGoodFodder) + "summary\n");
   ASSERT_EQ(played.status, 0) << played.err;
-  const Summary &built = played.summaries.at(0), &filled = played.summaries.at(1),
-                &enlarged = played.summaries.at(2);
+  const Summary &built = played.summaries.at(0), &filled = played.summaries.at(1), &enlarged = played.summaries.at(2);
   const float price = std::stof(ParamsValue("COSTO_FIENILE"));
   const float economy = std::stof(ParamsValue("COSTO_MANGIME_ECONOMICO"));
   const std::string good = ParamsValue("COSTO_MANGIME_BUONO");
@@ -274,8 +276,7 @@ TEST(InterfaceTest, TheWindowButtonsShowOnlyInTrueColourFullScreenAndTakeTheGame
   // The message panel's close button has the same picture: the first hint
   // goes first.
   const std::string scenario = kStart + Click(kCloseMessage) + "ticks 1\nsummary\nmaximise\nticks 1\n" + Move(kMap) +
-                               "summary\n" +
-                               Click(Spot{784, 5}) + "ticks 1\nsummary\n";
+                               "summary\n" + Click(Spot{784, 5}) + "ticks 1\nsummary\n";
   const Played trueColour = Play(scenario);
   const Played indexed = Play(scenario, "8bit");
   ASSERT_EQ(trueColour.status, 0) << trueColour.err;

@@ -60,12 +60,12 @@ const std::string kStart = "move 300 280\nticks 1\n";
 const std::string kMap = "move 300 280\nticks 1\n";
 
 // Where each kind bought in town may stand on the shipped farm.
-constexpr int kGround[] = {18, 2};     // the building ground
-constexpr int kStall[] = {30, 16};     // inside the stall
-constexpr int kNursery[] = {38, 16};   // inside the nursery
+constexpr int kGround[] = {18, 2};       // the building ground
+constexpr int kStall[] = {30, 16};       // inside the stall
+constexpr int kNursery[] = {38, 16};     // inside the nursery
 constexpr int kBesideSilo[] = {39, 16};  // in the nursery, next to a fodder silo on kNursery
-constexpr int kParlour[] = {28, 1};    // the milking parlour
-constexpr int kPasture[] = {40, 8};    // open pasture
+constexpr int kParlour[] = {28, 1};      // the milking parlour
+constexpr int kPasture[] = {40, 8};      // open pasture
 
 TEST(TownCommandsTest, EveryPurchaseIsPaidWhenItsPreviewIsPlacedOnTheMap) {
   const std::string milkSilo = Build(B::kYard, B::kBuildMilkSilo, 14, 5);
@@ -162,9 +162,9 @@ TEST(TownCommandsTest, TheDepotIsEnlargedOnceAndItsManureSpreadOrCartedAway) {
       {"200 units: disposal", 200.0f, B::kDisposeManure, "E", "E", 0.0f, Param("COSTO_SMALTIMENTO_CONCIME"), "0"},
   };
   for (const auto& c : cases) {
-    const Played played = Play(kStart + depot + "manure " + std::to_string(c.manure) + "\n" +
-                               Open(B::kTownTab, B::kFodder) + kMap + "summary\n" + Press(c.button) + kMap +
-                               "summary\n");
+    const Played played =
+        Play(kStart + depot + "manure " + std::to_string(c.manure) + "\n" + Open(B::kTownTab, B::kFodder) + kMap +
+             "summary\n" + Press(c.button) + kMap + "summary\n");
     ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
     const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
     EXPECT_EQ(StateOf(before, "SpargiConcime"), c.spreadState) << c.what;
@@ -205,9 +205,9 @@ TEST(TownCommandsTest, TheDiagnosisMakesTheSelectedCowsDiseaseKnownOnceItShows) 
       {"ill three months", 3, "E", "1", Param("COSTO_DIAGNOSI")},
   };
   for (const auto& c : cases) {
-    const Played played = Play(kStart + "ill 1 2 " + std::to_string(c.monthsIll) + "\n" + kSelectSecondCow +
-                               Open(B::kTownTab, B::kPharmacy) + kMap + "summary\n" + Press(B::kDiagnosis) + kMap +
-                               "summary\n");
+    const Played played =
+        Play(kStart + "ill 1 2 " + std::to_string(c.monthsIll) + "\n" + kSelectSecondCow +
+             Open(B::kTownTab, B::kPharmacy) + kMap + "summary\n" + Press(B::kDiagnosis) + kMap + "summary\n");
     ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
     const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
     EXPECT_EQ(before.at("selectedCow"), "1") << c.what;
@@ -221,8 +221,8 @@ TEST(TownCommandsTest, TheDiagnosisMakesTheSelectedCowsDiseaseKnownOnceItShows) 
 // Two farmers hired, then the first one promoted: an office with one
 // director; of the two farmers left the second is free for a job, the
 // first is the player's own.
-const std::string kOffice = kStart + Build(B::kEmployment, B::kHireFarmer, 40, 8) +
-                            Press(B::kHireFarmer) + ClickCell(41, 9) + "promote 0\n";
+const std::string kOffice =
+    kStart + Build(B::kEmployment, B::kHireFarmer, 40, 8) + Press(B::kHireFarmer) + ClickCell(41, 9) + "promote 0\n";
 
 TEST(TownCommandsTest, TheEmploymentOfficeHiresAndFiresTheVeterinarianAndTheDirector) {
   const Played played = Play(kOffice + "ill 1 2 3\n" + Open(B::kTownTab, B::kEmployment) + kMap + "summary\n" +
@@ -281,7 +281,7 @@ TEST(TownCommandsTest, FiringTheSelectedFarmerPaysHisSalaryAndTakesHimOffTheList
 }
 
 TEST(TownCommandsTest, TheManagementGivesEachJobToTheFreeFarmerAndTakesItBack) {
-  const ButtonId jobs[] = {B::kJobMilking,  B::kJobAutoMilking, B::kJobCleaning, B::kJobFeeding,
+  const ButtonId jobs[] = {B::kJobMilking, B::kJobAutoMilking, B::kJobCleaning, B::kJobFeeding,
                            B::kJobBedding, B::kJobStabling,    B::kJobPasturing};
   for (size_t j = 0; j < std::size(jobs); ++j) {
     const Played played =
@@ -304,10 +304,10 @@ TEST(TownCommandsTest, EverySubMenuOpensOnItsCommands) {
   const struct {
     ButtonId tab, submenu, command;
   } cases[] = {
-      {B::kFarmTab, B::kCows, B::kListUp},          {B::kFarmTab, B::kFarmers, B::kListUp},
-      {B::kFarmTab, B::kBalances, B::kSheetHerd},   {B::kTownTab, B::kStore, B::kBuyDrinkingTrough},
-      {B::kTownTab, B::kYard, B::kBuildHayBarn},    {B::kTownTab, B::kFodder, B::kEconomyFodder},
-      {B::kTownTab, B::kPharmacy, B::kMedicine1},   {B::kTownTab, B::kMarket, B::kBuyBruna},
+      {B::kFarmTab, B::kCows, B::kListUp},           {B::kFarmTab, B::kFarmers, B::kListUp},
+      {B::kFarmTab, B::kBalances, B::kSheetHerd},    {B::kTownTab, B::kStore, B::kBuyDrinkingTrough},
+      {B::kTownTab, B::kYard, B::kBuildHayBarn},     {B::kTownTab, B::kFodder, B::kEconomyFodder},
+      {B::kTownTab, B::kPharmacy, B::kMedicine1},    {B::kTownTab, B::kMarket, B::kBuyBruna},
       {B::kTownTab, B::kEmployment, B::kHireFarmer}, {B::kTownTab, B::kContactSite, B::kSendScore},
   };
   for (const auto& c : cases) {
@@ -332,8 +332,8 @@ TEST(TownCommandsTest, SendingTheScoreWritesTheScoreFileAndStartsTheSender) {
   std::ofstream(sender) << "#!/bin/sh\ncp Score.dat sent.tmp && mv sent.tmp sent.dat\n";
   std::filesystem::permissions(sender, std::filesystem::perms::owner_all);
 
-  const Played played = PlayInFolder(folder.Path(), kStart + Open(B::kTownTab, B::kContactSite) + "summary\n" +
-                                                         Press(B::kSendScore) + "summary\n");
+  const Played played = PlayInFolder(
+      folder.Path(), kStart + Open(B::kTownTab, B::kContactSite) + "summary\n" + Press(B::kSendScore) + "summary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   EXPECT_EQ(played.err, "");
   EXPECT_EQ(played.summaries.at(0).at("scoreFile"), "-1");
@@ -352,8 +352,7 @@ TEST(TownCommandsTest, AButtonThatCannotBeUsedSaysWhyAndTheHireButtonTellsTheSal
   // The property stops 18 columns on.
   for (int i = 0; i < 20; ++i) landBoughtOut += Press(B::kBuyLand);
   // A young cow put on the pasture, then clicked where she grazes.
-  const std::string kHealthyCowChosen =
-      "view 30 7\ncow 1 30 34 4\nmove 510 274\nticks 1\nclick 510 274\nticks 1\n";
+  const std::string kHealthyCowChosen = "view 30 7\ncow 1 30 34 4\nmove 510 274\nticks 1\nclick 510 274\nticks 1\n";
   const char* const noDirector =
       " (nessun direttore: promuovi un aiutante che ha finito i 12 livelli del centro formativo)";
   const struct {
@@ -441,8 +440,7 @@ TEST(TownCommandsTest, EachPricedButtonIsOfferedForItsOwnPriceAndBuysItsOwnThing
       {"first medicine", cupboard, B::kPharmacy, B::kMedicine1, "COSTO_FARMACO_1", "firstMedicine", 1},
       {"second medicine", cupboard, B::kPharmacy, B::kMedicine2, "COSTO_FARMACO_2", "secondMedicine", 1},
       {"third medicine", cupboard, B::kPharmacy, B::kMedicine3, "COSTO_FARMACO_3", "thirdMedicine", 1},
-      {"diagnosis", "ill 1 2 3\n" + kSelectSecondCow, B::kPharmacy, B::kDiagnosis, "COSTO_DIAGNOSI", "diseaseKnown",
-       1},
+      {"diagnosis", "ill 1 2 3\n" + kSelectSecondCow, B::kPharmacy, B::kDiagnosis, "COSTO_DIAGNOSI", "diseaseKnown", 1},
       {"larger hay barn", barn, B::kYard, B::kUpgradeHayBarn, "COSTO_MIGLIORA_FIENILE", "items", 0},
       {"larger depot", depot, B::kYard, B::kUpgradeDepot, "COSTO_MIGLIORA_DEPOSITO_CONCIME", "items", 0},
       {"land", "", B::kYard, B::kBuyLand, "COSTO_TERRENO", "items", 0},
@@ -458,9 +456,9 @@ TEST(TownCommandsTest, EachPricedButtonIsOfferedForItsOwnPriceAndBuysItsOwnThing
     const std::string folder = RowOf(c.button).folder;
     const bool cashChecked = c.button != B::kDisposeManure;
     const std::string afterPurchase = c.stock ? Press(c.button) + kMap + "summary\n" : "";
-    const Played played = Play(kStart + c.before + "cash " + std::to_string(price - 0.01f) + "\n" +
-                               Open(B::kTownTab, c.menu) + kMap + "summary\ncash " + std::to_string(price) + "\n" +
-                               kMap + "summary\n" + afterPurchase);
+    const Played played =
+        Play(kStart + c.before + "cash " + std::to_string(price - 0.01f) + "\n" + Open(B::kTownTab, c.menu) + kMap +
+             "summary\ncash " + std::to_string(price) + "\n" + kMap + "summary\n" + afterPurchase);
     ASSERT_EQ(played.status, 0) << c.what << ": " << played.err;
     EXPECT_EQ(StateOf(played.summaries.at(0), folder), cashChecked ? "D" : "E") << c.what << ": a cent short";
     EXPECT_EQ(StateOf(played.summaries.at(1), folder), "E") << c.what << ": its price in cash";

@@ -134,8 +134,8 @@ TEST_F(SdlBackendTest, PresentsEveryPixelOfTheFrame) {
   int wrong = 0;
   for (size_t i = 0; i < frame.size() && wrong < 5; ++i) {
     if ((shown[i] & 0xFFFFFF) == frame[i]) continue;
-    ADD_FAILURE() << "pixel " << i % kWidth << ',' << i / kWidth << " shows " << std::hex << shown[i]
-                  << ", presented " << frame[i];
+    ADD_FAILURE() << "pixel " << i % kWidth << ',' << i / kWidth << " shows " << std::hex << shown[i] << ", presented "
+                  << frame[i];
     ++wrong;
   }
 }

@@ -24,7 +24,8 @@ Signal Crackle(double seconds, double grainsPerSecond, double centreHz, Rng& rng
     for (size_t i = 0; i < length && at + i < out.size(); ++i)
       out[at + i] += amplitude * rng.Range(-1, 1) * (1 - static_cast<double>(i) / length);
   }
-  return Resonator(out, [centreHz](double) { return centreHz; }, centreHz * 0.9);
+  return Resonator(
+      out, [centreHz](double) { return centreHz; }, centreHz * 0.9);
 }
 
 Signal Thud(double hz, double seconds) {
@@ -35,7 +36,8 @@ Signal Thud(double hz, double seconds) {
 
 Signal Swish(double seconds, double fromHz, double toHz, Rng& rng) {
   Signal noise = Noise(seconds, rng);
-  Signal s = Resonator(noise, [=](double t) { return fromHz + (toHz - fromHz) * t / seconds; }, 1800);
+  Signal s = Resonator(
+      noise, [=](double t) { return fromHz + (toHz - fromHz) * t / seconds; }, 1800);
   Envelope(s, {{0, 0}, {seconds * 0.45, 1}, {seconds, 0}});
   return s;
 }
@@ -94,8 +96,12 @@ Signal Call(std::initializer_list<std::pair<double, double>> contour, double f1,
     return p.back().second;
   };
   Signal source = Harmonic(seconds, pitch, tilt);
-  Signal out = Resonator(source, [f1](double) { return f1; }, 250);
-  MixInto(out, Resonator(source, [f2](double) { return f2; }, 400), 0.6);
+  Signal out = Resonator(
+      source, [f1](double) { return f1; }, 250);
+  MixInto(out,
+          Resonator(
+              source, [f2](double) { return f2; }, 400),
+          0.6);
   return out;
 }
 
@@ -160,8 +166,10 @@ Signal Cowbell() {
 }
 
 Signal Fly() {
-  Signal buzz = Harmonic(1.4, [](double t) { return 190 + 25 * std::sin(t * 9) + 10 * std::sin(t * 23); }, 1.0);
-  Signal out = Resonator(buzz, [](double t) { return 500 + 150 * std::sin(t * 4); }, 400);
+  Signal buzz = Harmonic(
+      1.4, [](double t) { return 190 + 25 * std::sin(t * 9) + 10 * std::sin(t * 23); }, 1.0);
+  Signal out = Resonator(
+      buzz, [](double t) { return 500 + 150 * std::sin(t * 4); }, 400);
   Envelope(out, {{0, 0}, {0.25, 0.8}, {0.7, 1}, {1.1, 0.6}, {1.4, 0}});
   return out;
 }

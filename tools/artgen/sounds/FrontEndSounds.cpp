@@ -23,8 +23,12 @@ Signal Tock() {
 // An accordion-like reed: two slightly detuned buzzy tones, softened.
 Signal Reed(int note, double seconds) {
   const double hz = Midi(note);
-  Signal s = Harmonic(seconds, [hz](double t) { return hz * (1 + 0.004 * std::sin(t * 33)); }, 1.2, 24);
-  MixInto(s, Harmonic(seconds, [hz](double) { return hz * 1.006; }, 1.2, 24), 0.8);
+  Signal s = Harmonic(
+      seconds, [hz](double t) { return hz * (1 + 0.004 * std::sin(t * 33)); }, 1.2, 24);
+  MixInto(s,
+          Harmonic(
+              seconds, [hz](double) { return hz * 1.006; }, 1.2, 24),
+          0.8);
   LowPass(s, 2600);
   Envelope(s, {{0, 0}, {0.02, 1}, {seconds - 0.05, 0.85}, {seconds, 0}});
   return s;
@@ -32,7 +36,8 @@ Signal Reed(int note, double seconds) {
 
 Signal Pluck(int note, double seconds) {
   const double hz = Midi(note);
-  Signal s = Harmonic(seconds, [hz](double) { return hz; }, 1.8, 8);
+  Signal s = Harmonic(
+      seconds, [hz](double) { return hz; }, 1.8, 8);
   Shape(s, [](double t) { return std::exp(-t * 4); });
   Envelope(s, {{0, 0}, {0.005, 1}, {seconds - 0.03, 1}, {seconds, 0}});
   return s;
@@ -44,8 +49,8 @@ Signal Tune() {
     int midi;
     double beats;
   };
-  static constexpr Note kMelody[] = {{67, 0.5}, {72, 0.5}, {76, 0.5}, {79, 0.5}, {76, 0.5}, {72, 0.5}, {74, 1.0},
-                                     {77, 0.5}, {74, 0.5}, {71, 0.5}, {67, 0.5}, {72, 2.0}};
+  static constexpr Note kMelody[] = {{67, 0.5}, {72, 0.5}, {76, 0.5}, {79, 0.5}, {76, 0.5}, {72, 0.5},
+                                     {74, 1.0}, {77, 0.5}, {74, 0.5}, {71, 0.5}, {67, 0.5}, {72, 2.0}};
   static constexpr Note kBass[] = {{48, 1}, {55, 1}, {43, 1}, {55, 1}, {43, 1}, {50, 1}, {48, 2}};
   Signal out;
   double at = 0;

@@ -73,9 +73,18 @@ Signal Moo(const MooVoice& v) {
     return u < 0.2 ? u / 0.2 : u > 0.8 ? std::max(0.0, (1 - u) / 0.2) : 1.0;
   };
   Signal out;
-  MixInto(out, Resonator(source, [&](double t) { return k * (320 + 420 * open(t)); }, 120), 1.0);
-  MixInto(out, Resonator(source, [&](double t) { return k * (850 + 300 * open(t)); }, 160), 0.5);
-  MixInto(out, Resonator(source, [&](double) { return k * 2450; }, 260), 0.18);
+  MixInto(out,
+          Resonator(
+              source, [&](double t) { return k * (320 + 420 * open(t)); }, 120),
+          1.0);
+  MixInto(out,
+          Resonator(
+              source, [&](double t) { return k * (850 + 300 * open(t)); }, 160),
+          0.5);
+  MixInto(out,
+          Resonator(
+              source, [&](double) { return k * 2450; }, 260),
+          0.18);
   Envelope(out, {{0, 0}, {0.06, 0.45}, {0.22 * d, 1.0}, {0.7 * d, 0.9}, {d, 0}});
   return out;
 }

@@ -95,7 +95,8 @@ Sound ToSound(const Signal& s, double level) {
   Sound sound;
   sound.sampleRate = kRate;
   sound.samples.reserve(s.size());
-  for (double v : s) sound.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(v * scale, -32767.0, 32767.0))));
+  for (double v : s)
+    sound.samples.push_back(static_cast<int16_t>(std::lround(std::clamp(v * scale, -32767.0, 32767.0))));
   return sound;
 }
 

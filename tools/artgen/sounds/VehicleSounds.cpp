@@ -18,7 +18,7 @@ struct Engine {
   double idleHz, topHz;  // firing rate at the start and at full speed
   double tilt;           // lower: buzzier
   double lowPassHz;
-  double clatter;        // diesel knock, 0..1
+  double clatter;  // diesel knock, 0..1
   uint64_t seed;
 };
 
@@ -57,8 +57,13 @@ Signal Horn(std::initializer_list<double> chord, double beep, double gap, int co
   Signal out;
   for (int n = 0; n < count; ++n) {
     Signal tone;
-    for (double hz : chord) MixInto(tone, Harmonic(beep, [hz](double) { return hz; }, 1.1, 30), 1.0);
-    Signal shaped = Resonator(tone, [bandHz](double) { return bandHz; }, bandHz * 0.8);
+    for (double hz : chord)
+      MixInto(tone,
+              Harmonic(
+                  beep, [hz](double) { return hz; }, 1.1, 30),
+              1.0);
+    Signal shaped = Resonator(
+        tone, [bandHz](double) { return bandHz; }, bandHz * 0.8);
     MixInto(shaped, tone, 0.15);
     Envelope(shaped, {{0, 0}, {0.012, 1}, {beep - 0.04, 0.95}, {beep, 0}});
     MixInto(out, shaped, 1.0, Samples(n * (beep + gap)));

@@ -63,29 +63,53 @@ BreedLook Look(Breed breed) {
   switch (breed) {
     case Breed::kToro: {
       const Rgb coat = Bytes(78, 52, 40);
-      return {.name = "Toro", .scale = 0.95f,
-              .coat = SolidCoat(coat, Bytes(62, 42, 34), 11), .face = SolidCoat(Bytes(64, 44, 36), coat, 12),
-              .lowerLeg = Bytes(48, 34, 28), .muzzle = Bytes(120, 104, 94), .nose = darkNose,
-              .hoof = Bytes(34, 28, 24), .tuft = Bytes(30, 24, 20), .horns = true, .udder = false, .bulk = 1.18f};
+      return {.name = "Toro",
+              .scale = 0.95f,
+              .coat = SolidCoat(coat, Bytes(62, 42, 34), 11),
+              .face = SolidCoat(Bytes(64, 44, 36), coat, 12),
+              .lowerLeg = Bytes(48, 34, 28),
+              .muzzle = Bytes(120, 104, 94),
+              .nose = darkNose,
+              .hoof = Bytes(34, 28, 24),
+              .tuft = Bytes(30, 24, 20),
+              .horns = true,
+              .udder = false,
+              .bulk = 1.18f};
     }
     case Breed::kBruna: {
       const Rgb coat = Bytes(160, 124, 94);
-      return {.name = "Bruna", .scale = 0.85f,
-              .coat = SolidCoat(coat, Bytes(200, 180, 152), 21), .face = SolidCoat(Bytes(134, 102, 78), coat, 22),
-              .lowerLeg = Bytes(128, 98, 76), .muzzle = cream, .nose = darkNose, .hoof = hoof,
+      return {.name = "Bruna",
+              .scale = 0.85f,
+              .coat = SolidCoat(coat, Bytes(200, 180, 152), 21),
+              .face = SolidCoat(Bytes(134, 102, 78), coat, 22),
+              .lowerLeg = Bytes(128, 98, 76),
+              .muzzle = cream,
+              .nose = darkNose,
+              .hoof = hoof,
               .tuft = Bytes(70, 52, 40)};
     }
     case Breed::kJersey: {
       const Rgb coat = Bytes(214, 160, 96);
-      return {.name = "Jersey", .scale = 0.78f,
-              .coat = SolidCoat(coat, Bytes(232, 204, 158), 31), .face = SolidCoat(Bytes(162, 110, 66), coat, 32),
-              .lowerLeg = Bytes(150, 104, 64), .muzzle = cream, .nose = Bytes(30, 26, 26), .hoof = Bytes(40, 32, 28),
+      return {.name = "Jersey",
+              .scale = 0.78f,
+              .coat = SolidCoat(coat, Bytes(232, 204, 158), 31),
+              .face = SolidCoat(Bytes(162, 110, 66), coat, 32),
+              .lowerLeg = Bytes(150, 104, 64),
+              .muzzle = cream,
+              .nose = Bytes(30, 26, 26),
+              .hoof = Bytes(40, 32, 28),
               .tuft = Bytes(50, 38, 30)};
     }
     case Breed::kFrisona:
-      return {.name = "Frisona", .scale = 0.88f, .coat = PiedCoat(), .face = PiedFace(),
-              .lowerLeg = Bytes(236, 234, 228), .muzzle = Bytes(222, 178, 172), .nose = Bytes(196, 128, 128),
-              .hoof = hoof, .tuft = Bytes(236, 234, 228)};
+      return {.name = "Frisona",
+              .scale = 0.88f,
+              .coat = PiedCoat(),
+              .face = PiedFace(),
+              .lowerLeg = Bytes(236, 234, 228),
+              .muzzle = Bytes(222, 178, 172),
+              .nose = Bytes(196, 128, 128),
+              .hoof = hoof,
+              .tuft = Bytes(236, 234, 228)};
   }
   return Look(Breed::kBruna);
 }

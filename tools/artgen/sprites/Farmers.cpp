@@ -251,12 +251,9 @@ constexpr ActionInfo kActions[] = {
 
 Model BuildFarmer(FarmerAction action, int frame) {
   switch (action) {
-    case FarmerAction::kBroom:
-      return Sweeping(frame);
-    case FarmerAction::kMilk:
-      return Milking(frame);
-    default:
-      return Walking(action, frame);
+    case FarmerAction::kBroom: return Sweeping(frame);
+    case FarmerAction::kMilk: return Milking(frame);
+    default: return Walking(action, frame);
   }
 }
 

@@ -114,12 +114,9 @@ Shape Shape::Ramp() {
 
 bool FindExit(const Shape& shape, const Vec3& origin, const Vec3& direction, Hit& hit) {
   switch (shape.kind) {
-    case Shape::Kind::kEllipsoid:
-      return SphereExit(origin, direction, hit);
-    case Shape::Kind::kFrustum:
-      return FrustumExit(shape.topRadius, origin, direction, hit);
-    case Shape::Kind::kConvex:
-      return ConvexExit(shape.planes, origin, direction, hit);
+    case Shape::Kind::kEllipsoid: return SphereExit(origin, direction, hit);
+    case Shape::Kind::kFrustum: return FrustumExit(shape.topRadius, origin, direction, hit);
+    case Shape::Kind::kConvex: return ConvexExit(shape.planes, origin, direction, hit);
   }
   return false;
 }

@@ -95,10 +95,8 @@ void WriteSheet(const std::string& path, const std::vector<const AnimationSpec*>
       const double ax = column * cellW + 12 - left, ay = y + 12 - top;
       cairo_set_line_width(cr, 0.5);
       cairo_set_source_rgba(cr, 1, 1, 1, 0.5);
-      if (IsBuilding(spec))
-        FootprintOutline(cr, ax, ay, spec.footprintWidth, spec.footprintHeight);
-      else
-        TileDiamond(cr, ax, ay);
+      if (IsBuilding(spec)) FootprintOutline(cr, ax, ay, spec.footprintWidth, spec.footprintHeight);
+      else TileDiamond(cr, ax, ay);
       cairo_stroke(cr);
       DrawFrame(cr, spec.frames[i], ax, ay);
       cairo_set_source_rgb(cr, 1, 0, 1);

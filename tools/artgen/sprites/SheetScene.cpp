@@ -74,12 +74,9 @@ void Terrain(cairo_t* cr, int x0, int y0, int x1, int y1) {
       const double left = 32.0 * (x - y) + 11 - kViewX, top = 16.0 * (x + y) + 11 - kViewY;
       const bool stall = x >= 2 && x <= 7 && y >= 2 && y <= 6;
       const bool yard = y <= -1 && x >= 1 && x <= 9;
-      if (stall)
-        cairo_set_source_rgb(cr, 0.72, 0.64, 0.5);
-      else if (yard)
-        cairo_set_source_rgb(cr, 0.62, 0.6, 0.56);
-      else
-        cairo_set_source_rgb(cr, 0.42 + 0.03 * ((x + y) & 1), 0.62, 0.3);
+      if (stall) cairo_set_source_rgb(cr, 0.72, 0.64, 0.5);
+      else if (yard) cairo_set_source_rgb(cr, 0.62, 0.6, 0.56);
+      else cairo_set_source_rgb(cr, 0.42 + 0.03 * ((x + y) & 1), 0.62, 0.3);
       cairo_move_to(cr, left + 32, top);
       cairo_line_to(cr, left + 64, top + 15.5);
       cairo_line_to(cr, left + 32, top + 31);

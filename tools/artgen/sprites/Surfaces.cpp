@@ -80,18 +80,10 @@ Material Facade(const Vec3& low, const Vec3& high, Rgb wall, std::vector<Opening
     for (const Opening& o : openings) {
       float along, depth;
       switch (o.face) {
-        case Opening::kPlusX:
-          along = f.y, depth = high.x - f.x;
-          break;
-        case Opening::kMinusX:
-          along = f.y, depth = f.x - low.x;
-          break;
-        case Opening::kPlusY:
-          along = f.x, depth = high.y - f.y;
-          break;
-        default:
-          along = f.x, depth = f.y - low.y;
-          break;
+        case Opening::kPlusX: along = f.y, depth = high.x - f.x; break;
+        case Opening::kMinusX: along = f.y, depth = f.x - low.x; break;
+        case Opening::kPlusY: along = f.x, depth = high.y - f.y; break;
+        default: along = f.x, depth = f.y - low.y; break;
       }
       if (depth < kOnFace && along >= o.from && along <= o.to && f.z >= o.bottom && f.z <= o.top)
         return PaintOpening(o, along, f.z);

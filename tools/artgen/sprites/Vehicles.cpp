@@ -145,15 +145,9 @@ Model BuildVehicle(VehicleKind kind, int frame) {
   const float bounce = frame % 2 == 0 ? 0.0f : 0.25f;
   Model m;
   switch (kind) {
-    case VehicleKind::kApe:
-      Ape(m, spin, bounce);
-      break;
-    case VehicleKind::kFurgone:
-      Furgone(m, spin, bounce);
-      break;
-    case VehicleKind::kCamion:
-      Camion(m, spin, bounce);
-      break;
+    case VehicleKind::kApe: Ape(m, spin, bounce); break;
+    case VehicleKind::kFurgone: Furgone(m, spin, bounce); break;
+    case VehicleKind::kCamion: Camion(m, spin, bounce); break;
   }
   return m;
 }

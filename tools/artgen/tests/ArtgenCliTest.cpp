@@ -17,7 +17,7 @@ int Artgen(const std::vector<std::string>& args, std::string* err = nullptr) {
 
 TEST(ArtgenCli, WrongCommandLinesAreRefusedWithTheUsage) {
   const std::vector<std::vector<std::string>> wrong = {
-      {}, {"--dither", "out"}, {"out", "--frobnicate"}, {"a", "b"}, {"out", "--threads", "many"},
+      {},          {"--dither", "out"},          {"out", "--frobnicate"}, {"a", "b"}, {"out", "--threads", "many"},
       {"--sheet"}, {"--sheet", "dir", "--8bit"}, {"out", "--data"},
   };
   for (const auto& args : wrong) {

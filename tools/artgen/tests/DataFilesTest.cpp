@@ -34,8 +34,11 @@ TEST(DataFiles, NarrowTextsBecomeWindows1252) {
 }
 
 TEST(DataFiles, StringsBecomeUtf16WithByteOrderMarkAndCrLf) {
-  EXPECT_EQ(ToUtf16Strings(Bytes("A=\xC3\xA0\n")), Bytes(std::string("\xFF\xFE" "A\0=\0\xE0\0\r\0\n\0", 12)));
-  EXPECT_EQ(ToUtf16Strings(Bytes("\xEF\xBB\xBFX")), Bytes(std::string("\xFF\xFEX\0", 4))) << "a UTF-8 mark is not doubled";
+  EXPECT_EQ(ToUtf16Strings(Bytes("A=\xC3\xA0\n")), Bytes(std::string("\xFF\xFE"
+                                                                     "A\0=\0\xE0\0\r\0\n\0",
+                                                                     12)));
+  EXPECT_EQ(ToUtf16Strings(Bytes("\xEF\xBB\xBFX")), Bytes(std::string("\xFF\xFEX\0", 4)))
+      << "a UTF-8 mark is not doubled";
   EXPECT_EQ(ToUtf16Strings(Bytes("\xF0\x9F\x90\x84")), Bytes(std::string("\xFF\xFE\x3D\xD8\x04\xDC", 6)))
       << "a character beyond the first plane becomes a surrogate pair";
   const std::vector<uint8_t> ready = Bytes(std::string("\xFF\xFEZ\0\n\0", 6));

@@ -36,8 +36,9 @@ TEST(TreeWriter, LaysOutPicturesAnimationsSoundsAndFilesAsTheGameNamesThem) {
   tree.File("Levels\\Buildings.txt", {'A', '\r', '\n'});
   tree.Finish(1);
   EXPECT_TRUE(tree.Errors().empty());
-  for (const char* file : {"Screens/GameScr.bmp", "Anim/Mouse/Default/Default_.ofs", "Anim/Mouse/Default/Default_01.bmp",
-                           "Anim/Mouse/Default/Default_02.bmp", "wav/Ape.wav", "Levels/Buildings.txt"})
+  for (const char* file :
+       {"Screens/GameScr.bmp", "Anim/Mouse/Default/Default_.ofs", "Anim/Mouse/Default/Default_01.bmp",
+        "Anim/Mouse/Default/Default_02.bmp", "wav/Ape.wav", "Levels/Buildings.txt"})
     EXPECT_TRUE(std::filesystem::is_regular_file(folder / file)) << file;
   EXPECT_FALSE(std::filesystem::exists(folder / "Anim/Mouse/Default/Default_03.bmp"));
   EXPECT_EQ(tree.Written().size(), 6u);
@@ -91,7 +92,8 @@ TEST(TreeWriter, EightBitPicturesShareOnePaletteWrittenAtFinish) {
   tree.Finish(2);
   EXPECT_TRUE(tree.Errors().empty());
   std::vector<std::vector<uint8_t>> tables;
-  for (const char* file : {"Screens/GameScr.bmp", "Anim/Mouse/Default/Default_01.bmp", "Anim/Mouse/Default/Default_02.bmp"}) {
+  for (const char* file :
+       {"Screens/GameScr.bmp", "Anim/Mouse/Default/Default_01.bmp", "Anim/Mouse/Default/Default_02.bmp"}) {
     const std::vector<uint8_t> bytes = Read(folder / file);
     ASSERT_GE(bytes.size(), 54u + 1024) << file;
     EXPECT_EQ(bytes[28], 8) << file;

@@ -86,7 +86,8 @@ TEST_F(SampleTree, TheGamesReaderFindsEveryEntryOfABuiltPack) {
 
   const ToolOutcome list = Nuvopack({"list", pack});
   ASSERT_EQ(list.status, 0) << list.err;
-  EXPECT_EQ(list.out.substr(0, 14), "_first.txt\t10\n") << "'_' sorts before letters once they are folded to lower case";
+  EXPECT_EQ(list.out.substr(0, 14), "_first.txt\t10\n")
+      << "'_' sorts before letters once they are folded to lower case";
   EXPECT_NE(list.out.find("Bovini\\Frisona\\frisona_00.bmp\t70000\n"), std::string::npos) << list.out;
 }
 
@@ -146,9 +147,9 @@ TEST_F(SampleTree, ExtractsOnlyTheNamedEntries) {
   const fs::path out = folder.Path() / "out";
   const ToolOutcome some = Nuvopack({"extract", pack, "PARAMS.TXT", "-C", out.string(), "screens/gamescr.bmp"});
   ASSERT_EQ(some.status, 0) << some.err;
-  EXPECT_EQ(TreeOf(out), (std::map<std::string, std::string>{
-                             {"Params.txt", "COSTO_TORO=1000\r\n"},
-                             {"Screens/GameScr.bmp", std::string("BM\0\xFF\x80 binary", 11)}}));
+  EXPECT_EQ(TreeOf(out),
+            (std::map<std::string, std::string>{{"Params.txt", "COSTO_TORO=1000\r\n"},
+                                                {"Screens/GameScr.bmp", std::string("BM\0\xFF\x80 binary", 11)}}));
 
   const fs::path none = folder.Path() / "none";
   const ToolOutcome missing = Nuvopack({"extract", pack, "Params.txt", "Nothing.txt", "-C", none.string()});

@@ -128,12 +128,17 @@ TEST(BalanceGate, NothingBoughtAndSoldBackAtOnceRaisesTheFarmsWorth) {
                      }});
   }
   const std::pair<T, const char*> kinds[] = {
-      {T::DrinkingTrough, "a drinking trough"}, {T::FodderTrough, "a hay trough"},
+      {T::DrinkingTrough, "a drinking trough"},
+      {T::FodderTrough, "a hay trough"},
       {T::Bed, "a bed"},
-      {T::MilkingMachine, "a milking machine"}, {T::Freezer, "a freezer"},
-      {T::MedicineCupboard, "a cupboard"},      {T::HayBarn, "a hay barn"},
-      {T::MilkSilo, "a milk silo"},             {T::FodderSilo, "a fodder silo"},
-      {T::StrawStack, "a straw stack"},         {T::TrainingCentre, "a training centre"},
+      {T::MilkingMachine, "a milking machine"},
+      {T::Freezer, "a freezer"},
+      {T::MedicineCupboard, "a cupboard"},
+      {T::HayBarn, "a hay barn"},
+      {T::MilkSilo, "a milk silo"},
+      {T::FodderSilo, "a fodder silo"},
+      {T::StrawStack, "a straw stack"},
+      {T::TrainingCentre, "a training centre"},
       {T::FertilizerDepot, "a manure depot"},
   };
   for (const auto& [type, name] : kinds) {
@@ -143,9 +148,8 @@ TEST(BalanceGate, NothingBoughtAndSoldBackAtOnceRaisesTheFarmsWorth) {
                      return BuyItem(T::FodderSilo) && BuyItem(T::FeedTrough) && SellLastItemOf(T::FeedTrough) &&
                             SellLastItemOf(T::FodderSilo);
                    }});
-  trips.push_back({"an upgraded hay barn", [] {
-                     return BuyItem(T::HayBarn) && UpgradeHayBarn(game) && SellLastItemOf(T::BigHayBarn);
-                   }});
+  trips.push_back({"an upgraded hay barn",
+                   [] { return BuyItem(T::HayBarn) && UpgradeHayBarn(game) && SellLastItemOf(T::BigHayBarn); }});
   trips.push_back({"an upgraded manure depot", [] {
                      return BuyItem(T::FertilizerDepot) && UpgradeDepot(game) && SellLastItemOf(T::BigFertilizerDepot);
                    }});

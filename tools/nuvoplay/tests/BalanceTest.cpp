@@ -57,7 +57,18 @@ CsvRun PlayMonths(const char* strategyName, uint32_t months) {
 }
 
 enum Column {
-  kMonth, kDate, kCash, kFarmValue, kHerd, kMilkSold, kMilkPrice, kNight, kNightCharge, kScore, kBankrupt, kStartValue
+  kMonth,
+  kDate,
+  kCash,
+  kFarmValue,
+  kHerd,
+  kMilkSold,
+  kMilkPrice,
+  kNight,
+  kNightCharge,
+  kScore,
+  kBankrupt,
+  kStartValue
 };
 
 TEST(BalanceTest, EveryStrategyWritesALineForEachMonthItPlays) {
@@ -125,8 +136,10 @@ TEST(BalanceTest, ACsvFileThatCannotBeWrittenIsReported) {
   WorkingFolder folder;
   std::istringstream in;
   std::ostringstream out, err;
-  const std::vector<std::string> args = {"--pack", std::string(NUVO_ASSET_SETS) + "/truecolour.dat", "--strategy",
-                                         "passive", "--months", "1", "--csv", "no/such/folder/run.csv"};
+  const std::vector<std::string> args = {"--pack",     std::string(NUVO_ASSET_SETS) + "/truecolour.dat",
+                                         "--strategy", "passive",
+                                         "--months",   "1",
+                                         "--csv",      "no/such/folder/run.csv"};
   EXPECT_EQ(RunNuvoplay(args, in, out, err), 1);
   EXPECT_NE(err.str().find("cannot be written"), std::string::npos) << err.str();
 }

@@ -29,9 +29,9 @@ TEST(FrontEndPlayTest, EveryButtonOfEveryScreenAnswersTheMouse) {
   // The menu's buttons are 240 x 48 from (280, 180), one every 64 rows;
   // "Indietro" sits at (320, 530), 160 x 44; "Tastiera" and "Joystick" at
   // (280, 220) and (280, 300).
-  const Played played = Play(Steps({"click 400 300", "click 400 268", "click 400 552", "click 400 332", "click 400 244",
-                                    "click 400 324", "click 400 552", "click 400 396", "click 400 552",
-                                    "click 400 204"}));
+  const Played played =
+      Play(Steps({"click 400 300", "click 400 268", "click 400 552", "click 400 332", "click 400 244", "click 400 324",
+                  "click 400 552", "click 400 396", "click 400 552", "click 400 204"}));
   ASSERT_EQ(played.status, 0) << played.err;
   EXPECT_EQ(Screens(played),
             (std::vector<std::string>{"TITOLO", "MENU", "CARICA", "MENU", "COMANDI", "COMANDI", "COMANDI", "MENU",
@@ -40,9 +40,8 @@ TEST(FrontEndPlayTest, EveryButtonOfEveryScreenAnswersTheMouse) {
 }
 
 TEST(FrontEndPlayTest, TheKeysWalkTheMenusAndEscGoesBack) {
-  const Played played =
-      Play(Steps({"key esc", "key esc", "key down\nkey down\nkey return", "key esc", "key up\nkey return", "key esc",
-                  "key return", "key down\nkey space"}));
+  const Played played = Play(Steps({"key esc", "key esc", "key down\nkey down\nkey return", "key esc",
+                                    "key up\nkey return", "key esc", "key return", "key down\nkey space"}));
   ASSERT_EQ(played.status, 0) << played.err;
   // Esc on the menu stays there.
   EXPECT_EQ(Screens(played), (std::vector<std::string>{"TITOLO", "MENU", "MENU", "CARICA", "MENU", "RICONOSCIMENTI",

@@ -32,8 +32,7 @@ Played PlayWithoutSound(const std::string& scenario);
 
 // Plays the scenario in a game folder of the test's own (its files stay for
 // the test to look at), on the asset set's pack linked in as "Nuvo.dat".
-Played PlayInFolder(const std::filesystem::path& folder, const std::string& scenario,
-                    const char* set = "truecolour");
+Played PlayInFolder(const std::filesystem::path& folder, const std::string& scenario, const char* set = "truecolour");
 
 // A list of numbers of a summary line ("activities", "cowZones", ...).
 std::vector<int> NumberList(const Played& played, size_t summary, const std::string& name);

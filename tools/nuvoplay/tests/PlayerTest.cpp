@@ -146,8 +146,8 @@ TEST_F(PlayerTest, AFarmWorthLessThanNothingAtTheEndOfTheDayIsBankruptAndTheMatc
 }
 
 TEST_F(PlayerTest, JanuaryBringsTheTaxOnAdultCowsInsteadOfAFineAndTheScoreFollowsTheBestDailyGain) {
-  const Played played = Play(
-      "ticks 1\ncash 40000\ndate 2003-12 06:50\nspeed 20\nsummary\nuntil 2004-01 07:00\nsummary\n");
+  const Played played =
+      Play("ticks 1\ncash 40000\ndate 2003-12 06:50\nspeed 20\nsummary\nuntil 2004-01 07:00\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   ASSERT_EQ(played.summaries.size(), 2u);
   const Summary &before = played.summaries[0], &after = played.summaries[1];

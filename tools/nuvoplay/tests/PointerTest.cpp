@@ -113,8 +113,8 @@ TEST(PointerTest, WhatIsSelectedOnTheMapClosesTheOpenSheetWhosePlaceItsPanelTake
 }
 
 TEST(PointerTest, TheCreditsRollingInTheSidePanelStopForTheSelectionsPanel) {
-  const Played played = Play(kPastureView + Click("780 579") + "summary\n" + Click(kNothing) + "summary\n" +
-                             Click(kCow) + "summary\n");
+  const Played played =
+      Play(kPastureView + Click("780 579") + "summary\n" + Click(kNothing) + "summary\n" + Click(kCow) + "summary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   EXPECT_EQ(played.summaries.at(0).at("credits"), "true");
   EXPECT_EQ(played.summaries.at(1).at("credits"), "true") << "a click on bare ground selects nothing";
@@ -196,8 +196,8 @@ TEST(PointerTest, ARightClickGivesUpPlacingAndSendsTheSelectedFarmerWithoutAJob)
       {"the farmer selected, a right click on the panel", Click(kFarmer), kPanel, 0},
   };
   for (const auto& c : cases) {
-    const Played played = Play(kPastureView + c.before + "move " + c.point + "\nticks 1\nrightpress " + c.point +
-                               "\nticks 1\nsummary\n");
+    const Played played =
+        Play(kPastureView + c.before + "move " + c.point + "\nticks 1\nrightpress " + c.point + "\nticks 1\nsummary\n");
     ASSERT_EQ(played.status, 0) << played.err;
     const Summary& after = played.summaries.at(0);
     EXPECT_EQ(after.at("placing"), "0") << c.what;
@@ -223,16 +223,16 @@ TEST(PointerTest, WhatIsPlacedStandsAndIsPaidOnlyWhereItMayStand) {
   };
   for (const auto& c : cases) {
     const bool building = c.command < 16;
-    const Played played =
-        Play(Looking(c.cell) + "place " + std::to_string(c.command) + "\nmove 287 271\nticks 1\nsummary\n" +
-             "click 287 271\nticks 1\nsummary\n");
+    const Played played = Play(Looking(c.cell) + "place " + std::to_string(c.command) +
+                               "\nmove 287 271\nticks 1\nsummary\n" + "click 287 271\nticks 1\nsummary\n");
     ASSERT_EQ(played.status, 0) << played.err;
     ASSERT_EQ(played.summaries.size(), 2u);
     const Summary &placing = played.summaries[0], &placed = played.summaries[1];
     EXPECT_EQ(placing.at("ghostShown"), building || c.allowed ? "true" : "false") << c.what;
     EXPECT_EQ(placing.at("ghostAllowed"), building && c.allowed ? "true" : "false") << c.what;
     const int added = c.allowed ? 1 : 0;
-    EXPECT_EQ(std::stoi(placed.at(building ? "items" : "herd")), std::stoi(placing.at(building ? "items" : "herd")) + added)
+    EXPECT_EQ(std::stoi(placed.at(building ? "items" : "herd")),
+              std::stoi(placing.at(building ? "items" : "herd")) + added)
         << c.what;
     const float price = c.price ? std::stof(ParamsValue(c.price)) : 0.0f;
     EXPECT_FLOAT_EQ(std::stof(placed.at("cash")), std::stof(placing.at("cash")) - price) << c.what;
@@ -247,8 +247,7 @@ TEST(PointerTest, WhatIsPlacedStandsAndIsPaidOnlyWhereItMayStand) {
 // a bed may (the animals walk over it). The milking parlour has one door.
 TEST(PointerTest, APreviewIsRefusedOnlyWhereItWouldShutTheWayAndTheNoticeSaysSo) {
   const auto inTheStallDoor = [](int command) {
-    return Looking({30, 12}) + "place " + std::to_string(command) + "\nmove " + At({30, 12}, {30, 12}) +
-           "\nticks 1\n";
+    return Looking({30, 12}) + "place " + std::to_string(command) + "\nmove " + At({30, 12}, {30, 12}) + "\nticks 1\n";
   };
   const std::string freezerInTheParlourDoor =
       Looking({28, 3}) + "place 8\nmove " + At({28, 3}, {28, 3}) + "\nticks 1\n";

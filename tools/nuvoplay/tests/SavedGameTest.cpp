@@ -28,8 +28,9 @@ const std::string kGrownFarmSaved = "move 300 280\nticks 1\n" + PlaceAt(3, 40, 1
 TEST(SavedGameTest, ALoadBringsBackTheSavedMatchWhateverCameSinceAndItPlaysOn) {
   // After the save: money spent, another cow bought, half a day gone, the
   // game paused for the menu.
-  const Played played = Play(kGrownFarmSaved + "cash 10\ncow 1 30 35 5\nuntil 2003-04 18:00\nkey p\nload\nsummary\n"
-                                               "ticks 10000\nsummary\n");
+  const Played played = Play(kGrownFarmSaved +
+                             "cash 10\ncow 1 30 35 5\nuntil 2003-04 18:00\nkey p\nload\nsummary\n"
+                             "ticks 10000\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   ASSERT_EQ(played.summaries.size(), 3u);
   Summary saved = played.summaries[0], loaded = played.summaries[1];
@@ -99,8 +100,10 @@ TEST(SavedGameTest, LoadingOverTheMatchFromTheOptionsAsksFirst) {
   const std::string chooseSlotOne = "click 680 210\nticks 1\n", saveButton = "click 696 162\nticks 1\n",
                     loadButton = "click 733 162\nticks 1\n";
   const Played played = PlayInFolder(game.Path(), options + "cash 1000\n" + chooseSlotOne + saveButton +
-                                                      "summary\ncash 77\n" + loadButton + "summary\nkey esc\nticks 1\n"
-                                                      "summary\n" + loadButton + loadButton + "ticks 1\nsummary\n");
+                                                      "summary\ncash 77\n" + loadButton +
+                                                      "summary\nkey esc\nticks 1\n"
+                                                      "summary\n" +
+                                                      loadButton + loadButton + "ticks 1\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;
   ASSERT_EQ(played.summaries.size(), 4u);
   const Summary &saved = played.summaries[0], &asked = played.summaries[1], &cancelled = played.summaries[2],
@@ -127,9 +130,9 @@ TEST(SavedGameTest, TheFrontEndsLoadScreenLoadsTheSlotClicked) {
   ASSERT_EQ(saving.status, 0) << saving.err;
   std::filesystem::remove(game / "Nuvo.dat");  // linked in again for the second run
   // Slot 7 is the second column's second place (442, 218; 164 x 68).
-  const Played loading =
-      PlayInFolder(game.Path(), "frontend\nframes 2\nkey esc\nframes 3\nclick 400 268\nframes 3\nsummary\n"
-                                "click 520 250\nframes 3\nticks 1\nsummary\n");
+  const Played loading = PlayInFolder(game.Path(),
+                                      "frontend\nframes 2\nkey esc\nframes 3\nclick 400 268\nframes 3\nsummary\n"
+                                      "click 520 250\nframes 3\nticks 1\nsummary\n");
   ASSERT_EQ(loading.status, 0) << loading.err;
   ASSERT_EQ(loading.summaries.size(), 2u);
   EXPECT_EQ(loading.summaries[0].at("screen"), "CARICA");

@@ -107,8 +107,38 @@ TEST(ScenarioTest, RunsRequestsAndCommentsKeepTheirLines) {
 }
 
 TEST(ScenarioTest, AWrongLineIsNamedAndNothingIsTaken) {
-  for (const char* line : {"jump 3", "move 1", "move a b", "ticks -4", "ticks", "key ctrl", "until 2003-13",
-                           "until 2003-04 25:00", "pointer sideways", "summary now", "view 3", "view x 2", "speed 0", "speed", "cow 4 30 1 1", "cow 1 30 1", "place 0", "place 21", "order 0 fly", "order 0 get", "order 0 getcow", "order 0 move 3", "cash lots", "date 2003-13", "credits now", "manure -5", "manure", "ill 0 4 3", "ill 0 1 -1", "ill 0 1", "promote", "promote x"}) {
+  for (const char* line : {"jump 3",
+                           "move 1",
+                           "move a b",
+                           "ticks -4",
+                           "ticks",
+                           "key ctrl",
+                           "until 2003-13",
+                           "until 2003-04 25:00",
+                           "pointer sideways",
+                           "summary now",
+                           "view 3",
+                           "view x 2",
+                           "speed 0",
+                           "speed",
+                           "cow 4 30 1 1",
+                           "cow 1 30 1",
+                           "place 0",
+                           "place 21",
+                           "order 0 fly",
+                           "order 0 get",
+                           "order 0 getcow",
+                           "order 0 move 3",
+                           "cash lots",
+                           "date 2003-13",
+                           "credits now",
+                           "manure -5",
+                           "manure",
+                           "ill 0 4 3",
+                           "ill 0 1 -1",
+                           "ill 0 1",
+                           "promote",
+                           "promote x"}) {
     std::istringstream in(std::string("ticks 1\n") + line + "\n");
     std::vector<ScenarioStep> steps;
     std::string error;

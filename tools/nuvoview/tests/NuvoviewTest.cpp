@@ -88,7 +88,7 @@ class HeadlessRender : public ::testing::Test {
   Picture Render(bool fromPack, const std::string& name, int ticks, const std::string& file = "out.bmp") {
     const fs::path out = assets.folder.Path() / file;
     const ToolOutcome run = Nuvoview({fromPack ? "--pack" : "--folder", fromPack ? pack : assets.Loose(), "--headless",
-                                  "--frame", name, "--ticks", std::to_string(ticks), "--out", out.string()});
+                                      "--frame", name, "--ticks", std::to_string(ticks), "--out", out.string()});
     EXPECT_EQ(run.status, 0) << run.err;
     return ReadBmp24(out);
   }

@@ -69,13 +69,13 @@ Walk BuildEnclosed(ObstacleGrid& grid) {
 // stall: out through the gate on the pasture's far side, round the fence and
 // the buildings, in through the stall's door and between its rows of beds.
 Walk BuildFarm(ObstacleGrid& grid) {
-  BlockRect(grid, 0, 95, kLast, 96);  // the road
-  BlockOutline(grid, 20, 10, 60, 90);  // the pasture's fence ...
-  FreeRect(grid, 20, 46, 20, 47);      // ... and its gate
-  BlockOutline(grid, 70, 50, 95, 80);  // the stall's walls ...
-  FreeRect(grid, 70, 52, 70, 53);      // ... and its door
+  BlockRect(grid, 0, 95, kLast, 96);                                   // the road
+  BlockOutline(grid, 20, 10, 60, 90);                                  // the pasture's fence ...
+  FreeRect(grid, 20, 46, 20, 47);                                      // ... and its gate
+  BlockOutline(grid, 70, 50, 95, 80);                                  // the stall's walls ...
+  FreeRect(grid, 70, 52, 70, 53);                                      // ... and its door
   for (const int y : {58, 64, 70, 76}) BlockRect(grid, 74, y, 93, y);  // beds and troughs
-  BlockRect(grid, 5, 5, 15, 15);  // barns, silos and offices
+  BlockRect(grid, 5, 5, 15, 15);                                       // barns, silos and offices
   BlockRect(grid, 5, 30, 15, 40);
   BlockRect(grid, 2, 60, 12, 75);
   BlockRect(grid, 64, 20, 68, 35);
@@ -89,14 +89,10 @@ Walk BuildFarm(ObstacleGrid& grid) {
 Walk BuildLayout(Layout layout, ObstacleGrid& grid) {
   grid.Reset();
   switch (layout) {
-    case Layout::kMaze:
-      return BuildMaze(grid);
-    case Layout::kEnclosed:
-      return BuildEnclosed(grid);
-    case Layout::kFarm:
-      return BuildFarm(grid);
-    case Layout::kOpenField:
-      break;
+    case Layout::kMaze: return BuildMaze(grid);
+    case Layout::kEnclosed: return BuildEnclosed(grid);
+    case Layout::kFarm: return BuildFarm(grid);
+    case Layout::kOpenField: break;
   }
   return {{0, 0}, {kLast, kLast}};
 }

@@ -69,7 +69,10 @@ class StopAtGoal : public boost::default_astar_visitor {
 class BoostAStar {
  public:
   explicit BoostAStar(const ObstacleGrid& grid)
-      : graph(BuildGraph(grid)), predecessor(kSize * kSize), distance(kSize * kSize), cost(kSize * kSize),
+      : graph(BuildGraph(grid)),
+        predecessor(kSize * kSize),
+        distance(kSize * kSize),
+        cost(kSize * kSize),
         color(kSize * kSize) {}
 
   bool FindPath(Path& path, PathPoint from, PathPoint to) {
@@ -84,7 +87,8 @@ class BoostAStar {
                               .visitor(StopAtGoal(goal)));
     } catch (const GoalReached&) {
       path.clear();
-      for (Vertex v = goal; v != start; v = predecessor[v]) path.push_front({static_cast<int>(v % kSize), static_cast<int>(v / kSize)});
+      for (Vertex v = goal; v != start; v = predecessor[v])
+        path.push_front({static_cast<int>(v % kSize), static_cast<int>(v / kSize)});
       path.push_front(from);
       return true;
     }
@@ -166,12 +170,15 @@ const bool registered = [] {
   const struct {
     const char* name;
     Layout layout;
-  } layouts[] = {
-      {"OpenField", Layout::kOpenField}, {"Maze", Layout::kMaze}, {"Enclosed", Layout::kEnclosed}, {"Farm", Layout::kFarm}};
+  } layouts[] = {{"OpenField", Layout::kOpenField},
+                 {"Maze", Layout::kMaze},
+                 {"Enclosed", Layout::kEnclosed},
+                 {"Farm", Layout::kFarm}};
   const struct {
     const char* name;
     void (*run)(benchmark::State&, Layout);
-  } planners[] = {{"OptimizedAStar", OptimizedAStar}, {"BreadthFirst", BreadthFirst}, {"BoostGraphAStar", BoostGraphAStar}};
+  } planners[] = {
+      {"OptimizedAStar", OptimizedAStar}, {"BreadthFirst", BreadthFirst}, {"BoostGraphAStar", BoostGraphAStar}};
   for (const auto& layout : layouts) {
     for (const auto& planner : planners) {
       benchmark::RegisterBenchmark((std::string(planner.name) + "/" + layout.name).c_str(), planner.run, layout.layout);

@@ -57,7 +57,8 @@ TEST_F(AStarFinderTest, RefusedEndpointsLeaveTheLastResultAlone) {
       {{-1, 0}, {3, 3}}, {{0, 100}, {3, 3}}, {{1, 1}, {20, 20}}, {{1, 1}, {100, 0}}, {{1, 1}, {3, -1}},
   };
   for (const auto& c : refused) {
-    EXPECT_FALSE(FindPath(finder, path, c.from, c.to)) << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
+    EXPECT_FALSE(FindPath(finder, path, c.from, c.to))
+        << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
     EXPECT_EQ(path, last);
     EXPECT_TRUE(finder.Found());
   }

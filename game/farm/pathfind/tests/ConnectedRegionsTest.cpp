@@ -35,8 +35,8 @@ TEST(ConnectedRegions, AGoalOutOfReachIsToldAtOnceAndEveryOtherAnswerIsTheSearch
   for (const Case& c : cases) {
     const int8_t mark = grid.Get(c.to.x, c.to.y);
     grid.SetForOneSearch(c.to.x, c.to.y, 0);
-    EXPECT_EQ(regions.MayConnect(grid, c.from, c.to), c.reachable) << c.from.x << "," << c.from.y << " to " << c.to.x
-                                                                 << "," << c.to.y;
+    EXPECT_EQ(regions.MayConnect(grid, c.from, c.to), c.reachable)
+        << c.from.x << "," << c.from.y << " to " << c.to.x << "," << c.to.y;
     EXPECT_EQ(finder.SetEndpointsAndSearch(c.from, c.to), c.reachable);
     grid.SetForOneSearch(c.to.x, c.to.y, mark);
   }

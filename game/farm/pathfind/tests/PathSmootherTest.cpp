@@ -38,18 +38,18 @@ TEST_F(PathSmootherTest, LineOfSight) {
     SubCellPoint a, b;
     bool clear;
   } cases[] = {
-      {{2, 2, {}}, {2, 2, {15, -16}}, true},       // one cell
-      {{0, 6, {}}, {9, 6, {}}, true},              // along a free row
-      {{0, 5, {}}, {9, 5, {}}, false},             // across (4, 5)
-      {{9, 5, {}}, {0, 5, {}}, false},             // the same, walked the other way
-      {{20, 20, {}}, {25, 20, {}}, false},         // from a blocked cell
-      {{25, 20, {}}, {20, 20, {}}, false},         // to a blocked cell
-      {{11, 10, {}}, {10, 11, {}}, false},         // between two cells touching at a corner
-      {{13, 8, {}}, {8, 13, {}}, false},           // through that corner from further away
-      {{0, 4, {}}, {9, 5, {0, -16}}, true},        // passes just above (4, 5)
-      {{0, 4, {}}, {9, 5, {0, 15}}, false},        // the same cells, an offset lower: a hit
-      {{0, 0, {}}, {99, 99, {}}, false},           // the long diagonal meets (10, 10)
-      {{0, 99, {}}, {99, 0, {}}, true},            // the other diagonal is free
+      {{2, 2, {}}, {2, 2, {15, -16}}, true},  // one cell
+      {{0, 6, {}}, {9, 6, {}}, true},         // along a free row
+      {{0, 5, {}}, {9, 5, {}}, false},        // across (4, 5)
+      {{9, 5, {}}, {0, 5, {}}, false},        // the same, walked the other way
+      {{20, 20, {}}, {25, 20, {}}, false},    // from a blocked cell
+      {{25, 20, {}}, {20, 20, {}}, false},    // to a blocked cell
+      {{11, 10, {}}, {10, 11, {}}, false},    // between two cells touching at a corner
+      {{13, 8, {}}, {8, 13, {}}, false},      // through that corner from further away
+      {{0, 4, {}}, {9, 5, {0, -16}}, true},   // passes just above (4, 5)
+      {{0, 4, {}}, {9, 5, {0, 15}}, false},   // the same cells, an offset lower: a hit
+      {{0, 0, {}}, {99, 99, {}}, false},      // the long diagonal meets (10, 10)
+      {{0, 99, {}}, {99, 0, {}}, true},       // the other diagonal is free
   };
   for (const auto& c : cases) {
     EXPECT_EQ(smoother.LineOfSight(c.a, c.b), c.clear)
@@ -67,7 +67,8 @@ TEST_F(PathSmootherTest, LineOfSightAgreesWithThePlainSampledRule) {
     const int32_t span = below(8) == 0 ? ObstacleGrid::kSize + 40 : ObstacleGrid::kSize;
     const int32_t shift = span == ObstacleGrid::kSize ? 0 : 20;
     const int32_t offsetSpan = below(4) == 0 ? 81 : 33;
-    return SubCellPoint{below(span) - shift, below(span) - shift,
+    return SubCellPoint{below(span) - shift,
+                        below(span) - shift,
                         {below(offsetSpan) - offsetSpan / 2, below(offsetSpan) - offsetSpan / 2}};
   };
   for (const int32_t samplesPerCell : {16, 3, 1}) {

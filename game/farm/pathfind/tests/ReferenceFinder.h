@@ -31,8 +31,8 @@ class ReferenceFinder final : public PathFinder {
       At(p).inOpen = false;
       if (p == goal) return true;
       const int g = At(p).g + 1;
-      for (const PathPoint q : {PathPoint{p.x - 1, p.y}, PathPoint{p.x + 1, p.y}, PathPoint{p.x, p.y - 1},
-                                PathPoint{p.x, p.y + 1}}) {
+      for (const PathPoint q :
+           {PathPoint{p.x - 1, p.y}, PathPoint{p.x + 1, p.y}, PathPoint{p.x, p.y - 1}, PathPoint{p.x, p.y + 1}}) {
         if (grid.Get(q.x - 1, q.y - 1) > 0) continue;
         Node& node = At(q);
         if (node.visited && node.g <= g) continue;

@@ -14,8 +14,8 @@
 #include "game/farm/pathfind/ObstacleGrid.h"
 #include "game/farm/pathfind/PathSmoother.h"
 
-inline bool ReferenceLineOfSight(const ObstacleGrid& grid, int32_t cellSize, int32_t samplesPerCell,
-                                 SubCellPoint a, SubCellPoint b) {
+inline bool ReferenceLineOfSight(const ObstacleGrid& grid, int32_t cellSize, int32_t samplesPerCell, SubCellPoint a,
+                                 SubCellPoint b) {
   const int64_t one = 65536;
   const int32_t half = (cellSize + 1) / 2;
   const int64_t step = one / cellSize;
