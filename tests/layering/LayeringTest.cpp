@@ -1,6 +1,7 @@
 // The game's layering, checked on the sources and on the build: nothing under
-// game/ includes SDL, GTK, GLib, WebKit or the operating system, and the build
-// gives no file under game/ their include folders.
+// game/ includes SDL, GTK, GLib, WebKit or the operating system, the build
+// gives no file under game/ their include folders, and the libraries under
+// game/ include one another only along the edges of one table.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/layering/CompileCommands.h"
@@ -53,6 +56,40 @@ std::vector<Include> IncludesOf(const fs::path& file) {
   }
   return includes;
 }
+
+// The library of a file under game/: the first folder below it.
+std::string LibraryOf(const fs::path& file) {
+  const std::string relative = Relative(file.lexically_normal());
+  const size_t start = std::string("game/").size();
+  return relative.substr(start, relative.find('/', start) - start);
+}
+
+// Tests, benchmarks and fuzz targets may reach further than the library they
+// stand in; the libraries' own sources may not.
+bool IsLibrarySource(const fs::path& file) {
+  for (const fs::path& part : file.lexically_relative(kGame)) {
+    if (part == "tests" || part == "bench" || part == "fuzz") return false;
+  }
+  return IsSource(file);
+}
+
+using Edge = std::pair<std::string, std::string>;
+
+// Which library of game/ may include which: each stands on those below it.
+// clang-format off
+const std::set<Edge> kAllowedEdges = {
+    {"data", "engine"},
+    {"accounts", "engine"}, {"accounts", "data"},
+    {"farm", "engine"},     {"farm", "data"},     {"farm", "accounts"},
+    {"ui", "engine"},       {"ui", "data"},       {"ui", "accounts"}, {"ui", "farm"},
+    {"shell", "engine"},    {"shell", "data"},    {"shell", "accounts"}, {"shell", "farm"},
+    {"shell", "score"},     {"shell", "ui"},
+    // The one circle left: the interface reads and changes the match through
+    // Game, which lives in the shell. It goes once the match stands in a
+    // library of its own below the interface.
+    {"ui", "shell"},
+};
+// clang-format on
 
 TEST(ForbiddenHeadersTest, SortsHeadersByOwner) {
   const struct {
@@ -113,6 +150,30 @@ TEST(LayeringTest, GameIncludesNoSdlGtkOrSystemHeader) {
     }
   }
   EXPECT_GT(files, 0) << "no source file found under " << kGame;
+}
+
+TEST(LayeringTest, GameLibrariesIncludeOneAnotherOnlyAlongTheTable) {
+  std::set<Edge> used;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(kGame)) {
+    if (!entry.is_regular_file() || !IsLibrarySource(entry.path())) continue;
+    const std::string from = LibraryOf(entry.path());
+    for (const Include& include : IncludesOf(entry.path())) {
+      if (!include.header.starts_with("game/")) continue;
+      const std::string to = LibraryOf(kSource / include.header);
+      if (to == from) continue;
+      used.insert({from, to});
+      if (!kAllowedEdges.contains({from, to})) {
+        ADD_FAILURE() << Relative(entry.path()) << ":" << include.line << " includes \"" << include.header
+                      << "\": game/" << from << " may not reach game/" << to;
+      }
+    }
+  }
+  // An edge no source takes any more leaves the table, so that it stays the
+  // picture of the code.
+  for (const Edge& edge : kAllowedEdges) {
+    EXPECT_TRUE(used.contains(edge)) << "no source of game/" << edge.first << " includes game/" << edge.second
+                                     << " any more: take the edge out of the table";
+  }
 }
 
 TEST(LayeringTest, BuildGivesGameNoSdlOrGtkIncludeFolder) {
