@@ -86,7 +86,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 // dead connection and wait for the server's answer for ever. The program
 // says so and ends at once, with a failure.
 int EndOnLostDisplay(Display* display) {
-  std::fprintf(stderr, "X connection to %s broken (explicit kill or server shutdown).\n", DisplayString(display));
+  std::fprintf(stderr, "nuvo: persa la connessione con lo schermo %s: il gioco termina\n", DisplayString(display));
   std::fflush(stderr);
   std::_Exit(1);
 }

@@ -89,5 +89,5 @@ click 400 204
 kill "$xvfb_pid"
 ends_within "its display went away"
 [ "$status" != 0 ] || fail "the game ended as if all was well when its display went away"
-[ -s "$out/nuvo.log" ] || fail "the game said nothing when its display went away"
+grep -q "persa la connessione con lo schermo" "$out/nuvo.log" || fail "the game did not say that its display went away"
 echo "ok"
