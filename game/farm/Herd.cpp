@@ -2,9 +2,15 @@
 
 #include "game/farm/Herd.h"
 
+#include "game/accounts/EntityTables.h"
+#include "game/accounts/FarmAccounts.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farm.h"
 #include "game/farm/Farmer.h"
+
+bool MarketHasRoom(const FarmAccounts& accounts) {
+  return int64_t{accounts.cowCount} + accounts.pregnantCount < int64_t{EntityTables::kHerdSize};
+}
 
 Cow* AddCow(Farm& farm, int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x,
             float y) {

@@ -6,7 +6,13 @@
 #include <cstdint>
 
 struct Farm;
+struct FarmAccounts;
 class Cow;
+
+// Whether the market sells a bovine now: only while the herd and the calves
+// on the way stay below the herd table's size, so that every birth finds a
+// place in it.
+bool MarketHasRoom(const FarmAccounts& accounts);
 
 // A new cow (Cow::Create) with the next list index, appended to the herd.
 // Null, with nothing made, when the herd is full or the breed unknown.

@@ -10,6 +10,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/CreatureGhost.h"
 #include "game/farm/Farmer.h"
+#include "game/farm/Herd.h"
 #include "game/farm/Placement.h"
 #include "game/shell/Game.h"
 #include "game/ui/ControlPanel.h"
@@ -75,6 +76,7 @@ void Game::HideGhost() {
 }
 
 bool Game::BuyCow(int32_t breed, WorldPoint at) {
+  if (!MarketHasRoom(*this)) return false;
   const bool bull = breed == 0;
   const uint32_t before = cowCount;
   AddCow(breed, bull ? Cow::kAdultAge : kBoughtCowAge, 0, bull, -1, at.x, at.y);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/accounts/Calendar.h"
+#include "game/accounts/EntityTables.h"
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
 #include "game/engine/Display.h"
@@ -13,6 +14,7 @@
 #include "game/engine/TextDraw.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
+#include "game/farm/Herd.h"
 #include "game/farm/InfoText.h"
 #include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
@@ -41,9 +43,6 @@ constexpr TextColour kBlack{0, 0, 0};
 constexpr TextColour kSelectedGreen{0x50, 0xDC, 0x8C};
 // Milk below this is no stock worth grading.
 constexpr float kGradedMilk = 0.01f;
-// The farm's tables hold no more bovines (born or to be born) or farmers.
-constexpr uint32_t kMaxBovines = 60;
-constexpr uint32_t kMaxFarmers = 10;
 
 // The menus whose buttons are commands inside a sub-menu, released by
 // CloseItems.
@@ -277,7 +276,7 @@ void ControlPanel::UpdatePharmacy() {
 }
 
 void ControlPanel::UpdateMarket() {
-  const bool room = game.cowCount + game.pregnantCount < kMaxBovines;
+  const bool room = MarketHasRoom(game);
   ShowIf(B::kBuyBruna, room, true);
   ShowIf(B::kBuyJersey, room, true);
   ShowIf(B::kBuyFrisona, room, true);
@@ -289,7 +288,7 @@ void ControlPanel::UpdateEmployment() {
   // A button's command runs inside its update, and firing the last director
   // closes the office: it is looked up afresh for every button.
   const auto office = [] { return Items().office ? AsBuilding(Items().office) : nullptr; };
-  ShowIf(B::kHireFarmer, game.farmerCount < kMaxFarmers);
+  ShowIf(B::kHireFarmer, game.farmerCount < EntityTables::kFarmerSize);
   ShowIf(B::kHireVet, office() && office()->veterinarians == 0);
   ShowIf(B::kFireFarmer, game.SelectedFarmer() != nullptr);
   ShowIf(B::kFireDirector, office() != nullptr);

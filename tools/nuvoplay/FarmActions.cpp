@@ -11,6 +11,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/FarmerList.h"
+#include "game/farm/Herd.h"
 #include "game/farm/Placement.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
@@ -93,9 +94,6 @@ std::optional<CellPos> CellNearTheFarm(Zone zone, const std::function<bool(CellP
 // A stride that walks the pasture in uneven steps, so that the cows bought
 // one after another do not stand in a row.
 constexpr uint32_t kSpreadStride = 37;
-// The market sells only while the herd and the calves on the way stay below
-// this, which keeps the herd table within its size.
-constexpr uint32_t kMarketHerdLimit = 60;
 
 }  // namespace
 
@@ -132,7 +130,7 @@ bool BuyItem(BuildingType type, bool inNursery) {
 float CowPrice(int32_t breed) { return gameParams.purchasePrice[breed]; }
 
 bool BuyCow(int32_t breed) {
-  if (game.cowCount + static_cast<uint32_t>(game.pregnantCount) >= kMarketHerdLimit) return false;
+  if (!MarketHasRoom(game)) return false;
   const auto fits = [](CellPos cell) { return world.ZoneAt(cell) == Zone::Property && CowPlaceAllowed(cell); };
   const std::optional<CellPos> cell = FindCell(Zone::Property, game.cowCount * kSpreadStride, fits);
   return cell && game.BuyCow(breed, CellToWorld(*cell));

@@ -496,3 +496,17 @@ TEST(TownCommandsTest, TheMarketSellsNoBovineOnceTheHerdAndItsPregnanciesMakeSix
     }
   }
 }
+
+// The room is the purchase's own rule, not only its button's: a Frisona
+// taken from the market with one place left, then set down after a birth
+// has filled it, is neither bought nor paid.
+TEST(TownCommandsTest, ABovineSetDownOnceTheMarketsRoomIsGoneIsNotBought) {
+  std::string herd;
+  for (int i = 0; i < 52; ++i) herd += "cow 3 6 40 8\n";  // 56 head and 3 pregnancies
+  const Played played = Play(kStart + herd + "summary\n" + Open(B::kTownTab, B::kMarket) + Press(B::kBuyFrisona) +
+                             "cow 3 6 40 8\n" + ClickCell(kPasture[0], kPasture[1]) + "summary\n");
+  ASSERT_EQ(played.status, 0) << played.err;
+  const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
+  EXPECT_EQ(after.at("herd"), "57");
+  EXPECT_FLOAT_EQ(Number(after, "cash"), Number(before, "cash"));
+}
