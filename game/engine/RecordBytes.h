@@ -31,8 +31,6 @@ class RecordWriter {
   }
   void I32(int32_t value) { U32(static_cast<uint32_t>(value)); }
   void F32(float value) { U32(std::bit_cast<uint32_t>(value)); }
-  // Padding and reserved bytes.
-  void Zeros(size_t count) { out_.insert(out_.end(), count, 0); }
 
   // The field list's side of writing (see above).
   template <class T>
@@ -47,7 +45,8 @@ class RecordWriter {
   void I32(const T& field) {
     I32(static_cast<int32_t>(field));
   }
-  void Pad(size_t count) { Zeros(count); }
+  // Padding and reserved bytes.
+  void Pad(size_t count) { out_.insert(out_.end(), count, 0); }
   // A fixed-size UTF-16 text field, two bytes per character, low byte first.
   template <size_t N>
   void Chars(const std::array<char, N>& field) {
@@ -83,9 +82,6 @@ class RecordReader {
   }
   int32_t I32() { return static_cast<int32_t>(U32()); }
   float F32() { return std::bit_cast<float>(U32()); }
-  void Skip(size_t count) {
-    if (Has(count)) at_ += count;
-  }
 
   // The field list's side of reading (see above).
   template <class T>
@@ -101,7 +97,9 @@ class RecordReader {
     field = static_cast<T>(I32());
   }
   void F32(float& field) { field = F32(); }
-  void Pad(size_t count) { Skip(count); }
+  void Pad(size_t count) {
+    if (Has(count)) at_ += count;
+  }
   // Text fields read back; a damaged record still ends its text.
   template <size_t N>
   void Chars(std::array<char, N>& field) {

@@ -187,7 +187,8 @@ FrontEndInterpreter::Outcome FrontEndInterpreter::AddButton(const std::string& l
   // numbered slots, and the next one for "Nuvo.sav".
   const auto index = static_cast<int32_t>(buttons_.size());
   const int32_t slot = index == SaveSlots::kSlots + 1 ? SaveSlots::kQuick : index;
-  if (loadScreen_ && index >= 1 && index <= SaveSlots::kSlots + 1 && !FrontEndSlots::SlotExists(slot)) {
+  if (loadScreen_ && index >= 1 && index <= SaveSlots::kSlots + 1 &&
+      game.slotSummaries[slot].state != SaveSlots::Summary::State::kSaved) {
     button.label = -1;
   }
   if (!parsed->sound.empty()) {

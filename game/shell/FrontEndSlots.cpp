@@ -73,8 +73,10 @@ std::vector<SlotLine> DrawSlotIcons(BMPSurf& background) {
   Animation icon;
   const bool loaded = icon.LoadAnimation("Intro\\LoadSave", "ICONA_", false);
   const BMPSurf* picture = loaded && icon.frameCount > 0 ? Animation::PictureOf(icon.frames[0]) : nullptr;
+  // Read once for the screen: its slot buttons ask the same summaries.
+  game.RefreshSlotSummaries();
   for (int32_t slot = 1; slot <= SaveSlots::kSlots; ++slot) {
-    const SaveSlots::Summary summary = SaveSlots::ReadSummary(slot, game.volumeSerial);
+    const SaveSlots::Summary& summary = game.slotSummaries[slot];
     if (summary.state == State::kEmpty) continue;
     if (picture) background.CopyFrom(IconX(slot), IconY(slot), *picture);
     AddLines(slot, summary, lines);

@@ -35,6 +35,7 @@ struct SlotLine {
 };
 // The icon "Intro\LoadSave" onto the background at every used or damaged
 // slot, and the lines that tell its date and farm value, or its damage.
+// Every slot's file is read once, into the game's slot summaries.
 std::vector<SlotLine> DrawSlotIcons(BMPSurf& background);
 
 }  // namespace FrontEndSlots

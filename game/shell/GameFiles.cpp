@@ -5,11 +5,8 @@
 #include <cstring>
 #include <system_error>
 
-#include "platform/GameFolders.h"
 
 namespace fs = std::filesystem;
-
-fs::path GameFilePath(const fs::path& name) { return platform::WritableFile(name); }
 
 std::optional<std::vector<uint8_t>> ReadGameFile(const fs::path& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");

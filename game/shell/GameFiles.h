@@ -9,11 +9,6 @@
 #include <string>
 #include <vector>
 
-// Where a file the game keeps for the player (a saved game) lies: name is
-// relative to the game's own folder, the current folder while it runs.
-// Every such path is made here, so that the folder can move in one place.
-std::filesystem::path GameFilePath(const std::filesystem::path& name);
-
 // The whole file, or nullopt with errno saying why it cannot be opened or
 // read.
 std::optional<std::vector<uint8_t>> ReadGameFile(const std::filesystem::path& path);

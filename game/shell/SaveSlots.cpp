@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/data/TextTable.h"
-#include "game/shell/GameFiles.h"
 #include "game/shell/SavedMatch.h"
+#include "platform/GameFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -43,7 +43,7 @@ bool ClockShowable(const Calendar& clock) {
 
 }  // namespace
 
-fs::path PathOf(int32_t slot) { return GameFilePath(NameOf(slot)); }
+fs::path PathOf(int32_t slot) { return platform::WritableFile(NameOf(slot)); }
 
 std::string NameOf(int32_t slot) {
   if (slot == kQuick) return "Nuvo.sav";
@@ -51,7 +51,7 @@ std::string NameOf(int32_t slot) {
 }
 
 bool MakeFolder() {
-  const fs::path folder = GameFilePath(kFolder);
+  const fs::path folder = platform::WritableFile(kFolder);
   std::error_code error;
   if (fs::is_directory(folder, error)) return true;
   fs::remove(folder, error);

@@ -11,7 +11,6 @@
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/FarmerList.h"
-#include "game/farm/Herd.h"
 #include "game/farm/Placement.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
@@ -130,7 +129,6 @@ bool BuyItem(BuildingType type, bool inNursery) {
 float CowPrice(int32_t breed) { return gameParams.purchasePrice[breed]; }
 
 bool BuyCow(int32_t breed) {
-  if (!MarketHasRoom(game)) return false;
   const auto fits = [](CellPos cell) { return world.ZoneAt(cell) == Zone::Property && CowPlaceAllowed(cell); };
   const std::optional<CellPos> cell = FindCell(Zone::Property, game.cowCount * kSpreadStride, fits);
   return cell && game.BuyCow(breed, CellToWorld(*cell));
