@@ -13,6 +13,10 @@ constexpr int32_t kRemainder = 2836;   // kModulus % kMultiplier
 
 void ResetRandom() { state = 0; }
 
+int32_t RandomState() { return state; }
+
+void SetRandomState(int32_t value) { state = value; }
+
 void Seed(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e) {
   // Unsigned arithmetic gives the same wrapped product without signed overflow.
   const uint32_t product = (static_cast<uint32_t>(c) + 1) * (static_cast<uint32_t>(d) + 1) *

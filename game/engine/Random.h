@@ -12,6 +12,10 @@ void Seed(int32_t a, int32_t b, int32_t c, int32_t d, int32_t e);
 // The state of a fresh process: 0 until the first Seed.
 void ResetRandom();
 
+// The generator's state, which a replay keeps to go on from it.
+int32_t RandomState();
+void SetRandomState(int32_t value);
+
 // The next value, 1 .. 2147483646.
 int32_t Random();
 

@@ -112,9 +112,21 @@ class Farmer : public Creature {
 
   // --- Orders (the player's own farmer; jobs use them too) ------------------
 
-  // To the world point clicked at screen point (sx, sy): to milk the cow
-  // shown there, to the item shown there, or to the point itself.
-  void MoveToPoint(Farm& farm, int32_t sx, int32_t sy, WorldPoint point);
+  // Where a walk order sends him: to milk a cow (herd slot), to an item
+  // (its index), else to the point.
+  struct WalkTarget {
+    int32_t cowToMilk = -1;
+    int32_t item = -1;
+    WorldPoint point;
+  };
+  // The target of a click at screen point (sx, sy), on world point: the cow
+  // that can be milked shown there, the item shown there, or the point.
+  static WalkTarget TargetAt(const Farm& farm, int32_t sx, int32_t sy, WorldPoint point);
+  void WalkToward(Farm& farm, const WalkTarget& target);
+  // To the world point clicked at screen point (sx, sy).
+  void MoveToPoint(Farm& farm, int32_t sx, int32_t sy, WorldPoint point) {
+    WalkToward(farm, TargetAt(farm, sx, sy, point));
+  }
   // The orders below tell whether they found somewhere to go, and if not
   // why: the player hears it.
   OrderOutcome GetFood();

@@ -90,23 +90,32 @@ void Farmer::WalkToItem(const WorldItem &item) {
   targetItem = item.index;
 }
 
-void Farmer::MoveToPoint(Farm &farm, int32_t sx, int32_t sy, WorldPoint point) {
-  ReleaseMilkedCow(farm);
+Farmer::WalkTarget Farmer::TargetAt(const Farm &farm, int32_t sx, int32_t sy, WorldPoint point) {
   for (const OwnedEntity<Cow> &cow : farm.Cows()) {
-    if (cow->CanBeMilked() && cow->HitTest(sx, sy)) {
-      ReleaseLedCow(farm);
-      WalkTo(cow->x, cow->y);
-      cowToMilk = cow->listIndex;
-      return;
-    }
+    if (cow->CanBeMilked() && cow->HitTest(sx, sy)) return WalkTarget{cow->listIndex, -1, point};
   }
   for (int32_t i = world.ItemCount() - 1; i >= 0; --i) {
-    if (AsBuilding(world.Item(i))->HitTest(sx, sy)) {
-      WalkToItem(*world.Item(i));
-      return;
-    }
+    if (AsBuilding(world.Item(i))->HitTest(sx, sy)) return WalkTarget{-1, i, point};
   }
-  WalkTo(point.x, point.y);
+  return WalkTarget{-1, -1, point};
+}
+
+void Farmer::WalkToward(Farm &farm, const WalkTarget &target) {
+  ReleaseMilkedCow(farm);
+  // The target was picked a step earlier: what has gone since is a walk to
+  // the point.
+  const Cow *cow = farm.CowAt(target.cowToMilk);
+  if (cow && cow->CanBeMilked()) {
+    ReleaseLedCow(farm);
+    WalkTo(cow->x, cow->y);
+    cowToMilk = cow->listIndex;
+    return;
+  }
+  if (target.item >= 0 && target.item < world.ItemCount()) {
+    WalkToItem(*world.Item(target.item));
+    return;
+  }
+  WalkTo(target.point.x, target.point.y);
 }
 
 OrderOutcome Farmer::GetFood() {

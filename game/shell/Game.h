@@ -16,6 +16,7 @@
 #include "game/farm/CreatureGhost.h"
 #include "game/farm/Farm.h"
 #include "game/shell/FarmNews.h"
+#include "game/shell/GameAction.h"
 #include "game/shell/Notices.h"
 #include "game/shell/SaveSlots.h"
 
@@ -152,6 +153,9 @@ class Game : public FarmAccounts, public EntityTables {
   // The click, drag, right click or hover of this step: selection, orders,
   // purchases and the hover marks.
   void ServePointer();
+  // The farmer's walk to what the screen point of the map shows, or to the
+  // world point under it.
+  GameAction WalkAction(const Farmer& farmer, int32_t screenX, int32_t screenY);
 
   // What happened on the farm in this step, told to the player: deaths in
   // the message panel, the rest as notices.

@@ -9,6 +9,7 @@
 #include "game/engine/Random.h"
 #include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
+#include "game/shell/MatchReplay.h"
 #include "game/shell/WindowProc.h"
 #include "game/ui/ControlPanel.h"
 #include "platform/Backend.h"
@@ -32,10 +33,11 @@ void Game::Run() {
     // The seed spreads the clock value over the three factors; these are not
     // real hours and minutes.
     lastTime = backend.Ticks();
-    const int32_t t = static_cast<int32_t>(lastTime & 0x7FFFFFFF);
+    const int32_t t = static_cast<int32_t>(matchReplay.SeedClock(lastTime & 0x7FFFFFFF));
     Seed(1, 1, (t / 3600) % 24, (t / 60) % 60, t % 60);
     audioOn = true;
     if (!StartMatch()) return;
+    matchReplay.MatchStarted(static_cast<uint32_t>(t));
     quitRequested = false;  // a skip left over from the front end
     loadRequest = std::exchange(loadAtMatchStart, false);
     RunMatch(accumulator);
@@ -53,6 +55,7 @@ void Game::RunMatch(float& accumulator) {
     if (endFrames > 1) WaitForNextStep(accumulator);
   }
   endFrames = 0;
+  matchReplay.MatchEnded(ticksRun);
   ReleaseMatch();
 }
 

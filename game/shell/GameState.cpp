@@ -6,11 +6,15 @@
 #include "game/engine/EngineState.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
+#include "game/shell/MatchReplay.h"
 
 void ResetGameState() {
   // What a match holds goes first, while the objects it refers to still stand.
   game.ReleaseMatch();
   ResetGame();
+  ForgetIssuedActions();
+  matchReplay.Reset();
   ResetCalendar();
   ClearWorld();
   GameParams::Reset();

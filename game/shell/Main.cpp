@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "game/shell/MatchReplay.h"
 #include "game/shell/Startup.h"
 #include "platform/Backend.h"
 #include "platform/GameFolders.h"
@@ -16,5 +17,7 @@ int main() {
     return 1;
   }
   platform::InstallBackend(std::move(backend));
+  // Every match the player plays is recorded.
+  matchReplay.RecordInto(platform::WritableFile("Replays"));
   return RunProgram();
 }

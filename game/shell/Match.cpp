@@ -28,6 +28,8 @@
 #include "game/farm/WorldCoords.h"
 #include "game/accounts/Calendar.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
+#include "game/shell/MatchReplay.h"
 #include "game/shell/MatchPictures.h"
 #include "game/ui/ControlPanel.h"
 #include "game/ui/MessagePanel.h"
@@ -229,12 +231,18 @@ void Game::UpdateEntities() {
 void Game::Tick() {
   platform::Backend& backend = platform::CurrentBackend();
   const uint32_t started = backend.Ticks();
-  ++ticksRun;
   mouseCursor.Update(placeCommand);
   ScrollCredits();
   FollowPointerWithGhost();
   hoverText.clear();
   controlPanel.Update();
+  // The click meets the farm as the last frame showed it.
+  if (!paused) ServePointer();
+  // The one point of a step where the player's hand changes the match: what
+  // the buttons and the pointer asked for in this step, and what a headless
+  // player did before it.
+  ApplyIssuedActions();
+  ++ticksRun;
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadChosen(), shell.mouse.x, shell.mouse.y);
     calendar.Advance();
@@ -244,12 +252,12 @@ void Game::Tick() {
     UpdateEntities();
     UpdateGhosts();
     StepHudAnimations();
-    ServePointer();
   }
   TellFarmNews();
   notices.Step();
   if (askedSteps > 0 && --askedSteps == 0) asked = Question::kNone;
   Revalue();
+  matchReplay.AfterStep(ticksRun);
   shell.mouse.leftReleased = 0;
   // Time spent inside a tick is not game time: a slow tick must not cause
   // catch-up ticks.
@@ -292,6 +300,8 @@ void Game::ScrollCredits() {
 void Game::ReleaseMatch() {
   // A drag cut short by the end of the match must not keep the pointer in.
   platform::CurrentBackend().FreePointer();
+  // What was asked of this match is not asked of the next.
+  ForgetIssuedActions();
   DeleteGhost();
   placeCommand = 0;
   herd.Clear(cowCount);

@@ -13,6 +13,7 @@
 #include "game/farm/Herd.h"
 #include "game/farm/Placement.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "game/ui/ControlPanel.h"
 
 WorldPoint MapPointUnder(int32_t screenX, int32_t screenY) {
@@ -86,17 +87,21 @@ bool Game::BuyCow(int32_t breed, WorldPoint at) {
 }
 
 void Game::PlaceOnClick(WorldPoint at) {
-  // Only what lands where its rule allows is built, bought or hired; the
-  // rest is dropped unpaid.
-  if (buildingGhost) {
-    PlaceBuilding(*buildingGhost, placeCommand, *this, [this](CellPos cell) { return CreatureStandsOn(cell); });
+  // Only what the preview shows allowed is asked for; the action checks its
+  // rule again when it is applied, and the rest is dropped unpaid.
+  if (buildingGhost && buildingGhost->ShowsAllowedPicture()) {
+    const CellPos cell = buildingGhost->Anchor();
+    IssueAction(GameAction{ActionKind::kPlaceBuilding, placeCommand, cell.x, cell.y});
   }
   const bool cow = placeCommand >= PlaceCommand::kFirstCow && placeCommand <= PlaceCommand::kLastCow;
   const bool allowed = creatureGhost && creatureGhost->AllowedOn(WorldToCell(at));
-  if (allowed && placeCommand == PlaceCommand::kFarmer) AddFarmer(at.x, at.y);
+  if (allowed && placeCommand == PlaceCommand::kFarmer) {
+    IssueAction(GameAction{ActionKind::kHireFarmer, 0, 0, 0, at.x, at.y});
+  }
   if (allowed && cow) {
     // Commands 16 .. 19 buy a Bruna, a Jersey, a Frisona, then a bull.
-    BuyCow(placeCommand == PlaceCommand::kLastCow ? 0 : placeCommand - PlaceCommand::kFirstCow + 1, at);
+    const int32_t breed = placeCommand == PlaceCommand::kLastCow ? 0 : placeCommand - PlaceCommand::kFirstCow + 1;
+    IssueAction(GameAction{ActionKind::kBuyCow, breed, 0, 0, at.x, at.y});
   }
   // The purchase's button lets go.
   controlPanel.CloseItems();

@@ -12,6 +12,7 @@
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "game/ui/ControlPanel.h"
 #include "platform/Backend.h"
 
@@ -187,22 +188,28 @@ void Game::SelectHovered() {
 }
 
 void Game::OrderSelectedFarmer() {
-  Farmer* farmer = SelectedFarmer();
+  const Farmer* farmer = SelectedFarmer();
   if (!farmer) return;
   const MouseState& mouse = shell.mouse;
-  Farm farm = FarmView();
   if (placeCommand == PlaceCommand::kWalk) {
-    farmer->MoveToPoint(farm, mouse.pressX, mouse.pressY, MapPointUnder(mouse.pressX, mouse.pressY));
+    IssueAction(WalkAction(*farmer, mouse.pressX, mouse.pressY));
     return;
   }
   for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) {
     if (Pointable::Of(*cow).Under(mouse.releaseX, mouse.releaseY)) {
-      farm.events.RecordRefusal(farmer->GetCow(farm, cow->listIndex));
+      IssueAction(GameAction{ActionKind::kFetchCow, farmer->listIndex, cow->listIndex});
       return;
     }
   }
   // A click beside the cow, which moves, is the likeliest slip.
-  farm.events.RecordRefusal(OrderRefusal::kNoCowThere);
+  farmEvents.RecordRefusal(OrderRefusal::kNoCowThere);
+}
+
+GameAction Game::WalkAction(const Farmer& farmer, int32_t screenX, int32_t screenY) {
+  // What the click shows is picked where it is drawn; the walk itself needs
+  // no screen.
+  const Farmer::WalkTarget target = Farmer::TargetAt(FarmView(), screenX, screenY, MapPointUnder(screenX, screenY));
+  return GameAction{ActionKind::kWalk, farmer.listIndex, target.cowToMilk, target.item, target.point.x, target.point.y};
 }
 
 void Game::ServeDrag() {
@@ -228,10 +235,9 @@ void Game::ServeDrag() {
 void Game::ServeRightClick() {
   MouseState& mouse = shell.mouse;
   mouse.rightDown = 0;
-  Farmer* farmer = SelectedFarmer();
+  const Farmer* farmer = SelectedFarmer();
   if (farmer && farmer->job == Farmer::kNoJob && MapView::IsInView(mouse.pressX, mouse.pressY)) {
-    Farm farm = FarmView();
-    farmer->MoveToPoint(farm, mouse.pressX, mouse.pressY, MapPointUnder(mouse.pressX, mouse.pressY));
+    IssueAction(WalkAction(*farmer, mouse.pressX, mouse.pressY));
   }
   DeleteGhost();
   controlPanel.CloseItems();

@@ -23,6 +23,7 @@
 #include "game/farm/pathfind/PathFind.h"
 #include "game/shell/GameFiles.h"
 #include "game/shell/Game.h"
+#include "game/shell/MatchReplay.h"
 #include "game/shell/SaveSlots.h"
 #include "game/shell/SavedMatch.h"
 #include "game/ui/ControlPanel.h"
@@ -82,8 +83,10 @@ void Game::LoadSavedGame() {
     ShowError(kErrorFileInvalid, "%s\nLa partita in corso continua.", SaveFaultText(fault, name).c_str());
     return;
   }
+  matchReplay.MatchEnded(ticksRun);
   ReleaseMatch();
   TakeSavedMatch(staged);
+  matchReplay.MatchLoaded(*bytes);
 }
 
 void Game::TakeSavedMatch(SavedMatch& staged) {

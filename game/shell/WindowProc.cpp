@@ -3,6 +3,7 @@
 #include "game/engine/Display.h"
 #include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "platform/Backend.h"
 
 namespace {
@@ -24,7 +25,7 @@ void KeyDown(int32_t key) {
     case platform::vk::kEscape:
       if (!game.matchOver) game.AskToQuit();
       break;
-    case 'P': game.TogglePause(); break;
+    case 'P': IssueAction(GameAction{ActionKind::kPause, game.paused ? 0 : 1}); break;
     case 'V': game.ToggleAudio(); break;
     default: break;
   }

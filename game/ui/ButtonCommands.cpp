@@ -16,6 +16,7 @@
 #include "game/farm/WorldCoords.h"
 #include "game/shell/ExternalLaunches.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "game/ui/ControlPanel.h"
 #include "game/ui/MessagePanel.h"
 
@@ -40,27 +41,25 @@ void StartPurchase(int32_t placeCommand) {
   game.StartPlacing(placeCommand);
 }
 
+// A button's action, for the start of the next step.
+Button::Command Issuing(GameAction action) {
+  return [action](Button&) { IssueAction(action); };
+}
+
+// The action of the selected farmer (its a), when one is selected.
+void IssueForSelectedFarmer(GameAction action) {
+  if (const Farmer* farmer = game.SelectedFarmer()) {
+    action.a = farmer->listIndex;
+    IssueAction(action);
+  }
+}
+
 // The selected farmer's order with no place to pick; the farm notes why one
 // cannot be carried out, for the player to hear.
-template <class Order>
-Button::Command FarmerOrder(Order order) {
+Button::Command FarmerOrder(FarmerOrderKind order) {
   return [order](Button&) {
     game.placeCommand = PlaceCommand::kNone;
-    if (Farmer* farmer = game.SelectedFarmer()) {
-      Farm farm = game.FarmView();
-      farm.events.RecordRefusal(order(*farmer, farm));
-    }
-  };
-}
-
-Button::Command Medicine(int32_t kind) {
-  return [kind](Button&) { game.BuyMedicine(kind); };
-}
-
-Button::Command SpeedStep(void (Calendar::*step)()) {
-  return [step](Button&) {
-    (calendar.*step)();
-    game.RefreshSpeedText();
+    IssueForSelectedFarmer(GameAction{ActionKind::kOrder, 0, static_cast<int32_t>(order)});
   };
 }
 
@@ -103,28 +102,24 @@ int32_t ChosenJob() {
 }
 
 // One farmer more, or fewer, on the chosen job.
-Button::Command Staffing(bool (*change)(Farm&, int32_t)) {
-  return [change](Button&) {
+Button::Command Staffing(ActionKind kind) {
+  return [kind](Button&) {
     const int32_t job = ChosenJob();
-    if (job == 0) return;
-    Farm farm = game.FarmView();
-    change(farm, job);
+    if (job != 0) IssueAction(GameAction{kind, job});
   };
 }
 
 Button::Command Skill(int32_t skill) {
-  return [skill](Button&) {
-    if (Farmer* farmer = game.SelectedFarmer()) farmer->LearnSkill(skill, game);
-  };
+  return [skill](Button&) { IssueForSelectedFarmer(GameAction{ActionKind::kLearnSkill, 0, skill}); };
 }
 
 // An enlargement of the farm, which nothing stays selected for.
-Button::Command Enlargement(bool (*enlarge)(FarmAccounts&)) {
-  return [enlarge](Button&) {
+Button::Command Enlargement(ActionKind kind) {
+  return [kind](Button&) {
     game.ClearSelection();
     controlPanel.CloseItems();
     game.placeCommand = PlaceCommand::kNone;
-    enlarge(game);
+    IssueAction(GameAction{kind});
   };
 }
 
@@ -132,29 +127,16 @@ Button::Command Enlargement(bool (*enlarge)(FarmAccounts&)) {
 // heading for it loses it.
 void SellSelectedBuilding(Button&) {
   controlPanel.CloseItems();
-  const Building* building = game.SelectedBuilding();
-  if (!building) return;
-  Farm farm = game.FarmView();
-  SellBuilding(building->index, game, [&farm](int32_t removed) { FollowItemRemoval(farm, removed); });
-  game.RefreshMoneyTexts();
-}
-
-// A purchase or a payment of the town's offices; the money lines follow.
-void Pay(void (*pay)(Farm&)) {
-  Farm farm = game.FarmView();
-  pay(farm);
-  game.RefreshMoneyTexts();
-}
-
-Button::Command Paying(void (*pay)(Farm&)) {
-  return [pay](Button&) { Pay(pay); };
+  if (const Building* building = game.SelectedBuilding()) {
+    IssueAction(GameAction{ActionKind::kSellBuilding, building->index});
+  }
 }
 
 // A dismissal: the open menu's commands close first.
-Button::Command Dismissal(void (*dismiss)(Farm&)) {
-  return [dismiss](Button&) {
+Button::Command Dismissal(ActionKind kind) {
+  return [kind](Button&) {
     controlPanel.CloseItems();
-    Pay(dismiss);
+    IssueAction(GameAction{kind});
   };
 }
 
@@ -209,10 +191,10 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kNewDay:
       return [](Button&) {
         game.placeCommand = PlaceCommand::kNone;
-        game.EndOfDay();
+        IssueAction(GameAction{ActionKind::kNewDay});
       };
-    case B::kSlower: return SpeedStep(&Calendar::Slower);
-    case B::kFaster: return SpeedStep(&Calendar::Faster);
+    case B::kSlower: return Issuing(GameAction{ActionKind::kSlower});
+    case B::kFaster: return Issuing(GameAction{ActionKind::kFaster});
     case B::kCows:
     case B::kFarmers:
       return [cows = row.id == B::kCows](Button&) {
@@ -239,8 +221,8 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kJobPasturing: return [](Button&) { controlPanel.CloseItems(); };
     case B::kListUp: return [](Button&) { controlPanel.ScrollList(-1); };
     case B::kListDown: return [](Button&) { controlPanel.ScrollList(1); };
-    case B::kJobAdd: return Staffing(GiveJob);
-    case B::kJobRemove: return Staffing(TakeFromJob);
+    case B::kJobAdd: return Staffing(ActionKind::kGiveJob);
+    case B::kJobRemove: return Staffing(ActionKind::kTakeFromJob);
     case B::kSkillTransport: return Skill(Farmer::kTransport);
     case B::kSkillMilking: return Skill(Farmer::kMilkingSkill);
     case B::kSkillCleaning: return Skill(Farmer::kCleaningSkill);
@@ -248,41 +230,38 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kPromotion:
       return [](Button&) {
         game.placeCommand = PlaceCommand::kNone;
-        Farm farm = game.FarmView();
-        if (const Farmer* farmer = game.SelectedFarmer()) PromoteFarmer(farm, farmer->listIndex);
+        IssueForSelectedFarmer(GameAction{ActionKind::kPromote});
       };
-    case B::kUpgradeHayBarn: return Enlargement(UpgradeHayBarn);
-    case B::kUpgradeDepot: return Enlargement(UpgradeDepot);
-    case B::kBuyLand: return Enlargement([](FarmAccounts& accounts) { return world.ExtendProperty(accounts); });
-    case B::kEconomyFodder: return [](Button&) { FillHayBarn(game, false); };
-    case B::kGoodFodder: return [](Button&) { FillHayBarn(game, true); };
-    case B::kBuyStraw: return [](Button&) { FillStrawStack(game); };
-    case B::kMedicine1: return Medicine(0);
-    case B::kMedicine2: return Medicine(1);
-    case B::kMedicine3: return Medicine(2);
+    case B::kUpgradeHayBarn: return Enlargement(ActionKind::kUpgradeHayBarn);
+    case B::kUpgradeDepot: return Enlargement(ActionKind::kUpgradeDepot);
+    case B::kBuyLand: return Enlargement(ActionKind::kBuyLand);
+    case B::kEconomyFodder: return Issuing(GameAction{ActionKind::kBuyFodder, 0});
+    case B::kGoodFodder: return Issuing(GameAction{ActionKind::kBuyFodder, 1});
+    case B::kBuyStraw: return Issuing(GameAction{ActionKind::kBuyStraw});
+    case B::kMedicine1: return Issuing(GameAction{ActionKind::kBuyMedicine, 0});
+    case B::kMedicine2: return Issuing(GameAction{ActionKind::kBuyMedicine, 1});
+    case B::kMedicine3: return Issuing(GameAction{ActionKind::kBuyMedicine, 2});
     case B::kSellEquipment:
     case B::kSellBuilding: return SellSelectedBuilding;
-    case B::kSpecialFodder: return Paying([](Farm& farm) { FillFodderSilos(farm.accounts); });
-    case B::kSpreadManure:
-      return [](Button&) {
-        if (SpreadManure(game)) ++game.fertilizerSpread;
-      };
-    case B::kDisposeManure: return Paying([](Farm& farm) { DisposeManure(farm.accounts); });
+    case B::kSpecialFodder: return Issuing(GameAction{ActionKind::kBuySpecialFodder});
+    case B::kSpreadManure: return Issuing(GameAction{ActionKind::kFertilise});
+    case B::kDisposeManure: return Issuing(GameAction{ActionKind::kDisposeManure});
     case B::kDiagnosis:
-      return Paying([](Farm& farm) {
-        if (Cow* cow = game.SelectedCow()) DiagnoseCow(*cow, farm.accounts);
-      });
-    case B::kHireVet: return Paying([](Farm& farm) { HireVeterinarian(farm); });
-    case B::kFireVet: return Dismissal([](Farm& farm) { FireVeterinarian(farm.accounts); });
-    case B::kFireDirector: return Dismissal([](Farm& farm) { FireDirector(farm); });
+      return [](Button&) {
+        if (const Cow* cow = game.SelectedCow()) IssueAction(GameAction{ActionKind::kDiagnose, cow->listIndex});
+      };
+    case B::kHireVet: return Issuing(GameAction{ActionKind::kHireVet});
+    case B::kFireVet: return Dismissal(ActionKind::kFireVet);
+    case B::kFireDirector: return Dismissal(ActionKind::kFireDirector);
     case B::kFireFarmer:
-      return Dismissal([](Farm& farm) {
-        if (const Farmer* farmer = game.SelectedFarmer()) DismissFarmer(farm, farmer->listIndex);
-      });
+      return [](Button&) {
+        controlPanel.CloseItems();
+        IssueForSelectedFarmer(GameAction{ActionKind::kDismissFarmer});
+      };
     case B::kSellBovine:
       return [](Button&) {
         controlPanel.CloseItems();
-        if (const Cow* cow = game.SelectedCow()) game.SellCow(cow->listIndex);
+        if (const Cow* cow = game.SelectedCow()) IssueAction(GameAction{ActionKind::kSellCow, cow->listIndex});
       };
     case B::kSendScore:
       return [](Button&) {
@@ -290,24 +269,20 @@ Button::Command CommandFor(const ButtonRow& row) {
         game.WriteScoreFile();
         StartScoreSender();
       };
-    case B::kPause:
-    case B::kResume: return [](Button&) { game.TogglePause(); };
+    case B::kPause: return Issuing(GameAction{ActionKind::kPause, 1});
+    case B::kResume: return Issuing(GameAction{ActionKind::kPause, 0});
     case B::kAudioOn:
     case B::kAudioOff: return [](Button&) { game.ToggleAudio(); };
     case B::kSave: return [](Button&) { game.SaveGame(controlPanel.chosenSlot); };
     case B::kLoad: return [](Button&) { game.AskToLoad(controlPanel.chosenSlot); };
-    case B::kOrderGetFood: return FarmerOrder([](Farmer& f, Farm&) { return f.GetFood(); });
-    case B::kOrderDropFood: return FarmerOrder([](Farmer& f, Farm&) { return f.DropFood(); });
-    case B::kOrderGetStraw: return FarmerOrder([](Farmer& f, Farm&) { return f.GetStraw(); });
-    case B::kOrderDropStraw: return FarmerOrder([](Farmer& f, Farm&) { return f.DropStraw(); });
-    case B::kOrderGetMilk: return FarmerOrder([](Farmer& f, Farm& farm) { return f.GetMilk(farm); });
-    case B::kOrderDropMilk: return FarmerOrder([](Farmer& f, Farm& farm) { return f.DropMilk(farm); });
-    case B::kOrderClean: return FarmerOrder([](Farmer& f, Farm& farm) { return f.Clean(farm); });
-    case B::kOrderDropCow:
-      return FarmerOrder([](Farmer& f, Farm& farm) {
-        f.DropCow(farm);
-        return OrderOutcome{};
-      });
+    case B::kOrderGetFood: return FarmerOrder(FarmerOrderKind::kGetFood);
+    case B::kOrderDropFood: return FarmerOrder(FarmerOrderKind::kDropFood);
+    case B::kOrderGetStraw: return FarmerOrder(FarmerOrderKind::kGetStraw);
+    case B::kOrderDropStraw: return FarmerOrder(FarmerOrderKind::kDropStraw);
+    case B::kOrderGetMilk: return FarmerOrder(FarmerOrderKind::kGetMilk);
+    case B::kOrderDropMilk: return FarmerOrder(FarmerOrderKind::kDropMilk);
+    case B::kOrderClean: return FarmerOrder(FarmerOrderKind::kClean);
+    case B::kOrderDropCow: return FarmerOrder(FarmerOrderKind::kDropCow);
     default: return nullptr;
   }
 }

@@ -15,6 +15,7 @@
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool BuyItem(BuildingType type, bool inNursery) {
   const auto fits = [&](CellPos cell) { return BuildingPlaceAllowed(*command, *ghost, cell, CreatureOn); };
   const Zone ground = inNursery && GroundOf(type) == Zone::Stall ? Zone::Nursery : GroundOf(type);
   const std::optional<CellPos> cell = CellNearTheFarm(ground, fits);
-  return cell && BuyBuilding(type, *cell, game) != nullptr;
+  return cell && ExecuteAction(GameAction{ActionKind::kPlaceBuilding, *command, cell->x, cell->y});
 }
 
 float CowPrice(int32_t breed) { return gameParams.purchasePrice[breed]; }
@@ -131,7 +132,9 @@ float CowPrice(int32_t breed) { return gameParams.purchasePrice[breed]; }
 bool BuyCow(int32_t breed) {
   const auto fits = [](CellPos cell) { return world.ZoneAt(cell) == Zone::Property && CowPlaceAllowed(cell); };
   const std::optional<CellPos> cell = FindCell(Zone::Property, game.cowCount * kSpreadStride, fits);
-  return cell && game.BuyCow(breed, CellToWorld(*cell));
+  if (!cell) return false;
+  const WorldPoint at = CellToWorld(*cell);
+  return ExecuteAction(GameAction{ActionKind::kBuyCow, breed, 0, 0, at.x, at.y});
 }
 
 int32_t AdultCows() { return static_cast<int32_t>(game.brunaCount + game.jerseyCount + game.frisonaCount); }
@@ -160,9 +163,9 @@ bool HireFarmer() {
   const auto fits = [](CellPos cell) { return world.ZoneAt(cell) == Zone::Property && FarmerPlaceAllowed(cell); };
   if (const std::optional<CellPos> cell = FindCell(Zone::Property, before * kSpreadStride, fits)) {
     const WorldPoint at = CellToWorld(*cell);
-    game.AddFarmer(at.x, at.y);
+    return ExecuteAction(GameAction{ActionKind::kHireFarmer, 0, 0, 0, at.x, at.y});
   }
-  return game.farmerCount > before;
+  return false;
 }
 
 bool HireDirector() {
@@ -173,12 +176,13 @@ bool HireDirector() {
   if (Directors() >= kMaxDirectors || game.cash < centre + training) return false;
   if (!world.items.trainingCentre && !BuyItem(T::TrainingCentre)) return false;
   if (!HireFarmer()) return false;
-  Farmer& pupil = *game.farmers[game.farmerCount - 1];
+  const int32_t pupil = static_cast<int32_t>(game.farmerCount) - 1;
   for (int32_t level = 0; level < Farmer::kTopSkillLevel; ++level) {
-    for (int32_t skill = 0; skill < Farmer::kSkillCount; ++skill) pupil.LearnSkill(skill, game);
+    for (int32_t skill = 0; skill < Farmer::kSkillCount; ++skill) {
+      ExecuteAction(GameAction{ActionKind::kLearnSkill, pupil, skill});
+    }
   }
-  Farm farm = game.FarmView();
-  return pupil.PromotionOffered() && PromoteFarmer(farm, static_cast<int32_t>(game.farmerCount) - 1);
+  return ExecuteAction(GameAction{ActionKind::kPromote, pupil});
 }
 
 int32_t Directors() {
@@ -198,15 +202,9 @@ bool FreeFarmerReady(int32_t maxDirectors) {
   return HireFarmer() && FreeManagedFarmers() > 0;
 }
 
-bool GiveJob(int32_t job) {
-  Farm farm = game.FarmView();
-  return ::GiveJob(farm, job);
-}
+bool GiveJob(int32_t job) { return ExecuteAction(GameAction{ActionKind::kGiveJob, job}); }
 
-bool TakeFromJob(int32_t job) {
-  Farm farm = game.FarmView();
-  return ::TakeFromJob(farm, job);
-}
+bool TakeFromJob(int32_t job) { return ExecuteAction(GameAction{ActionKind::kTakeFromJob, job}); }
 
 float MedicineStock(int32_t kind) {
   float stock = 0.0f;

@@ -15,6 +15,7 @@
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "tools/nuvoplay/FarmActions.h"
 #include "tools/nuvoplay/FarmPlan.h"
 #include "tools/nuvoplay/Strategy.h"
@@ -88,7 +89,7 @@ class PlannedStrategy : public Strategy {
         sell = untreated || old;
       }
       if (sell) {
-        game.SellCow(static_cast<int32_t>(i));
+        ExecuteAction(GameAction{ActionKind::kSellCow, static_cast<int32_t>(i)});
       } else {
         ++i;
       }
@@ -121,14 +122,12 @@ class PlannedStrategy : public Strategy {
   void KeepStores() {
     if (!world.items.hayBarn) BuyIfAffordable(T::HayBarn);
     if (!world.items.strawStack) BuyIfAffordable(T::StrawStack);
-    while (game.cash > 0.0f && FillHayBarn(game, plan_.goodFodder != 0) > 0.0f) {
+    while (ExecuteAction(GameAction{ActionKind::kBuyFodder, plan_.goodFodder != 0 ? 1 : 0})) {
     }
-    while (game.cash > 0.0f && FillStrawStack(game) > 0.0f) {
+    while (ExecuteAction(GameAction{ActionKind::kBuyStraw})) {
     }
     if (CowsInMilk() >= plan_.cleanAt && !world.items.depot) BuyIfAffordable(T::FertilizerDepot);
-    if (world.items.depot && SpreadManure(game)) {
-      ++game.fertilizerSpread;
-    }
+    ExecuteAction(GameAction{ActionKind::kFertilise});
   }
 
   // A bed and a hay trough for every animal, and water for every four: a
@@ -145,10 +144,9 @@ class PlannedStrategy : public Strategy {
   // fodder and the cupboard's medicine, cures it while the cow eats there.
   void KeepHealth() {
     if (plan_.treat == 0) return;
-    Farm farm = game.FarmView();
     if (plan_.vetAt > 0 && CowsInMilk() >= plan_.vetAt && game.vetCount == 0 && Directors() > 0 &&
         Affords(gameParams.STIPENDIO_VETERINARIO, kFloor)) {
-      HireVeterinarian(farm);
+      ExecuteAction(GameAction{ActionKind::kHireVet});
     }
     if (!AnyCowIll()) return;
     if (ItemCount(T::MedicineCupboard) == 0) BuyIfAffordable(T::MedicineCupboard);
@@ -159,14 +157,16 @@ class PlannedStrategy : public Strategy {
     }
     if (!NurseryHas(T::Bed) && Affords(ItemPrice(T::Bed), kFloor)) BuyItem(T::Bed, true);
     if (game.stockSpecialFodder < kFeedTroughFodder && Affords(gameParams.COSTO_MANGIME_SPECIALE, kFloor)) {
-      FillFodderSilos(game);
+      ExecuteAction(GameAction{ActionKind::kBuySpecialFodder});
     }
     for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
       if (!cow->IllnessShows() || cow->IsDead()) continue;
-      if (!cow->diseaseKnown && Affords(gameParams.COSTO_DIAGNOSI, kFloor)) DiagnoseCow(*cow, game);
+      if (!cow->diseaseKnown && Affords(gameParams.COSTO_DIAGNOSI, kFloor)) {
+        ExecuteAction(GameAction{ActionKind::kDiagnose, cow->listIndex});
+      }
       const int32_t kind = cow->disease - 1;
       if (cow->diseaseKnown && MedicineStock(kind) < 1.0f && Affords(gameParams.MedicinePrice(kind), kFloor)) {
-        game.BuyMedicine(kind);
+        ExecuteAction(GameAction{ActionKind::kBuyMedicine, kind});
       }
     }
   }
@@ -225,7 +225,7 @@ class PlannedStrategy : public Strategy {
   // for the summer's grazing.
   void BuyLand() {
     if (landBought_ >= plan_.land || static_cast<int32_t>(game.cowCount) * 2 < plan_.herd) return;
-    if (Affords(gameParams.COSTO_TERRENO, kFloor) && world.ExtendProperty(game)) ++landBought_;
+    if (Affords(gameParams.COSTO_TERRENO, kFloor) && ExecuteAction(GameAction{ActionKind::kBuyLand})) ++landBought_;
   }
 
   void BuyCows() {
@@ -240,25 +240,30 @@ class PlannedStrategy : public Strategy {
   // the troughs and beds run low.
   void OrderOwnFarmer() const {
     if (game.farmerCount == 0) return;
-    Farmer& own = *game.farmers[0];
+    const Farmer& own = *game.farmers[0];
     if (own.phase != Farmer::kIdle) return;
-    Farm farm = game.FarmView();
     if (own.cowLed >= 0) {
       const Zone home = HomeOf(*game.herd[static_cast<uint32_t>(own.cowLed)]);
       if (world.ZoneAt(own.Cell()) == home) {
-        own.DropCow(farm);
+        Order(FarmerOrderKind::kDropCow);
       } else {
-        own.MoveToPoint(farm, -1, -1, Middle(home));
+        const WorldPoint middle = Middle(home);
+        ExecuteAction(GameAction{ActionKind::kWalk, 0, -1, -1, middle.x, middle.y});
       }
       return;
     }
-    if (own.milkCarried > 0.0f && own.DropMilk(farm)) return;
-    if (own.foodCarried > 0.0f && own.DropFood()) return;
-    if (own.strawCarried > 0.0f && own.DropStraw()) return;
-    if (ItemCount(T::Bed) > 0 && !GrazingHours() && FetchCowAway(own, farm)) return;
-    if (ItemCount(T::Freezer) > 0 && FullestUdder() >= kUdderWorthMilking && own.GetMilk(farm)) return;
-    if (TroughsLow() && own.GetFood()) return;
-    if (BedsLow()) own.GetStraw();
+    if (own.milkCarried > 0.0f && Order(FarmerOrderKind::kDropMilk)) return;
+    if (own.foodCarried > 0.0f && Order(FarmerOrderKind::kDropFood)) return;
+    if (own.strawCarried > 0.0f && Order(FarmerOrderKind::kDropStraw)) return;
+    if (ItemCount(T::Bed) > 0 && !GrazingHours() && FetchCowAway()) return;
+    if (ItemCount(T::Freezer) > 0 && FullestUdder() >= kUdderWorthMilking && Order(FarmerOrderKind::kGetMilk)) return;
+    if (TroughsLow() && Order(FarmerOrderKind::kGetFood)) return;
+    if (BedsLow()) Order(FarmerOrderKind::kGetStraw);
+  }
+
+  // An order to the player's own farmer, as his buttons give it.
+  static bool Order(FarmerOrderKind order) {
+    return ExecuteAction(GameAction{ActionKind::kOrder, 0, static_cast<int32_t>(order)});
   }
 
   // Where the cow belongs: the nursery while she is cured there, else the
@@ -269,11 +274,11 @@ class PlannedStrategy : public Strategy {
   }
 
   // Fetches the first cow standing outside where she belongs.
-  bool FetchCowAway(Farmer& own, Farm& farm) const {
+  bool FetchCowAway() const {
     for (uint32_t i = 0; i < game.cowCount; ++i) {
       const Cow& cow = *game.herd[i];
       if (cow.IsDead() || cow.FollowsMother() || world.ZoneAt(cow.Cell()) == HomeOf(cow)) continue;
-      if (own.GetCow(farm, static_cast<int32_t>(i))) return true;
+      if (ExecuteAction(GameAction{ActionKind::kFetchCow, 0, static_cast<int32_t>(i)})) return true;
     }
     return false;
   }

@@ -18,6 +18,7 @@
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Startup.h"
 #include "platform/GameFolders.h"
@@ -205,6 +206,7 @@ class ScenarioDriver {
         }
         break;
       case Kind::Promote: {
+        // A set-up: trained or not, he becomes a director.
         Farm farm = game.FarmView();
         PromoteFarmer(farm, static_cast<int32_t>(step.count));
         break;
@@ -264,38 +266,31 @@ class ScenarioDriver {
     depot->manure = amount;
   }
 
-  // An order from the farm menu to a farmer; one the farm has not is
-  // skipped, as the menu would not offer it. A refused order is told, as
-  // its button tells it.
-  void GiveOrder(const ScenarioStep& step) {
-    Farm farm = game.FarmView();
-    Farmer* farmer = farm.FarmerAt(static_cast<int32_t>(step.count));
-    if (!farmer) return;
+  // An order from the farm menu to a farmer, as its button or the click on
+  // the map gives it; one the farm has not is skipped, as the menu would not
+  // offer it. A refused order is told, as its button tells it.
+  static void GiveOrder(const ScenarioStep& step) {
+    const auto farmer = static_cast<int32_t>(step.count);
     const std::string& what = step.word;
-    OrderOutcome outcome;
     if (what == "move") {
-      farmer->MoveToPoint(farm, step.cellX, step.cellY,
-                          ScreenToWorld(step.cellX, step.cellY, mapView.viewX, mapView.viewY));
-    } else if (what == "getfood") {
-      outcome = farmer->GetFood();
-    } else if (what == "dropfood") {
-      outcome = farmer->DropFood();
-    } else if (what == "getstraw") {
-      outcome = farmer->GetStraw();
-    } else if (what == "dropstraw") {
-      outcome = farmer->DropStraw();
-    } else if (what == "getmilk") {
-      outcome = farmer->GetMilk(farm);
-    } else if (what == "dropmilk") {
-      outcome = farmer->DropMilk(farm);
-    } else if (what == "clean") {
-      outcome = farmer->Clean(farm);
-    } else if (what == "getcow") {
-      outcome = farmer->GetCow(farm, step.key);
-    } else {
-      farmer->DropCow(farm);
+      if (const Farmer* walker = game.FarmView().FarmerAt(farmer)) {
+        ExecuteAction(game.WalkAction(*walker, step.cellX, step.cellY));
+      }
+      return;
     }
-    farm.events.RecordRefusal(outcome);
+    if (what == "getcow") {
+      ExecuteAction(GameAction{ActionKind::kFetchCow, farmer, step.key});
+      return;
+    }
+    static constexpr std::pair<std::string_view, FarmerOrderKind> kOrders[] = {
+        {"getfood", FarmerOrderKind::kGetFood},   {"dropfood", FarmerOrderKind::kDropFood},
+        {"getstraw", FarmerOrderKind::kGetStraw}, {"dropstraw", FarmerOrderKind::kDropStraw},
+        {"getmilk", FarmerOrderKind::kGetMilk},   {"dropmilk", FarmerOrderKind::kDropMilk},
+        {"clean", FarmerOrderKind::kClean},       {"dropcow", FarmerOrderKind::kDropCow},
+    };
+    for (const auto& [word, order] : kOrders) {
+      if (what == word) ExecuteAction(GameAction{ActionKind::kOrder, farmer, static_cast<int32_t>(order)});
+    }
   }
 
   void Screenshot(const std::string& name) {

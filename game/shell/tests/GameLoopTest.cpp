@@ -11,6 +11,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "game/shell/GameState.h"
 #include "game/shell/WindowProc.h"
 #include "game/shell/tests/MatchFiles.h"
@@ -140,9 +141,11 @@ TEST_F(GameLoopTest, AMatchStartsWithTheButtonsUpAndThePointerWhereItIs) {
 
 TEST_F(GameLoopTest, KeysOfPlayToggleAndShiftFollowsTheKey) {
   WindowProc(Key('P'));
-  EXPECT_TRUE(game.paused);
+  EXPECT_EQ(IssuedActions(), (std::vector<GameAction>{{ActionKind::kPause, 1}})) << "the step's pause";
+  ForgetIssuedActions();
+  game.paused = true;
   WindowProc(Key('P'));
-  EXPECT_FALSE(game.paused);
+  EXPECT_EQ(IssuedActions(), (std::vector<GameAction>{{ActionKind::kPause, 0}})) << "the step's resume";
   game.audioOn = true;
   WindowProc(Key('V'));
   EXPECT_FALSE(game.audioOn);

@@ -60,7 +60,7 @@ TEST(InterfaceTest, AButtonShowsItsFourPicturesAndLatchesOnAClickThatBeganAndEnd
            Move(kMap),
        "E"},
       {"clicked", Click(kFarmTab) + Move(kMap), "P+"},
-      {"the match paused", "key p\nticks 1\n", "D"},
+      {"the match paused, a step after the key", "key p\nticks 2\n", "D"},
   };
   for (const auto& c : cases) {
     const Played played = Play(kStart + c.scenario + "summary\n");

@@ -351,8 +351,9 @@ TEST(TownCommandsTest, AButtonThatCannotBeUsedSaysWhyAndTheHireButtonTellsTheSal
   std::string landBoughtOut = "cash 1000000\n" + Open(B::kTownTab, B::kYard);
   // The property stops 18 columns on.
   for (int i = 0; i < 20; ++i) landBoughtOut += Press(B::kBuyLand);
-  // A young cow put on the pasture, then clicked where she grazes.
-  const std::string kHealthyCowChosen = "view 30 7\ncow 1 30 34 4\nmove 510 274\nticks 1\nclick 510 274\nticks 1\n";
+  // A young cow put on the pasture, then, once a frame has shown her,
+  // clicked where she grazes.
+  const std::string kHealthyCowChosen = "view 30 7\ncow 1 30 34 4\nmove 510 274\nticks 2\nclick 510 274\nticks 1\n";
   const char* const noDirector =
       " (nessun direttore: promuovi un aiutante che ha finito i 12 livelli del centro formativo)";
   const struct {

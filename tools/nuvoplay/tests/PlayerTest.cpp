@@ -202,7 +202,7 @@ TEST_F(PlayerTest, AChosenJoystickScrollsTheMapAsTheArrowsDo) {
 
 TEST_F(PlayerTest, APauseStopsTheClockAndTheFarmUntilItEnds) {
   const Played played = Play(
-      "ticks 10\nkey p\nticks 1\nsummary\n"
+      "ticks 10\nkey p\nticks 2\nsummary\n"
       "hold right\nticks 300\nunhold right\nsummary\n"
       "key p\nticks 5\nsummary\n");
   ASSERT_EQ(played.status, 0) << played.err;

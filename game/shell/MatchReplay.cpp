@@ -1,0 +1,186 @@
+#include "game/shell/MatchReplay.h"
+
+#include <algorithm>
+#include <system_error>
+#include <utility>
+
+#include "game/accounts/Calendar.h"
+#include "game/engine/Random.h"
+#include "game/score/ScoreCode.h"
+#include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
+#include "game/shell/SavedMatch.h"
+#include "platform/LocalTime.h"
+
+namespace fs = std::filesystem;
+
+MatchReplay matchReplay;
+
+namespace {
+
+constexpr uint64_t kFnvOffset = 14695981039346656037ull;
+constexpr uint64_t kFnvPrime = 1099511628211ull;
+
+uint64_t Fnv1a(uint64_t hash, std::span<const uint8_t> bytes) {
+  for (const uint8_t byte : bytes) hash = (hash ^ byte) * kFnvPrime;
+  return hash;
+}
+
+}  // namespace
+
+void MatchReplay::RecordInto(const fs::path& folder) { folder_ = folder; }
+
+void MatchReplay::RecordTo(const fs::path& file) { once_ = file; }
+
+void MatchReplay::Play(Replay replay) {
+  playback_ = std::move(replay);
+  next_ = 0;
+  differed_.reset();
+}
+
+uint32_t MatchReplay::SeedClock(uint32_t clock) const { return Playing() ? playback_->head.seedClock : clock; }
+
+uint64_t MatchReplay::MatchHash() {
+  const std::vector<uint8_t> image = WriteSavedMatch(game, game.volumeSerial);
+  uint64_t hash = Fnv1a(kFnvOffset, image);
+  const uint32_t state = static_cast<uint32_t>(RandomState());
+  const uint8_t random[4] = {static_cast<uint8_t>(state), static_cast<uint8_t>(state >> 8),
+                             static_cast<uint8_t>(state >> 16), static_cast<uint8_t>(state >> 24)};
+  return Fnv1a(hash, random);
+}
+
+void MatchReplay::MatchStarted(uint32_t seedClock) {
+  if (Playing()) {
+    // A replay of a saved match starts when its saved game is loaded.
+    if (!playback_->head.savedGame.empty()) return;
+    game.volumeSerial = playback_->head.volumeSerial;
+    SetRandomState(playback_->head.randomState);
+  }
+  Begin(ReplayHead{game.volumeSerial, seedClock, RandomState(), {}});
+}
+
+void MatchReplay::MatchLoaded(std::span<const uint8_t> savedGame) {
+  if (Playing()) SetRandomState(playback_->head.randomState);
+  Begin(ReplayHead{game.volumeSerial, 0, RandomState(), std::vector<uint8_t>(savedGame.begin(), savedGame.end())});
+}
+
+void MatchReplay::Begin(ReplayHead head) {
+  startTicks_ = game.ticksRun;
+  lastHour_ = static_cast<int32_t>(calendar.hours);
+  out_.close();
+  bytes_.clear();
+  recording_ = false;
+  if (Playing()) return;
+  file_ = !once_.empty() ? std::exchange(once_, {}) : !folder_.empty() ? NextFile() : fs::path{};
+  if (file_.empty()) return;
+  bytes_ = ReplayFile::Head(head);
+  out_.open(file_, std::ios::binary | std::ios::trunc);
+  // A replay that cannot be written leaves the match as it is.
+  recording_ = out_.good();
+  if (recording_) out_.write(reinterpret_cast<const char*>(bytes_.data()), static_cast<std::streamsize>(bytes_.size()));
+  out_.flush();
+}
+
+fs::path MatchReplay::NextFile() {
+  std::error_code error;
+  fs::create_directories(folder_, error);
+  std::vector<fs::path> kept;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
+    if (entry.path().extension() == ".rpl") kept.push_back(entry.path());
+  }
+  std::sort(kept.begin(), kept.end());
+  // The new file is one of those kept.
+  while (kept.size() >= kKept) {
+    fs::remove(kept.front(), error);
+    kept.erase(kept.begin());
+  }
+  const std::string stamp = platform::LocalTimeStamp();
+  fs::path file = folder_ / (stamp + ".rpl");
+  for (int n = 2; fs::exists(file, error); ++n) file = folder_ / (stamp + "-" + std::to_string(n) + ".rpl");
+  return file;
+}
+
+void MatchReplay::Append(const ReplayRecord& record) {
+  if (!recording_) return;
+  const std::vector<uint8_t> bytes = ReplayFile::Record(record);
+  bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+  // Written through at once: a game that dies leaves the match up to here.
+  out_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out_.flush();
+}
+
+void MatchReplay::FeedStep(uint64_t ticksRun) {
+  if (!Playing() || differed_) return;
+  const std::vector<ReplayRecord>& records = playback_->records;
+  const uint32_t step = StepOf(ticksRun);
+  while (next_ < records.size() && records[next_].kind == ReplayRecord::Kind::kAction && records[next_].step == step) {
+    // What the recorded match could do, this one must be able to.
+    const GameAction& action = records[next_++].action;
+    if (!CheckAction(action).allowed) {
+      differed_ = Difference{step, 0, 0};
+      return;
+    }
+    ExecuteAction(action);
+  }
+}
+
+void MatchReplay::NoteAction(uint64_t ticksRun, const GameAction& action) {
+  ReplayRecord record;
+  record.kind = ReplayRecord::Kind::kAction;
+  record.step = StepOf(ticksRun);
+  record.action = action;
+  Append(record);
+}
+
+void MatchReplay::AfterStep(uint64_t ticksRun) {
+  const int32_t hour = static_cast<int32_t>(calendar.hours);
+  if (hour == lastHour_) return;
+  lastHour_ = hour;
+  if (!recording_ && !Playing()) return;
+  const uint64_t hash = MatchHash();
+  const uint32_t step = StepOf(ticksRun);
+  if (!Playing()) {
+    ReplayRecord record;
+    record.kind = ReplayRecord::Kind::kCheckpoint;
+    record.step = step;
+    record.hash = hash;
+    Append(record);
+    return;
+  }
+  if (differed_) return;
+  const std::vector<ReplayRecord>& records = playback_->records;
+  if (next_ < records.size() && records[next_].kind == ReplayRecord::Kind::kCheckpoint) {
+    const ReplayRecord& expected = records[next_++];
+    if (expected.step != step || expected.hash != hash) differed_ = Difference{expected.step, expected.hash, hash};
+  }
+}
+
+ReplayRecord MatchReplay::EndRecord(uint64_t ticksRun) const {
+  ReplayRecord end;
+  end.kind = ReplayRecord::Kind::kEnd;
+  end.step = StepOf(ticksRun);
+  end.bestDailyGain = game.bestDailyGain;
+  end.score = ScaleScore(static_cast<float>(game.bestDailyGain));
+  return end;
+}
+
+std::vector<uint8_t> MatchReplay::WithEnd(uint64_t ticksRun) const {
+  if (!recording_) return {};
+  std::vector<uint8_t> bytes = bytes_;
+  const std::vector<uint8_t> record = ReplayFile::Record(EndRecord(ticksRun));
+  bytes.insert(bytes.end(), record.begin(), record.end());
+  return bytes;
+}
+
+void MatchReplay::MatchEnded(uint64_t ticksRun) {
+  if (recording_) Append(EndRecord(ticksRun));
+  out_.close();
+  recording_ = false;
+}
+
+uint32_t MatchReplay::LastStep() const {
+  if (!Playing() || playback_->records.empty()) return 0;
+  return playback_->records.back().step;
+}
+
+void MatchReplay::Reset() { *this = MatchReplay{}; }
