@@ -8,7 +8,7 @@ namespace platform {
 
 std::string LocalTimeStamp() {
   const time_t now = time(nullptr);
-  struct tm local{};
+  struct tm local {};
   if (!localtime_r(&now, &local)) return "0000-00-00_00-00-00";
   char text[64];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d_%02d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1,

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "game/accounts/EntityTables.h"
@@ -182,6 +183,9 @@ class Game : public FarmAccounts, public EntityTables {
   // unpaused.
   bool SaveGame(int32_t slot = 0);
   void LoadSavedGame();
+  // The same from a saved game's bytes, whose file the player knows by
+  // name; false, reported, when they are not a saved game of this computer.
+  bool LoadSavedBytes(std::span<const uint8_t> bytes, const std::string& name);
   // What the head of each slot's file tells, read as the match starts,
   // after every save and whenever the options tab opens.
   void RefreshSlotSummaries();

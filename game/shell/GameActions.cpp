@@ -27,7 +27,9 @@ using K = ActionKind;
 
 std::vector<GameAction> issued;
 
-ActionCheck Requires(bool present, const char* reason) { return present ? ActionCheck::Yes() : ActionCheck::No(reason); }
+ActionCheck Requires(bool present, const char* reason) {
+  return present ? ActionCheck::Yes() : ActionCheck::No(reason);
+}
 
 ActionCheck Affords(float price) { return Requires(game.cash >= price, nullptr); }
 
@@ -74,8 +76,8 @@ ActionCheck CheckFarmerOrder(const Farmer& farmer, FarmerOrderKind order) {
   const ItemRegistry& items = world.items;
   using O = FarmerOrderKind;
   // A farmer on a job, or loading a store's goods, takes no order.
-  const bool free = farmer.job == Farmer::kNoJob && farmer.phase != Farmer::kLoadingFood &&
-                    farmer.phase != Farmer::kLoadingStraw;
+  const bool free =
+      farmer.job == Farmer::kNoJob && farmer.phase != Farmer::kLoadingFood && farmer.phase != Farmer::kLoadingStraw;
   if (!free) return ActionCheck::No();
   switch (order) {
     case O::kGetFood: return Requires(items.hayBarn != nullptr, "REQUIRES_GRANARY1=");
@@ -139,13 +141,13 @@ ActionCheck CheckKind(const GameAction& action) {
     case K::kGiveJob:
     case K::kTakeFromJob:
       return And(Requires(items.office != nullptr, "REQUIRES_OFFICE="),
-                 Requires(action.a >= Farmer::kHandMilking && action.a < Farmer::kHandMilking + FarmAccounts::kJobKinds, nullptr));
+                 Requires(action.a >= Farmer::kHandMilking && action.a < Farmer::kHandMilking + FarmAccounts::kJobKinds,
+                          nullptr));
     case K::kLearnSkill: {
       const Farmer* farmer = FarmerOf(action);
       if (!farmer || action.b < 0 || action.b >= Farmer::kSkillCount) return ActionCheck::No();
       if (farmer->skillBars[action.b].Full()) return ActionCheck::No();
-      return And(Requires(items.trainingCentre != nullptr, "REQUIRES_SCHOOL="),
-                 Affords(Farmer::SkillPrice(action.b)));
+      return And(Requires(items.trainingCentre != nullptr, "REQUIRES_SCHOOL="), Affords(Farmer::SkillPrice(action.b)));
     }
     case K::kPromote: {
       const Farmer* farmer = FarmerOf(action);
@@ -161,21 +163,23 @@ ActionCheck CheckKind(const GameAction& action) {
     case K::kUpgradeDepot:
       return And(Requires(items.depot && items.depot->type == BuildingType::FertilizerDepot, nullptr),
                  Affords(gameParams.COSTO_MIGLIORA_DEPOSITO_CONCIME));
-    case K::kBuyLand: return And(Requires(world.LandForSale(), "REQUIRES_FREE_LAND="), Affords(gameParams.COSTO_TERRENO));
+    case K::kBuyLand:
+      return And(Requires(world.LandForSale(), "REQUIRES_FREE_LAND="), Affords(gameParams.COSTO_TERRENO));
     case K::kBuyFodder: return CheckFodder(action);
     case K::kBuyStraw: {
       const Building* stack = items.strawStack ? AsBuilding(items.strawStack) : nullptr;
-      return And(Requires(stack != nullptr, "REQUIRES_STRAWSTACK="),
-                 And(Requires(stack && stack->straw < stack->strawCapacity, nullptr), Affords(gameParams.COSTO_PAGLIA)));
+      return And(
+          Requires(stack != nullptr, "REQUIRES_STRAWSTACK="),
+          And(Requires(stack && stack->straw < stack->strawCapacity, nullptr), Affords(gameParams.COSTO_PAGLIA)));
     }
     case K::kBuySpecialFodder: return CheckSpecialFodder();
     case K::kFertilise:
       return And(Requires(items.depot != nullptr, "REQUIRES_FERTILIZER_DEPOT="),
                  Requires(DepotManure() >= kSpreadManure, nullptr));
     case K::kDisposeManure:
-      return And(Requires(items.depot != nullptr, "REQUIRES_FERTILIZER_DEPOT="),
-                 And(Requires(DepotManure() >= kDisposedManure, nullptr),
-                     Affords(gameParams.COSTO_SMALTIMENTO_CONCIME)));
+      return And(
+          Requires(items.depot != nullptr, "REQUIRES_FERTILIZER_DEPOT="),
+          And(Requires(DepotManure() >= kDisposedManure, nullptr), Affords(gameParams.COSTO_SMALTIMENTO_CONCIME)));
     case K::kBuyMedicine:
       if (action.a < 0 || action.a > 2) return ActionCheck::No();
       return And(Requires(items.medicineCupboards.Count() > 0, "REQUIRES_CUPBOARD="),

@@ -41,7 +41,13 @@ void MatchReplay::Play(Replay replay) {
 uint32_t MatchReplay::SeedClock(uint32_t clock) const { return Playing() ? playback_->head.seedClock : clock; }
 
 uint64_t MatchReplay::MatchHash() {
+  // The credits roll in the side panel, not on the farm: a player may watch
+  // them or not, and the match is the same.
+  const uint8_t creditsRunning = std::exchange(game.creditsRunning, 0);
+  const int32_t creditsOffset = std::exchange(game.creditsOffset, 0);
   const std::vector<uint8_t> image = WriteSavedMatch(game, game.volumeSerial);
+  game.creditsRunning = creditsRunning;
+  game.creditsOffset = creditsOffset;
   uint64_t hash = Fnv1a(kFnvOffset, image);
   const uint32_t state = static_cast<uint32_t>(RandomState());
   const uint8_t random[4] = {static_cast<uint8_t>(state), static_cast<uint8_t>(state >> 8),
@@ -51,9 +57,14 @@ uint64_t MatchReplay::MatchHash() {
 
 void MatchReplay::MatchStarted(uint32_t seedClock) {
   if (Playing()) {
-    // A replay of a saved match starts when its saved game is loaded.
-    if (!playback_->head.savedGame.empty()) return;
     game.volumeSerial = playback_->head.volumeSerial;
+    const std::vector<uint8_t>& saved = playback_->head.savedGame;
+    // A replay of a saved match goes on from its saved game, as the game
+    // loads one before the match's first step.
+    if (!saved.empty()) {
+      if (!game.LoadSavedBytes(saved, "replay")) differed_ = Difference{};
+      return;
+    }
     SetRandomState(playback_->head.randomState);
   }
   Begin(ReplayHead{game.volumeSerial, seedClock, RandomState(), {}});
@@ -74,6 +85,7 @@ void MatchReplay::Begin(ReplayHead head) {
   file_ = !once_.empty() ? std::exchange(once_, {}) : !folder_.empty() ? NextFile() : fs::path{};
   if (file_.empty()) return;
   bytes_ = ReplayFile::Head(head);
+  headBytes_ = bytes_.size();
   out_.open(file_, std::ios::binary | std::ios::trunc);
   // A replay that cannot be written leaves the match as it is.
   recording_ = out_.good();
@@ -161,6 +173,7 @@ ReplayRecord MatchReplay::EndRecord(uint64_t ticksRun) const {
   end.step = StepOf(ticksRun);
   end.bestDailyGain = game.bestDailyGain;
   end.score = ScaleScore(static_cast<float>(game.bestDailyGain));
+  end.hash = MatchHash();
   return end;
 }
 
@@ -173,9 +186,16 @@ std::vector<uint8_t> MatchReplay::WithEnd(uint64_t ticksRun) const {
 }
 
 void MatchReplay::MatchEnded(uint64_t ticksRun) {
-  if (recording_) Append(EndRecord(ticksRun));
+  // A match that ends before its first step (a saved game loaded at once in
+  // its place) has nothing to replay.
+  const bool empty = recording_ && StepOf(ticksRun) == 0 && bytes_.size() == headBytes_;
+  if (recording_ && !empty) Append(EndRecord(ticksRun));
   out_.close();
   recording_ = false;
+  if (empty) {
+    std::error_code error;
+    fs::remove(file_, error);
+  }
 }
 
 uint32_t MatchReplay::LastStep() const {

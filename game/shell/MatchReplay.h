@@ -45,7 +45,8 @@ class MatchReplay {
   void FeedStep(uint64_t ticksRun);
   void NoteAction(uint64_t ticksRun, const GameAction& action);
   void AfterStep(uint64_t ticksRun);
-  // The match is over: its end record, and the file closes.
+  // The match is over: its end record, and the file closes. A match over
+  // before its first step leaves no file.
   void MatchEnded(uint64_t ticksRun);
   // The replay so far with an end record at this step, as the score sender
   // sends it beside the score; empty when nothing is recorded.
@@ -61,8 +62,8 @@ class MatchReplay {
   uint32_t LastStep() const;
   const Replay* Played() const { return Playing() ? &*playback_ : nullptr; }
 
-  // The hash a checkpoint holds: the match as a saved game writes it, and the
-  // random state.
+  // The hash a checkpoint holds: the match as a saved game writes it (the
+  // credits aside), and the random state.
   static uint64_t MatchHash();
 
   void Reset();
@@ -81,6 +82,7 @@ class MatchReplay {
   std::filesystem::path file_;    // the file being written
   std::ofstream out_;
   std::vector<uint8_t> bytes_;  // what the file holds so far
+  size_t headBytes_ = 0;
   bool recording_ = false;
   uint64_t startTicks_ = 0;
   int32_t lastHour_ = -1;

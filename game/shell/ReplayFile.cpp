@@ -15,7 +15,7 @@ size_t BodyBytes(ReplayRecord::Kind kind) {
   switch (kind) {
     case ReplayRecord::Kind::kAction: return GameAction::kBytes;
     case ReplayRecord::Kind::kCheckpoint: return 8;
-    case ReplayRecord::Kind::kEnd: return 8;
+    case ReplayRecord::Kind::kEnd: return 16;
   }
   return 0;
 }
@@ -47,16 +47,15 @@ std::vector<uint8_t> Record(const ReplayRecord& record) {
   writer.U8(static_cast<uint8_t>(record.kind));
   writer.U32(record.step);
   switch (record.kind) {
-    case ReplayRecord::Kind::kAction: record.action.Write(out); break;
-    case ReplayRecord::Kind::kCheckpoint:
-      writer.U32(static_cast<uint32_t>(record.hash));
-      writer.U32(static_cast<uint32_t>(record.hash >> 32));
-      break;
+    case ReplayRecord::Kind::kAction: record.action.Write(out); return out;
+    case ReplayRecord::Kind::kCheckpoint: break;
     case ReplayRecord::Kind::kEnd:
       writer.I32(record.bestDailyGain);
       writer.I32(record.score);
       break;
   }
+  writer.U32(static_cast<uint32_t>(record.hash));
+  writer.U32(static_cast<uint32_t>(record.hash >> 32));
   return out;
 }
 
@@ -112,15 +111,15 @@ std::optional<Replay> Parse(std::span<const uint8_t> bytes, std::string& error) 
         record.action = *action;
         break;
       }
-      case ReplayRecord::Kind::kCheckpoint: {
-        const uint64_t low = in.U32();
-        record.hash = low | (uint64_t{in.U32()} << 32);
-        break;
-      }
+      case ReplayRecord::Kind::kCheckpoint: break;
       case ReplayRecord::Kind::kEnd:
         record.bestDailyGain = in.I32();
         record.score = in.I32();
         break;
+    }
+    if (kind != ReplayRecord::Kind::kAction) {
+      const uint64_t low = in.U32();
+      record.hash = low | (uint64_t{in.U32()} << 32);
     }
     replay.records.push_back(record);
     rest = rest.subspan(size);

@@ -12,7 +12,8 @@
 // then records, each a tag byte and its step (u32, counted from the first):
 //   'A' step, action (GameAction's 22 bytes)
 //   'C' step, u64 hash of the match after that step
-//   'E' step, i32 best daily gain, i32 its scaled score   -- the match ended or its score was sent
+//   'E' step, i32 best daily gain, i32 its scaled score, u64 hash of the match
+//                                   -- the match ended, or its score was sent
 // The records are appended as the match goes, so a file cut anywhere after
 // its head still holds the match up to the cut.
 
@@ -36,7 +37,7 @@ struct ReplayRecord {
   Kind kind = Kind::kAction;
   uint32_t step = 0;
   GameAction action;          // kAction
-  uint64_t hash = 0;          // kCheckpoint
+  uint64_t hash = 0;          // kCheckpoint, kEnd
   int32_t bestDailyGain = 0;  // kEnd
   int32_t score = 0;          // kEnd: the score code's scaled score
 };

@@ -77,16 +77,21 @@ void Game::LoadSavedGame() {
     if (errno != ENOENT) ShowError(kErrorFileNotFound, "%s: %s", name.c_str(), std::strerror(errno));
     return;
   }
+  LoadSavedBytes(*bytes, name);
+}
+
+bool Game::LoadSavedBytes(std::span<const uint8_t> bytes, const std::string& name) {
   SavedMatch staged;
-  const SaveFault fault = ParseSavedMatch(*bytes, volumeSerial, staged);
+  const SaveFault fault = ParseSavedMatch(bytes, volumeSerial, staged);
   if (fault != SaveFault::kNone) {
     ShowError(kErrorFileInvalid, "%s\nLa partita in corso continua.", SaveFaultText(fault, name).c_str());
-    return;
+    return false;
   }
   matchReplay.MatchEnded(ticksRun);
   ReleaseMatch();
   TakeSavedMatch(staged);
-  matchReplay.MatchLoaded(*bytes);
+  matchReplay.MatchLoaded(bytes);
+  return true;
 }
 
 void Game::TakeSavedMatch(SavedMatch& staged) {

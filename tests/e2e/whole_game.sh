@@ -4,7 +4,9 @@
 # set on the pasture, the match saved, the game quit; the game started again,
 # the saved match loaded from the menu with the cow still there; the score
 # sent through NuvoSite to the local score site, whose high-score page then
-# lists the player. A screenshot of each step is left in the output folder.
+# lists the player. Each match the game played left its replay, which the
+# headless player plays back to the same end; one with an action changed
+# differs. A screenshot of each step is left in the output folder.
 # Every click waits for the effect of the one before it (a part of the window
 # changing, a file appearing), never for a fixed time, so a busy machine only
 # slows the test down.
@@ -199,4 +201,36 @@ close_sender
 # The game ends as a player ends it.
 options_tab
 quit
+
+# --- The replays: the new match, and the loaded one with its saved game.
+# replay <file>: the headless player's verdict on it, its last line (the
+# exit status follows the verdict and is not this function's).
+replay() {
+  { "$E2E_PLAYER" --pack "$E2E_GAME_FOLDER/Nuvo.dat" --replay "$1" 2>>"$logs/player.log" || true; } | tail -n1
+}
+replays=("$game"/Replays/*.rpl)
+[ ${#replays[@]} = 2 ] || fail "the game left ${#replays[@]} replays, not one for each of its two matches"
+for file in "${replays[@]}"; do
+  verdict=$(replay "$file")
+  case $verdict in
+    '{"replay":"complete",'*) ;;
+    *) fail "$(basename "$file") did not play back to its end: $verdict" ;;
+  esac
+done
+# The first action the player took (the Frisona bought) with its breed changed.
+python3 - "${replays[0]}" "$out/edited.rpl" <<'PY'
+import struct, sys
+data = bytearray(open(sys.argv[1], "rb").read())
+at = 24 + struct.unpack_from("<I", data, 20)[0]
+sizes = {ord("A"): 27, ord("C"): 13, ord("E"): 21}
+while data[at] != ord("A"):
+    at += sizes[data[at]]
+data[at + 7] ^= 1
+open(sys.argv[2], "wb").write(data)
+PY
+verdict=$(replay "$out/edited.rpl")
+case $verdict in
+  '{"replay":"differs",'*) ;;
+  *) fail "a replay with an action changed was not found to differ: $verdict" ;;
+esac
 echo "screenshots: $out/*.png"

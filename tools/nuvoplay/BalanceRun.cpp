@@ -6,6 +6,7 @@
 #include "game/accounts/Calendar.h"
 #include "game/score/ScorePoints.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 
 const char* const kBalanceCsvHeader =
     "month,date,cash,farm_value,herd,milk_sold,milk_price,night,night_charge,score,bankrupt,start_value";
@@ -35,6 +36,9 @@ class BalanceRecorder {
     if (game.ticksRun == 0 || finished_) return;  // the match has not begun, or is lost
     if (!started_) {
       started_ = true;
+      // The clock at top speed, as its button takes it there.
+      while (ExecuteAction(GameAction{ActionKind::kFaster})) {
+      }
       month_ = calendar.month;
       hour_ = calendar.hours;
       strategy_.ActEachHour();
@@ -85,13 +89,10 @@ int PlayBalance(PlayOptions options, Strategy& strategy, uint32_t months, std::o
   ScenarioStep begin;
   begin.kind = ScenarioStep::Kind::RunTicks;
   begin.count = 1;
-  ScenarioStep speed;
-  speed.kind = ScenarioStep::Kind::Speed;
-  speed.count = Calendar::kMatchTopSpeed;
   ScenarioStep run;
   run.kind = ScenarioStep::Kind::RunUntil;
   run.until = MonthsAfterStart(months);
-  const std::vector<ScenarioStep> steps = {begin, speed, run};
+  const std::vector<ScenarioStep> steps = {begin, run};
 
   csv << kBalanceCsvHeader << '\n';
   BalanceRecorder recorder(strategy, csv);

@@ -161,7 +161,7 @@ class ScenarioDriver {
         break;
       case Kind::Pointer: backend_.SetPointerInWindow(step.held); break;
       case Kind::RunTicks:
-        target_ = game.ticksRun + step.count;
+        target_ = (step.fromMatchStart ? 0 : game.ticksRun) + step.count;
         running_ = true;
         runStartedAt_ = backend_.Ticks();
         break;
@@ -361,8 +361,9 @@ class ScenarioDriver {
 };
 
 // The game as the program runs it, from start-up to shutdown.
-bool RunGame(platform::HeadlessBackend& backend, std::ostream& err) {
+bool RunGame(platform::HeadlessBackend& backend, const PlayOptions& options, std::ostream& err) {
   ResetGameState();
+  if (options.setUp) options.setUp();
   const bool started = InitGame();
   if (started) {
     game.Run();
@@ -411,7 +412,7 @@ int PlayScenario(const PlayOptions& options, const std::vector<ScenarioStep>& st
   backend.Inject(activate);
 
   std::unique_ptr<platform::Backend> previous = platform::InstallBackend(std::move(owned));
-  const bool started = RunGame(backend, err);
+  const bool started = RunGame(backend, options, err);
   platform::InstallBackend(std::move(previous));
   if (started && !driver.Failed() && driver.LineLeft() != 0) {
     err << "nuvoplay: line " << driver.LineLeft() << ": the game ended before this step\n";

@@ -28,6 +28,9 @@ struct PlayOptions {
   // Called whenever the loop waits during a match (every framesEvery steps
   // while a run goes on): balance runs act and record there.
   std::function<void()> duringMatch;
+  // Called once the game's globals are reset, before it starts: a replay to
+  // play back or a file to record into is set there.
+  std::function<void()> setUp;
 };
 
 // Starts the game, carries out the steps, closes the window as a player

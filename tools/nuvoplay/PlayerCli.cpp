@@ -7,6 +7,8 @@
 
 #include "tools/nuvoplay/BalanceRun.h"
 #include "tools/nuvoplay/Player.h"
+#include "tools/nuvoplay/ReplayRun.h"
+#include "game/shell/MatchReplay.h"
 
 namespace {
 
@@ -15,6 +17,8 @@ constexpr const char* kUsage =
     "                [--frames-every K] [--clock MS]\n"
     "       nuvoplay (--folder DIR | --pack FILE) --strategy NAME [--plan SETTINGS] --months N --csv FILE\n"
     "                [--clock MS]\n"
+    "       nuvoplay (--folder DIR | --pack FILE) --replay FILE\n"
+    "       nuvoplay (--folder DIR | --pack FILE) (--scenario FILE|- [--ticks N] | --strategy ...) --record FILE\n"
     "Plays the game headless: the same start-up, front end and match as the game, on a fake clock\n"
     "that runs as fast as the machine allows, then closes the window as a player would.\n"
     "  --folder DIR        the game folder to run in (as the game runs in its own folder)\n"
@@ -32,6 +36,12 @@ constexpr const char* kUsage =
     "                      vetAt sellAge graze land goodFodder\n"
     "  --months N          the months of a balance run\n"
     "  --csv FILE          where a balance run writes one line per month ('-': standard output)\n"
+    "  --replay FILE       plays a recorded match (\"Replays/*.rpl\") back, comparing its checkpoints;\n"
+    "                      prints its summary, then {\"replay\":\"complete\"|\"cut\",\"ticks\":N,\n"
+    "                      \"volumeSerial\":V,\"scaledScore\":S} or {\"replay\":\"differs\",\"step\":N};\n"
+    "                      exit status 0 when the match followed it, 1 when it differed, 2 when the\n"
+    "                      file is not a replay\n"
+    "  --record FILE       records the match of the scenario or the balance run as a replay into FILE\n"
     "Screenshots are written relative to the folder nuvoplay was started in. The exit status is 0\n"
     "when every step was carried out.\n\n";
 
@@ -43,6 +53,8 @@ struct CliOptions {
   std::string plan;
   uint32_t months = 0;
   std::optional<std::string> csv;
+  std::optional<std::string> replay;
+  std::optional<std::string> record;
 };
 
 // False, after saying why, for a command line that is not one.
@@ -75,6 +87,10 @@ bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std
       good = ParseNumber(value, options.months) && options.months > 0;
     } else if (word == "--csv") {
       options.csv = value;
+    } else if (word == "--replay") {
+      options.replay = value;
+    } else if (word == "--record") {
+      options.record = value;
     } else if (word == "--clock") {
       good = ParseNumber(value, options.play.startClock);
     } else {
@@ -89,6 +105,13 @@ bool ParseOptions(const std::vector<std::string>& args, CliOptions& options, std
   if (haveFolder == options.play.pack.has_value()) {
     err << "nuvoplay: give either --folder or --pack\n";
     return false;
+  }
+  if (options.replay) {
+    if (options.scenario || options.ticks || options.strategy || options.record) {
+      err << "nuvoplay: a --replay run takes no --scenario, --ticks, --strategy or --record\n";
+      return false;
+    }
+    return true;
   }
   if (options.strategy) {
     if (options.scenario || options.ticks || !options.csv || options.months == 0) {
@@ -154,7 +177,12 @@ int RunBalance(const CliOptions& options, std::ostream& out, std::ostream& err) 
     }
   }
   std::ostream& csv = *options.csv == "-" ? out : file;
-  const int status = PlayBalance(options.play, *strategy, options.months, csv, err);
+  PlayOptions play = options.play;
+  if (options.record) {
+    const std::filesystem::path target = std::filesystem::absolute(*options.record);
+    play.setUp = [target] { matchReplay.RecordTo(target); };
+  }
+  const int status = PlayBalance(play, *strategy, options.months, csv, err);
   csv.flush();
   if (!csv) {
     err << "nuvoplay: " << *options.csv << ": writing failed\n";
@@ -176,7 +204,9 @@ int RunNuvoplay(const std::vector<std::string>& args, std::istream& in, std::ost
     return 2;
   }
   if (options.strategy) return RunBalance(options, out, err);
+  if (options.replay) return PlayReplay(options.play, *options.replay, out, err);
   std::vector<ScenarioStep> steps;
   if (!ReadSteps(options, in, steps, err)) return 2;
+  if (options.record) return RecordScenario(options.play, steps, *options.record, out, err);
   return PlayScenario(options.play, steps, out, err);
 }

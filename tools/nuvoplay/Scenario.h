@@ -56,6 +56,7 @@ struct ScenarioStep {
   int32_t key = 0;
   bool held = false;
   uint64_t count = 0;
+  bool fromMatchStart = false;  // RunTicks: count the match's steps from its first, not from now
   int32_t cellX = 0, cellY = 0;
   std::string word;
   float amount = 0.0f;
