@@ -67,3 +67,10 @@ std::optional<GameAction> GameAction::Read(RecordReader& in) {
 }
 
 std::string_view GameAction::Name() const { return kNames[static_cast<uint16_t>(kind)]; }
+
+std::optional<ActionKind> GameAction::KindNamed(std::string_view name) {
+  for (uint16_t code = 1; code <= kLastActionKind; ++code) {
+    if (kNames[code] == name) return static_cast<ActionKind>(code);
+  }
+  return std::nullopt;
+}

@@ -78,8 +78,10 @@ struct GameAction {
   // Nothing for bytes cut short or an unknown kind.
   static std::optional<GameAction> Read(RecordReader& in);
 
-  // The kind's name, for reports ("buy-cow").
+  // The kind's name, for reports and scenarios ("buy-cow"), and the kind of
+  // a name.
   std::string_view Name() const;
+  static std::optional<ActionKind> KindNamed(std::string_view name);
 };
 
 // Why an action may not be done now: a text key of the table (what the

@@ -106,7 +106,7 @@ ActionCheck CheckSpecialFodder() {
   const ItemRegistry& items = world.items;
   const float room = static_cast<float>(items.fodderSilos.Count()) * gameParams.MAX_CIBO_SILOS_MANGIMI +
                      static_cast<float>(items.feedTroughs.Count()) * kFeedTroughFodder;
-  return And(Requires(items.fodderSilos.Count() > 0, "REQUIRES_FODDER_SILOS="),
+  return And(Requires(room > 0.0f, "REQUIRES_FODDER_SILOS="),
              And(Requires(game.stockSpecialFodder < room, nullptr), Affords(gameParams.COSTO_MANGIME_SPECIALE)));
 }
 
@@ -177,9 +177,9 @@ ActionCheck CheckKind(const GameAction& action) {
       return And(Requires(items.depot != nullptr, "REQUIRES_FERTILIZER_DEPOT="),
                  Requires(DepotManure() >= kSpreadManure, nullptr));
     case K::kDisposeManure:
-      return And(
-          Requires(items.depot != nullptr, "REQUIRES_FERTILIZER_DEPOT="),
-          And(Requires(DepotManure() >= kDisposedManure, nullptr), Affords(gameParams.COSTO_SMALTIMENTO_CONCIME)));
+      // A full depot is carted away even on credit.
+      return And(Requires(items.depot != nullptr, "REQUIRES_FERTILIZER_DEPOT="),
+                 Requires(DepotManure() >= kDisposedManure, nullptr));
     case K::kBuyMedicine:
       if (action.a < 0 || action.a > 2) return ActionCheck::No();
       return And(Requires(items.medicineCupboards.Count() > 0, "REQUIRES_CUPBOARD="),

@@ -16,9 +16,9 @@
 #include "game/farm/Farmer.h"
 #include "game/farm/Herd.h"
 #include "game/farm/InfoText.h"
-#include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
+#include "game/shell/GameActions.h"
 #include "game/ui/ButtonCommands.h"
 #include "game/ui/FarmSheets.h"
 #include "game/ui/MessagePanel.h"
@@ -142,6 +142,8 @@ void ControlPanel::ShowIf(ButtonId id, bool available, bool checkCost, bool work
   button->Update(available && checkCost, worksWhilePaused);
 }
 
+void ControlPanel::ShowFor(ButtonId id, const GameAction& action) { ShowIf(id, CheckAction(action).allowed); }
+
 int32_t ControlPanel::MilkQualityLevel() {
   const float best = gameParams.VALORE_LATTE_FRISONE;
   const float worst = (100.0f - gameParams.PERC_MALUS_3_RAZZE) * gameParams.VALORE_LATTE_MALATE * 0.01f;
@@ -177,9 +179,9 @@ void ControlPanel::UpdateFixed() {
   if (game.messageShown) Show(B::kCloseMessage);
   Show(B::kAbout);
   ShowIf(B::kCredits, !game.creditsRunning);
-  ShowIf(B::kNewDay, game.newDayOffered);
-  ShowIf(B::kSlower, calendar.CanGoSlower());
-  ShowIf(B::kFaster, calendar.CanGoFaster());
+  ShowFor(B::kNewDay, GameAction{ActionKind::kNewDay});
+  ShowFor(B::kSlower, GameAction{ActionKind::kSlower});
+  ShowFor(B::kFaster, GameAction{ActionKind::kFaster});
 }
 
 void ControlPanel::UpdateMenu(Menu menu) {
@@ -234,45 +236,39 @@ void ControlPanel::UpdateStore() {
 void ControlPanel::UpdateYard() {
   const ItemRegistry& items = Items();
   if (items.hayBarn) {
-    ShowIf(B::kUpgradeHayBarn, items.hayBarn->type == BuildingType::HayBarn, true);
+    ShowFor(B::kUpgradeHayBarn, GameAction{ActionKind::kUpgradeHayBarn});
   } else {
     Show(B::kBuildHayBarn, true);
   }
   ShowIf(B::kBuildStrawStack, !items.strawStack, true);
   if (items.depot) {
-    ShowIf(B::kUpgradeDepot, items.depot->type == BuildingType::FertilizerDepot, true);
+    ShowFor(B::kUpgradeDepot, GameAction{ActionKind::kUpgradeDepot});
   } else {
     Show(B::kBuildDepot, true);
   }
   Show(B::kBuildMilkSilo, true);
   Show(B::kBuildFodderSilo, true);
   ShowIf(B::kBuildSchool, !items.trainingCentre, true);
-  ShowIf(B::kBuyLand, world.LandForSale(), true);
+  ShowFor(B::kBuyLand, GameAction{ActionKind::kBuyLand});
   ShowIf(B::kSellBuilding, SellableSelected(BuildingType::HayBarn, BuildingType::StrawStack));
 }
 
 void ControlPanel::UpdateFodder() {
-  const ItemRegistry& items = Items();
-  const Building* barn = items.hayBarn ? AsBuilding(items.hayBarn) : nullptr;
-  const bool barnHasRoom = barn && barn->food < barn->foodCapacity;
-  ShowIf(B::kEconomyFodder, barnHasRoom, true);
-  ShowIf(B::kGoodFodder, barnHasRoom && barn->type == BuildingType::BigHayBarn, true);
-  const float fodderRoom = static_cast<float>(items.fodderSilos.Count()) * gameParams.MAX_CIBO_SILOS_MANGIMI +
-                           static_cast<float>(items.feedTroughs.Count()) * kFeedTroughFodder;
-  ShowIf(B::kSpecialFodder, game.stockSpecialFodder < fodderRoom, true);
-  const Building* stack = items.strawStack ? AsBuilding(items.strawStack) : nullptr;
-  ShowIf(B::kBuyStraw, stack && stack->straw < stack->strawCapacity, true);
-  const float manure = items.depot ? AsBuilding(items.depot)->manure : 0.0f;
-  ShowIf(B::kSpreadManure, items.depot && manure >= kSpreadManure);
-  ShowIf(B::kDisposeManure, items.depot && manure >= kDisposedManure);
+  ShowFor(B::kEconomyFodder, GameAction{ActionKind::kBuyFodder, 0});
+  ShowFor(B::kGoodFodder, GameAction{ActionKind::kBuyFodder, 1});
+  ShowFor(B::kSpecialFodder, GameAction{ActionKind::kBuySpecialFodder});
+  ShowFor(B::kBuyStraw, GameAction{ActionKind::kBuyStraw});
+  ShowFor(B::kSpreadManure, GameAction{ActionKind::kFertilise});
+  ShowFor(B::kDisposeManure, GameAction{ActionKind::kDisposeManure});
 }
 
 void ControlPanel::UpdatePharmacy() {
-  const bool cupboard = Items().medicineCupboards.Count() > 0;
-  ShowIf(B::kMedicine1, cupboard, true);
-  ShowIf(B::kMedicine2, cupboard, true);
-  ShowIf(B::kMedicine3, cupboard, true);
-  ShowIf(B::kDiagnosis, DiagnosisWanted(), true);
+  for (int32_t kind = 0; kind < 3; ++kind) {
+    ShowFor(static_cast<ButtonId>(static_cast<int32_t>(B::kMedicine1) + kind),
+            GameAction{ActionKind::kBuyMedicine, kind});
+  }
+  const Cow* cow = game.SelectedCow();
+  ShowFor(B::kDiagnosis, GameAction{ActionKind::kDiagnose, cow ? cow->listIndex : -1});
 }
 
 void ControlPanel::UpdateMarket() {
@@ -281,18 +277,19 @@ void ControlPanel::UpdateMarket() {
   ShowIf(B::kBuyJersey, room, true);
   ShowIf(B::kBuyFrisona, room, true);
   ShowIf(B::kBuyBull, room, true);
-  ShowIf(B::kSellBovine, game.SelectedCow() != nullptr);
+  const Cow* cow = game.SelectedCow();
+  ShowFor(B::kSellBovine, GameAction{ActionKind::kSellCow, cow ? cow->listIndex : -1});
 }
 
 void ControlPanel::UpdateEmployment() {
   // A button's command runs inside its update, and firing the last director
-  // closes the office: it is looked up afresh for every button.
-  const auto office = [] { return Items().office ? AsBuilding(Items().office) : nullptr; };
+  // closes the office: each button is checked afresh.
   ShowIf(B::kHireFarmer, game.farmerCount < EntityTables::kFarmerSize);
-  ShowIf(B::kHireVet, office() && office()->veterinarians == 0);
-  ShowIf(B::kFireFarmer, game.SelectedFarmer() != nullptr);
-  ShowIf(B::kFireDirector, office() != nullptr);
-  ShowIf(B::kFireVet, office() && office()->veterinarians > 0);
+  ShowFor(B::kHireVet, GameAction{ActionKind::kHireVet});
+  const Farmer* farmer = game.SelectedFarmer();
+  ShowFor(B::kFireFarmer, GameAction{ActionKind::kDismissFarmer, farmer ? farmer->listIndex : -1});
+  ShowFor(B::kFireDirector, GameAction{ActionKind::kFireDirector});
+  ShowFor(B::kFireVet, GameAction{ActionKind::kFireVet});
 }
 
 void ControlPanel::UpdateOptions() {
@@ -423,10 +420,10 @@ void ControlPanel::UpdateSelectedFarmer() {
       Show(B::kOrderGetMilk);
     }
   }
-  const bool school = items.trainingCentre != nullptr;
   for (int32_t skill = 0; skill < Farmer::kSkillCount; ++skill) {
     if (farmer->skillBars[skill].Full()) continue;
-    ShowIf(static_cast<ButtonId>(static_cast<int32_t>(B::kSkillTransport) + skill), school, true);
+    ShowFor(static_cast<ButtonId>(static_cast<int32_t>(B::kSkillTransport) + skill),
+            GameAction{ActionKind::kLearnSkill, farmer->listIndex, skill});
   }
   ShowIf(B::kPromotion, farmer->PromotionOffered(), true);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/shell/SaveSlots.h"
+#include "game/shell/GameAction.h"
 #include "game/ui/Button.h"
 #include "game/ui/ButtonTable.h"
 
@@ -87,6 +88,9 @@ class ControlPanel {
   // button in 8-bit colour) is skipped.
   void Show(ButtonId id, bool checkCost = false, bool worksWhilePaused = false);
   void ShowIf(ButtonId id, bool available, bool checkCost = false, bool worksWhilePaused = false);
+  // Shown, and offered when the action it issues may be done now (its
+  // price paid included).
+  void ShowFor(ButtonId id, const GameAction& action);
   void UpdateFixed();
   void UpdateFarmMenu();
   void UpdateTownMenu();

@@ -212,6 +212,7 @@ class ScenarioDriver {
         break;
       }
       case Kind::Place: game.StartPlacing(static_cast<int32_t>(step.count)); break;
+      case Kind::Act: ExecuteAction(step.action); break;
       case Kind::Credits: game.StartCredits(); break;
       case Kind::Save:
         // The game tells a failed save and plays on; so does the scenario.

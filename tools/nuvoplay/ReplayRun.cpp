@@ -115,8 +115,8 @@ int PlayReplay(PlayOptions options, const fs::path& file, std::ostream& out, std
   return 0;
 }
 
-int RecordScenario(PlayOptions options, const std::vector<ScenarioStep>& steps, const fs::path& file,
-                   std::ostream& out, std::ostream& err) {
+int RecordScenario(PlayOptions options, const std::vector<ScenarioStep>& steps, const fs::path& file, std::ostream& out,
+                   std::ostream& err) {
   for (const ScenarioStep& step : steps) {
     if (SetsUpTheMatch(step.kind)) {
       err << "nuvoplay: line " << step.line << ": a set-up step has no place in a recorded match\n";

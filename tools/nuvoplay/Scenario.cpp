@@ -188,6 +188,19 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
       return true;
     }
   }
+  if (command == "act" && words.size() >= 2 && words.size() <= 7) {
+    step.kind = Kind::Act;
+    const std::optional<ActionKind> kind = GameAction::KindNamed(words[1]);
+    if (!kind) return false;
+    step.action.kind = *kind;
+    int32_t* const whole[] = {&step.action.a, &step.action.b, &step.action.c};
+    float* const point[] = {&step.action.x, &step.action.y};
+    for (size_t i = 2; i < words.size(); ++i) {
+      const bool good = i < 5 ? ParseNumber(words[i], *whole[i - 2]) : ParseNumber(words[i], *point[i - 5]);
+      if (!good) return false;
+    }
+    return true;
+  }
   if (command == "speed" && words.size() == 2) {
     step.kind = Kind::Speed;
     return ParseNumber(words[1], step.count) && step.count >= 1;
@@ -236,6 +249,18 @@ const char* const kScenarioHelp =
     "                        building or piece of equipment, 16 Bruna, 17 Jersey, 18 Frisona, 19 bull,\n"
     "                        20 a hired farmer: its preview follows the pointer until the click drops it\n"
     "  credits               starts the credits rolling up the side panel, as their button does\n"
+    "  act NAME [A [B [C [X [Y]]]]]\n"
+    "                        a game action, checked and applied as a button or a click applies it:\n"
+    "                        place-building (A place command, cell B, C), buy-cow (A breed, world\n"
+    "                        point X, Y), hire-farmer (X, Y), sell-cow (A cow), sell-building (A item),\n"
+    "                        walk (A farmer, B cow to milk or -1, C item or -1, X, Y), fetch-cow (A\n"
+    "                        farmer, B cow), order (A farmer, B 0 getfood .. 7 dropcow), give-job and\n"
+    "                        take-from-job (A job 2 .. 8), learn-skill (A farmer, B skill), promote,\n"
+    "                        dismiss-farmer (A farmer), fire-director, hire-vet, fire-vet,\n"
+    "                        upgrade-hay-barn, upgrade-depot, buy-land, buy-fodder (A 1 good),\n"
+    "                        buy-straw, buy-special-fodder, spread-manure, dispose-manure,\n"
+    "                        buy-medicine (A kind 0 .. 2), diagnose (A cow), slower, faster,\n"
+    "                        pause (A 1, 0 resume), new-day\n"
     "  save [N]              saves the match to Nuvo.sav (or slot N, 1 .. 10: SavedGames/N.sav) in the\n"
     "                        game's folder, as the options menu does;\n"
     "                        a failed save is told and the steps go on (the run then ends with status 1)\n"

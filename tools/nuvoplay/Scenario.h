@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/shell/GameAction.h"
 #include "platform/Messages.h"
 
 // A moment of the game clock. A farm day runs from 07:00 to 06:59 of the next
@@ -49,6 +50,7 @@ struct ScenarioStep {
     Manure,        // amount: what the fertilizer depot holds from now on
     Ill,           // count (cow), key (disease), cellX (months ill): the cow falls ill
     Promote,       // count (farmer): he becomes a director, as his promotion button makes him
+    Act,           // action: carried out as the game's buttons and pointer carry it out
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages
@@ -62,6 +64,7 @@ struct ScenarioStep {
   float amount = 0.0f;
   ClockMoment until;
   std::string file;
+  GameAction action;
 };
 
 // The whole word as a number of the value's type; false for anything else.

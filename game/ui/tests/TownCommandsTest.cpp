@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "game/shell/MatchReplay.h"
+#include "game/shell/ReplayFile.h"
 #include "game/ui/ButtonTable.h"
 #include "tests/kit/TempFolder.h"
 #include "tools/nuvoplay/tests/PlayKit.h"
@@ -510,4 +515,62 @@ TEST(TownCommandsTest, ABovineSetDownOnceTheMarketsRoomIsGoneIsNotBought) {
   const Summary &before = played.summaries.at(0), &after = played.summaries.at(1);
   EXPECT_EQ(after.at("herd"), "57");
   EXPECT_FLOAT_EQ(Number(after, "cash"), Number(before, "cash"));
+}
+
+// Every button of a small match goes through a game action: the same
+// actions, given at the same steps without a button or a click, make the
+// same match.
+TEST(TownCommandsTest, TheButtonsActionsGivenDirectlyMakeTheSameMatch) {
+  const std::string byButtons =
+      kStart + Build(B::kYard, B::kBuildHayBarn, kGround[0], kGround[1]) + Open(B::kTownTab, B::kFodder) +
+      Press(B::kEconomyFodder) + Open(B::kTownTab, B::kMarket) + Press(B::kBuyFrisona) +
+      ClickCell(kPasture[0], kPasture[1]) + Open(B::kTownTab, B::kEmployment) + Press(B::kHireFarmer) +
+      ClickCell(kPasture[0] + 1, kPasture[1] + 1) + Press(B::kFaster) + Press(B::kFaster) + Press(B::kOptionsTab) +
+      Press(B::kPause) + Press(B::kResume) + "ticks 600\nsummary\n";
+  TempFolder folder;
+  const std::filesystem::path file = folder.Path() / "buttons.rpl";
+  PlayOptions recording;
+  recording.pack = AssetSet("truecolour");
+  recording.setUp = [&file] { matchReplay.RecordTo(file); };
+  const Played buttons = PlayWith(recording, byButtons);
+  ASSERT_EQ(buttons.status, 0) << buttons.err;
+
+  std::ifstream in(file, std::ios::binary);
+  const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string error;
+  const std::optional<Replay> replay = ReplayFile::Parse(bytes, error);
+  ASSERT_TRUE(replay) << error;
+  std::vector<std::string> kinds;
+  std::string byActions;
+  uint64_t step = 0;
+  for (const ReplayRecord& record : replay->records) {
+    if (record.kind != ReplayRecord::Kind::kAction) continue;
+    const GameAction& a = record.action;
+    kinds.emplace_back(a.Name());
+    char line[160];
+    std::snprintf(line, sizeof line, "ticks %llu\nact %s %d %d %d %.9g %.9g\n",
+                  static_cast<unsigned long long>(record.step - step), std::string(a.Name()).c_str(), a.a, a.b, a.c,
+                  static_cast<double>(a.x), static_cast<double>(a.y));
+    byActions += line;
+    step = record.step;
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"place-building", "buy-fodder", "buy-cow", "hire-farmer", "faster",
+                                             "faster", "pause", "pause"}));
+  const uint64_t end = std::stoull(buttons.summaries.at(0).at("tick"));
+  byActions += "ticks " + std::to_string(end - step) + "\nsummary\n";
+  const Played actions = Play(byActions);
+  ASSERT_EQ(actions.status, 0) << actions.err;
+
+  // What the screen showed differs (no tab was opened, nothing hovered);
+  // the match does not.
+  Summary a = buttons.summaries.at(0), b = actions.summaries.at(0);
+  for (const char* shown : {"frameHash", "visible", "drawList", "buttons", "hovered", "hoverText", "listOffset",
+                            "placing", "ghostShown", "ghostAllowed", "selectedCow", "selectedFarmer",
+                            "selectedBuilding", "vehicleSelected", "pointerConfined", "screen", "notices"}) {
+    a.erase(shown);
+    b.erase(shown);
+  }
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a.at("herd"), "5");
+  EXPECT_EQ(a.at("farmers"), "2");
 }

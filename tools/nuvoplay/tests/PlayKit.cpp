@@ -21,8 +21,6 @@ Summary ParseSummary(const std::string& line) {
 
 std::string AssetSet(const char* name) { return std::string(NUVO_ASSET_SETS) + "/" + name + ".dat"; }
 
-namespace {
-
 Played PlayWith(PlayOptions options, const std::string& scenario) {
   std::istringstream text(scenario);
   std::vector<ScenarioStep> steps;
@@ -38,7 +36,6 @@ Played PlayWith(PlayOptions options, const std::string& scenario) {
   return played;
 }
 
-}  // namespace
 
 Played Play(const std::string& scenario, const char* set) {
   PlayOptions options;

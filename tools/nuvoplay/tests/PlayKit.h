@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/nuvoplay/Player.h"
+
 using Summary = std::map<std::string, std::string>;
 
 struct Played {
@@ -26,6 +28,8 @@ std::string AssetSet(const char* name);
 // Plays the scenario on the asset set; a scenario that does not parse is a
 // test failure.
 Played Play(const std::string& scenario, const char* set = "truecolour");
+// The same with the options given.
+Played PlayWith(PlayOptions options, const std::string& scenario);
 
 // Plays the scenario on a machine without a sound card.
 Played PlayWithoutSound(const std::string& scenario);
