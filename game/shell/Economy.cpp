@@ -17,6 +17,7 @@
 #include "game/farm/World.h"
 #include "game/score/ScorePoints.h"
 #include "game/shell/Game.h"
+#include "game/ui/MessagePanel.h"
 
 namespace {
 
@@ -189,7 +190,7 @@ void Game::CloseTheDay() {
   const double worth = double{cash} + goodsValue;
   if (worth < 0.0) {
     matchOver = true;
-    messageShown = false;
+    messagePanel.Hide();
     paused = false;
     ShowOverlay("Extra\\GameOver", "GameOver_");
     endFrames = kEndFrames;

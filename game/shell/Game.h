@@ -9,30 +9,22 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "game/accounts/EntityTables.h"
 #include "game/accounts/FarmAccounts.h"
 #include "game/engine/Animation.h"
+#include "game/engine/MouseState.h"
 #include "game/farm/Building.h"
 #include "game/farm/CreatureGhost.h"
 #include "game/farm/Farm.h"
 #include "game/shell/FarmNews.h"
-#include "game/shell/GameAction.h"
+#include "game/match/GameAction.h"
 #include "game/shell/Notices.h"
 #include "game/shell/SaveSlots.h"
+#include "game/ui/PlayScreenHost.h"
 
 struct SavedMatch;
-
-// The pointer as the window reports it, read by the tick and the front end.
-struct MouseState {
-  int32_t x = 0, y = 0;
-  int32_t pressX = 0, pressY = 0;
-  int32_t releaseX = 0, releaseY = 0;
-  uint8_t leftDown = 0;
-  uint8_t leftReleased = 0;  // a completed click, consumed by the tick
-  uint8_t rightDown = 0;
-  uint8_t shiftHeld = 0;
-};
 
 // The running program's window and pointer: fixed at start-up, changed by the
 // window's messages and the display-mode switches.
@@ -51,8 +43,9 @@ struct ShellState {
 extern ShellState shell;
 
 // The loop's control flags and, as the game grows, the state of the match:
-// its accounts and creature tables are the two bases.
-class Game : public FarmAccounts, public EntityTables {
+// its accounts and creature tables are the two bases. It is the play
+// screen's host.
+class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
  public:
   static constexpr float kTickMilliseconds = 16.666666f;
   static constexpr int32_t kEndFrames = 210;
@@ -132,17 +125,17 @@ class Game : public FarmAccounts, public EntityTables {
   // place a building, a cow or a hired farmer, whose preview follows the
   // pointer until a click on the map or a right click. Any other command
   // places nothing.
-  void StartPlacing(int32_t command);
+  void StartPlacing(int32_t command) override;
   void DeleteGhost();
 
   // What the player has selected: the cow, farmer and building whose
   // sprites carry the selected mark (null for none), and the vehicle's mark.
-  Cow* SelectedCow() const;
-  Farmer* SelectedFarmer() const;
-  Building* SelectedBuilding() const;
+  Cow* SelectedCow() const override;
+  Farmer* SelectedFarmer() const override;
+  Building* SelectedBuilding() const override;
   bool VehicleSelected() const;
   // Nothing stays selected, the preview goes and the credits stop.
-  void ClearSelection();
+  void ClearSelection() override;
 
   void Tick();
   // The steps of a tick that the pointer drives, in the order the tick runs
@@ -167,7 +160,7 @@ class Game : public FarmAccounts, public EntityTables {
   void RenderFrame();
   // The credits roll up through the side panel from below; nothing stays
   // selected and whatever was being placed is given up.
-  void StartCredits();
+  void StartCredits() override;
   // The speed line, after the clock's speed changed.
   void RefreshSpeedText();
   void ReleaseMatch();
@@ -181,16 +174,16 @@ class Game : public FarmAccounts, public EntityTables {
   // (silently), not a saved game, saved on another computer, cut short or
   // damaged (reported) leaves the match exactly as it was. Always ends
   // unpaused.
-  bool SaveGame(int32_t slot = 0);
+  bool SaveGame(int32_t slot = 0) override;
   void LoadSavedGame();
   // The same from a saved game's bytes, whose file the player knows by
   // name; false, reported, when they are not a saved game of this computer.
   bool LoadSavedBytes(std::span<const uint8_t> bytes, const std::string& name);
   // What the head of each slot's file tells, read as the match starts,
   // after every save and whenever the options tab opens.
-  void RefreshSlotSummaries();
+  void RefreshSlotSummaries() override;
 
-  void QuitMatch();
+  void QuitMatch() override;
   // The system asks the program to end (a signal): the front end or the
   // match ends at once, without end frames, and no match follows.
   void Terminate();
@@ -206,11 +199,30 @@ class Game : public FarmAccounts, public EntityTables {
   // whether to quit, and a second one quits.
   void AskToQuit();
   // The options' load button: loading over the running match asks first.
-  void AskToLoad(int32_t slot);
+  void AskToLoad(int32_t slot) override;
   void TogglePause();
-  void ToggleAudio();
+  void ToggleAudio() override;
   void ToFullScreen();
   void ToWindow();
+
+  // The play screen's host, for what the fields and the steps above do not
+  // answer by name.
+  FarmAccounts& Accounts() override { return *this; }
+  EntityTables& Tables() override { return *this; }
+  bool Paused() const override { return paused; }
+  bool MatchOver() const override { return matchOver; }
+  void SetPlaceCommand(int32_t command) override { placeCommand = command; }
+  void SetHoverText(std::u16string text) override { hoverText = std::move(text); }
+  ActionCheck Check(const GameAction& action) override;
+  void Issue(const GameAction& action) override;
+  bool AudioOn() const override { return audioOn; }
+  MouseState& Mouse() override;
+  void RequestWindow() override { windowRequest = true; }
+  void RequestMinimise() override { minimiseRequest = true; }
+  void OpenManual() override;
+  // The score code and the replay written for the score sender, which starts.
+  void SendScore() override;
+  const SaveSlots::Summary& SlotSummary(int32_t slot) const override { return slotSummaries[slot]; }
 
   // Writes the score code of bestDailyGain and volumeSerial to "Score.dat" in
   // the current folder, for the score sender to pick up. A file that cannot
@@ -283,11 +295,6 @@ class Game : public FarmAccounts, public EntityTables {
   std::u16string speedText;
   // The name of what is under the pointer, in the status strip.
   std::u16string hoverText;
-  // The message panel's text, and whether it shows. The text is the
-  // panel's own message (the first hint or the night's verdict), then the
-  // deaths since the panel was last closed.
-  std::u16string messageText;
-  bool messageShown = false;
   // What the farm noted in this step, and the notices telling of it.
   FarmEvents farmEvents;
   Notices notices;

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/shell/GameAction.h"
+#include "game/match/GameAction.h"
 
 // Whether the action may be done now; when not, the reason's text key, if
 // the player has one to read.

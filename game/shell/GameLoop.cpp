@@ -12,15 +12,25 @@
 #include "game/shell/MatchReplay.h"
 #include "game/shell/WindowProc.h"
 #include "game/ui/ControlPanel.h"
+#include "game/ui/MessagePanel.h"
 #include "platform/Backend.h"
 #include "platform/SingleInstance.h"
 
 ShellState shell;
 Game game;
 
+namespace {
+
+// The play screen works for the one game from the start.
+const bool kHostSet = (SetPlayScreenHost(&game), true);
+
+}  // namespace
+
 void ResetGame() {
   shell = ShellState{};
   game = Game{};
+  messagePanel = MessagePanel{};
+  SetPlayScreenHost(&game);
 }
 
 void Game::Run() {

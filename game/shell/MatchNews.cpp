@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/shell/Game.h"
+#include "game/ui/MessagePanel.h"
 
 void Game::TellFarmNews() {
   const std::vector<FarmEvent> events = farmEvents.Take();
@@ -16,7 +17,7 @@ void Game::TellFarmNews() {
 
 void Game::ShowMessage(std::u16string text) {
   // A closed panel has told its deaths.
-  if (!messageShown) deathTally = DeathTally{};
+  if (!messagePanel.Visible()) deathTally = DeathTally{};
   panelMessage = std::move(text);
   ComposeMessage();
 }
@@ -25,7 +26,7 @@ void Game::TellDeaths(const std::vector<FarmEvent>& events) {
   const bool anyDeath = std::any_of(events.begin(), events.end(),
                                     [](const FarmEvent& event) { return event.kind == FarmEvent::Kind::kDeath; });
   if (!anyDeath) return;
-  if (!messageShown) {
+  if (!messagePanel.Visible()) {
     panelMessage.clear();
     deathTally = DeathTally{};
   }
@@ -36,17 +37,22 @@ void Game::TellDeaths(const std::vector<FarmEvent>& events) {
 }
 
 void Game::ComposeMessage() {
-  messageText = panelMessage;
+  std::u16string text = panelMessage;
   if (!deathTally.Empty()) {
-    if (!messageText.empty()) messageText += u"\n\n";
-    messageText += deathTally.Text();
+    if (!text.empty()) text += u"\n\n";
+    text += deathTally.Text();
   }
-  messageShown = !messageText.empty();
+  if (text.empty()) {
+    messagePanel.Hide();
+  } else {
+    messagePanel.Show();
+  }
+  messagePanel.SetText(std::move(text));
 }
 
 void Game::ForgetNews() {
-  messageShown = false;
-  messageText.clear();
+  messagePanel.Hide();
+  messagePanel.SetText(u"");
   panelMessage.clear();
   deathTally = DeathTally{};
   farmEvents.Clear();

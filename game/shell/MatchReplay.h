@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/ReplayFile.h"
+#include "game/match/ReplayFile.h"
 
 class MatchReplay {
  public:

@@ -2,21 +2,17 @@
 
 // The saved games a player keeps: slot 0 is "Nuvo.sav", the quick save of
 // the options menu and of the front end's LOADGAME=; slots 1 to 10 are the
-// files "SavedGames/<n>.sav", of the same format. What the head of a slot's
-// file tells of its match, for the lists a player picks a slot from.
+// files "SavedGames/<n>.sav", of the same format. Their summaries are read
+// from the head of each file.
 
 #include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string>
 
-#include "game/accounts/Calendar.h"
+#include "game/accounts/SlotSummary.h"
 
 namespace SaveSlots {
-
-constexpr int32_t kQuick = 0;
-// The numbered slots, 1 to kSlots.
-constexpr int32_t kSlots = 10;
 
 std::filesystem::path PathOf(int32_t slot);
 // The name the player's messages give the file: "Nuvo.sav", "SavedGames/3.sav".
@@ -25,22 +21,11 @@ std::string NameOf(int32_t slot);
 // name goes first. False when there is still no folder.
 bool MakeFolder();
 
-struct Summary {
-  enum class State { kEmpty, kDamaged, kSaved };
-  State state = State::kEmpty;
-  Calendar clock;          // the match's moment, with its text
-  float farmValue = 0.0f;  // cash and goods, the play screen's total
-};
-
 // Reads the head of the slot's file only. A file that is not a whole saved
 // game of this computer, as far as its head and length tell, is kDamaged:
 // it shows as such, and loading it is refused by the full check.
 Summary ReadSummary(int32_t slot, uint32_t volumeSerial);
 // The same from a file's head (its first bytes) and its whole length.
 Summary SummaryOf(std::span<const uint8_t> head, uint64_t fileSize, uint32_t volumeSerial);
-// The slot's line for the player: "Marzo 2003 - 07:00" and "19920.00" for
-// a saved match; "Vuoto" or "Danneggiato" (and no value) otherwise.
-std::u16string DateText(const Summary& summary);
-std::u16string ValueText(const Summary& summary);
 
 }  // namespace SaveSlots

@@ -6,8 +6,8 @@
 #include "game/data/TextTable.h"
 #include "game/engine/MouseCursor.h"
 #include "game/farm/InfoText.h"
-#include "game/shell/Game.h"
 #include "game/ui/ControlPanel.h"
+#include "game/ui/PlayScreenHost.h"
 #include "game/ui/Requirements.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr size_t kHoverTextLength = 255;
 
 void SetHoverText(std::u16string text) {
   if (text.size() > kHoverTextLength) text.resize(kHoverTextLength);
-  game.hoverText = std::move(text);
+  Host().SetHoverText(std::move(text));
 }
 
 }  // namespace
@@ -78,9 +78,9 @@ void Button::ShowTooltip(bool withRequirement) const {
 }
 
 void Button::Update(bool checkCost, bool worksWhilePaused) {
-  MouseState& mouse = shell.mouse;
-  enabled = !game.matchOver && (worksWhilePaused || !game.paused);
-  if (checkCost) available = game.cash >= cost;
+  MouseState& mouse = Host().Mouse();
+  enabled = !Host().MatchOver() && (worksWhilePaused || !Host().Paused());
+  if (checkCost) available = Host().Accounts().cash >= cost;
   const bool pointerIn = Contains(mouse.x, mouse.y);
   if (available && pointerIn) mouseCursor.PointAtButton();
   shown = true;
@@ -110,7 +110,7 @@ void Button::Update(bool checkCost, bool worksWhilePaused) {
 // command once while the button is held latched, and the command runs first
 // so that it may release other buttons before this one latches.
 void Button::HandleClick() {
-  MouseState& mouse = shell.mouse;
+  MouseState& mouse = Host().Mouse();
   if (!Contains(mouse.pressX, mouse.pressY) || !Contains(mouse.x, mouse.y)) return;
   if (!latched) {
     if (command) command(*this);

@@ -2,27 +2,22 @@
 
 #include <span>
 
-#include "game/accounts/Calendar.h"
 #include "game/engine/MapView.h"
 #include "game/farm/Cow.h"
-#include "game/farm/BuildingPurchase.h"
 #include "game/farm/Farmer.h"
-#include "game/farm/FarmerList.h"
-#include "game/farm/ItemReferences.h"
-#include "game/farm/OfficeStaff.h"
 #include "game/farm/Placement.h"
-#include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
-#include "game/shell/ExternalLaunches.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
 #include "game/ui/ControlPanel.h"
 #include "game/ui/MessagePanel.h"
+#include "game/ui/PlayScreenHost.h"
 
 namespace {
 
 using B = ButtonId;
+
+std::span<const OwnedEntity<Cow>> Herd() { return Host().Tables().herd.Used(Host().Accounts().cowCount); }
+std::span<const OwnedEntity<Farmer>> Farmers() { return Host().Tables().farmers.Used(Host().Accounts().farmerCount); }
 
 void ClearBuildingMarks() {
   for (int32_t i = 0; i < world.ItemCount(); ++i) AsBuilding(world.Item(i))->sprite.selected = 0;
@@ -36,21 +31,21 @@ void CentreOnCreature(const Creature& creature) {
 // A store, yard or market purchase, or a hire: its preview follows the
 // pointer until a click on the map places it.
 void StartPurchase(int32_t placeCommand) {
-  game.ClearSelection();
+  Host().ClearSelection();
   controlPanel.CloseItems();
-  game.StartPlacing(placeCommand);
+  Host().StartPlacing(placeCommand);
 }
 
 // A button's action, for the start of the next step.
 Button::Command Issuing(GameAction action) {
-  return [action](Button&) { IssueAction(action); };
+  return [action](Button&) { Host().Issue(action); };
 }
 
 // The action of the selected farmer (its a), when one is selected.
 void IssueForSelectedFarmer(GameAction action) {
-  if (const Farmer* farmer = game.SelectedFarmer()) {
+  if (const Farmer* farmer = Host().SelectedFarmer()) {
     action.a = farmer->listIndex;
-    IssueAction(action);
+    Host().Issue(action);
   }
 }
 
@@ -58,14 +53,14 @@ void IssueForSelectedFarmer(GameAction action) {
 // cannot be carried out, for the player to hear.
 Button::Command FarmerOrder(FarmerOrderKind order) {
   return [order](Button&) {
-    game.placeCommand = PlaceCommand::kNone;
+    Host().SetPlaceCommand(PlaceCommand::kNone);
     IssueForSelectedFarmer(GameAction{ActionKind::kOrder, 0, static_cast<int32_t>(order)});
   };
 }
 
 // The production sheet opens on the farm tab, whatever was open.
 void OpenProductionSheet(Button&) {
-  game.ClearSelection();
+  Host().ClearSelection();
   controlPanel.CloseAll();
   controlPanel.Get(B::kFarmTab)->latched = true;
   controlPanel.Get(B::kBalances)->latched = true;
@@ -88,7 +83,7 @@ void SelectInList(std::span<const OwnedEntity<Chosen>> chosen, std::span<const O
   }
   for (const OwnedEntity<Other>& entry : other) entry->sprite.selected = 0;
   ClearBuildingMarks();
-  game.placeCommand = PlaceCommand::kNone;
+  Host().SetPlaceCommand(PlaceCommand::kNone);
 }
 
 // The job (2 .. 8) of the first latched job button, 0 for none.
@@ -105,7 +100,7 @@ int32_t ChosenJob() {
 Button::Command Staffing(ActionKind kind) {
   return [kind](Button&) {
     const int32_t job = ChosenJob();
-    if (job != 0) IssueAction(GameAction{kind, job});
+    if (job != 0) Host().Issue(GameAction{kind, job});
   };
 }
 
@@ -116,10 +111,10 @@ Button::Command Skill(int32_t skill) {
 // An enlargement of the farm, which nothing stays selected for.
 Button::Command Enlargement(ActionKind kind) {
   return [kind](Button&) {
-    game.ClearSelection();
+    Host().ClearSelection();
     controlPanel.CloseItems();
-    game.placeCommand = PlaceCommand::kNone;
-    IssueAction(GameAction{kind});
+    Host().SetPlaceCommand(PlaceCommand::kNone);
+    Host().Issue(GameAction{kind});
   };
 }
 
@@ -127,8 +122,8 @@ Button::Command Enlargement(ActionKind kind) {
 // heading for it loses it.
 void SellSelectedBuilding(Button&) {
   controlPanel.CloseItems();
-  if (const Building* building = game.SelectedBuilding()) {
-    IssueAction(GameAction{ActionKind::kSellBuilding, building->index});
+  if (const Building* building = Host().SelectedBuilding()) {
+    Host().Issue(GameAction{ActionKind::kSellBuilding, building->index});
   }
 }
 
@@ -136,19 +131,15 @@ void SellSelectedBuilding(Button&) {
 Button::Command Dismissal(ActionKind kind) {
   return [kind](Button&) {
     controlPanel.CloseItems();
-    IssueAction(GameAction{kind});
+    Host().Issue(GameAction{kind});
   };
 }
 
 }  // namespace
 
-void SelectCowInList(int32_t slot) {
-  SelectInList(game.herd.Used(game.cowCount), game.farmers.Used(game.farmerCount), slot);
-}
+void SelectCowInList(int32_t slot) { SelectInList(Herd(), Farmers(), slot); }
 
-void SelectFarmerInList(int32_t slot) {
-  SelectInList(game.farmers.Used(game.farmerCount), game.herd.Used(game.cowCount), slot);
-}
+void SelectFarmerInList(int32_t slot) { SelectInList(Farmers(), Herd(), slot); }
 
 Button::Command CommandFor(const ButtonRow& row) {
   if (row.placeCommand >= PlaceCommand::kFirstBuilding) {
@@ -157,7 +148,7 @@ Button::Command CommandFor(const ButtonRow& row) {
   }
   if (row.placeCommand > PlaceCommand::kNone) {
     const int32_t command = row.placeCommand;
-    return [command](Button&) { game.placeCommand = command; };
+    return [command](Button&) { Host().SetPlaceCommand(command); };
   }
   if (row.menu == Menu::kQuality) return OpenProductionSheet;
   if (row.id == B::kOptionsTab) {
@@ -171,27 +162,27 @@ Button::Command CommandFor(const ButtonRow& row) {
     case Menu::kTown: return [](Button&) { controlPanel.CloseSubmenus(); };
     case Menu::kBalances:
       return [](Button&) {
-        game.ClearSelection();
+        Host().ClearSelection();
         controlPanel.CloseItems();
       };
     default: break;
   }
   switch (row.id) {
     case B::kCloseWindow:
-    case B::kExit: return [](Button&) { game.QuitMatch(); };
-    case B::kRestoreWindow: return [](Button&) { game.windowRequest = true; };
-    case B::kMinimiseWindow: return [](Button&) { game.minimiseRequest = true; };
-    case B::kAbout: return [](Button&) { (void)OpenGameDocument(); };
+    case B::kExit: return [](Button&) { Host().QuitMatch(); };
+    case B::kRestoreWindow: return [](Button&) { Host().RequestWindow(); };
+    case B::kMinimiseWindow: return [](Button&) { Host().RequestMinimise(); };
+    case B::kAbout: return [](Button&) { Host().OpenManual(); };
     case B::kCloseMessage: return [](Button&) { messagePanel.Hide(); };
     case B::kCredits:
       return [](Button&) {
         controlPanel.CloseItems();
-        game.StartCredits();
+        Host().StartCredits();
       };
     case B::kNewDay:
       return [](Button&) {
-        game.placeCommand = PlaceCommand::kNone;
-        IssueAction(GameAction{ActionKind::kNewDay});
+        Host().SetPlaceCommand(PlaceCommand::kNone);
+        Host().Issue(GameAction{ActionKind::kNewDay});
       };
     case B::kSlower: return Issuing(GameAction{ActionKind::kSlower});
     case B::kFaster: return Issuing(GameAction{ActionKind::kFaster});
@@ -229,7 +220,7 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kSkillAffinity: return Skill(Farmer::kAffinity);
     case B::kPromotion:
       return [](Button&) {
-        game.placeCommand = PlaceCommand::kNone;
+        Host().SetPlaceCommand(PlaceCommand::kNone);
         IssueForSelectedFarmer(GameAction{ActionKind::kPromote});
       };
     case B::kUpgradeHayBarn: return Enlargement(ActionKind::kUpgradeHayBarn);
@@ -248,7 +239,7 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kDisposeManure: return Issuing(GameAction{ActionKind::kDisposeManure});
     case B::kDiagnosis:
       return [](Button&) {
-        if (const Cow* cow = game.SelectedCow()) IssueAction(GameAction{ActionKind::kDiagnose, cow->listIndex});
+        if (const Cow* cow = Host().SelectedCow()) Host().Issue(GameAction{ActionKind::kDiagnose, cow->listIndex});
       };
     case B::kHireVet: return Issuing(GameAction{ActionKind::kHireVet});
     case B::kFireVet: return Dismissal(ActionKind::kFireVet);
@@ -261,20 +252,15 @@ Button::Command CommandFor(const ButtonRow& row) {
     case B::kSellBovine:
       return [](Button&) {
         controlPanel.CloseItems();
-        if (const Cow* cow = game.SelectedCow()) IssueAction(GameAction{ActionKind::kSellCow, cow->listIndex});
+        if (const Cow* cow = Host().SelectedCow()) Host().Issue(GameAction{ActionKind::kSellCow, cow->listIndex});
       };
-    case B::kSendScore:
-      return [](Button&) {
-        game.ClearSelection();
-        game.WriteScoreFile();
-        StartScoreSender();
-      };
+    case B::kSendScore: return [](Button&) { Host().SendScore(); };
     case B::kPause: return Issuing(GameAction{ActionKind::kPause, 1});
     case B::kResume: return Issuing(GameAction{ActionKind::kPause, 0});
     case B::kAudioOn:
-    case B::kAudioOff: return [](Button&) { game.ToggleAudio(); };
-    case B::kSave: return [](Button&) { game.SaveGame(controlPanel.chosenSlot); };
-    case B::kLoad: return [](Button&) { game.AskToLoad(controlPanel.chosenSlot); };
+    case B::kAudioOff: return [](Button&) { Host().ToggleAudio(); };
+    case B::kSave: return [](Button&) { Host().SaveGame(controlPanel.chosenSlot); };
+    case B::kLoad: return [](Button&) { Host().AskToLoad(controlPanel.chosenSlot); };
     case B::kOrderGetFood: return FarmerOrder(FarmerOrderKind::kGetFood);
     case B::kOrderDropFood: return FarmerOrder(FarmerOrderKind::kDropFood);
     case B::kOrderGetStraw: return FarmerOrder(FarmerOrderKind::kGetStraw);

@@ -12,16 +12,16 @@
 #include "game/engine/Display.h"
 #include "game/engine/Sound.h"
 #include "game/engine/TextDraw.h"
+#include "game/farm/Building.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/Herd.h"
 #include "game/farm/InfoText.h"
 #include "game/farm/World.h"
-#include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
 #include "game/ui/ButtonCommands.h"
 #include "game/ui/FarmSheets.h"
 #include "game/ui/MessagePanel.h"
+#include "game/ui/PlayScreenHost.h"
 #include "game/ui/Requirements.h"
 
 ControlPanel controlPanel;
@@ -54,7 +54,7 @@ const ItemRegistry& Items() { return world.items; }
 // The selected item when it is of a kind between first and last and no cow
 // or farmer has claimed it: what the sell buttons sell.
 bool SellableSelected(BuildingType first, BuildingType last) {
-  const Building* building = game.SelectedBuilding();
+  const Building* building = Host().SelectedBuilding();
   return building && !building->inUse && building->type >= first && building->type <= last;
 }
 
@@ -142,7 +142,7 @@ void ControlPanel::ShowIf(ButtonId id, bool available, bool checkCost, bool work
   button->Update(available && checkCost, worksWhilePaused);
 }
 
-void ControlPanel::ShowFor(ButtonId id, const GameAction& action) { ShowIf(id, CheckAction(action).allowed); }
+void ControlPanel::ShowFor(ButtonId id, const GameAction& action) { ShowIf(id, Host().Check(action).allowed); }
 
 int32_t ControlPanel::MilkQualityLevel() {
   const float best = gameParams.VALORE_LATTE_FRISONE;
@@ -151,7 +151,7 @@ int32_t ControlPanel::MilkQualityLevel() {
   // Equal best and worst values leave nothing to grade: the milk is as good
   // as it gets.
   if (!(span != 0.0f)) return 0;
-  const float level = std::trunc(3.0f * (best - game.effectiveUnitValue) / span + 0.5f);
+  const float level = std::trunc(3.0f * (best - Host().Accounts().effectiveUnitValue) / span + 0.5f);
   return static_cast<int32_t>(std::clamp(level, 0.0f, 3.0f));
 }
 
@@ -161,7 +161,7 @@ void ControlPanel::Update() {
   Show(B::kFarmTab);
   Show(B::kTownTab);
   Show(B::kOptionsTab);
-  if (game.storedMilk >= kGradedMilk) {
+  if (Host().Accounts().storedMilk >= kGradedMilk) {
     Show(static_cast<ButtonId>(static_cast<int32_t>(B::kQualityBest) + MilkQualityLevel()));
   }
   if (Latched(B::kFarmTab)) UpdateFarmMenu();
@@ -176,9 +176,9 @@ void ControlPanel::UpdateFixed() {
     Show(B::kRestoreWindow, false, true);
     Show(B::kMinimiseWindow, false, true);
   }
-  if (game.messageShown) Show(B::kCloseMessage);
+  if (messagePanel.Visible()) Show(B::kCloseMessage);
   Show(B::kAbout);
-  ShowIf(B::kCredits, !game.creditsRunning);
+  ShowIf(B::kCredits, !Host().Accounts().creditsRunning);
   ShowFor(B::kNewDay, GameAction{ActionKind::kNewDay});
   ShowFor(B::kSlower, GameAction{ActionKind::kSlower});
   ShowFor(B::kFaster, GameAction{ActionKind::kFaster});
@@ -267,40 +267,40 @@ void ControlPanel::UpdatePharmacy() {
     ShowFor(static_cast<ButtonId>(static_cast<int32_t>(B::kMedicine1) + kind),
             GameAction{ActionKind::kBuyMedicine, kind});
   }
-  const Cow* cow = game.SelectedCow();
+  const Cow* cow = Host().SelectedCow();
   ShowFor(B::kDiagnosis, GameAction{ActionKind::kDiagnose, cow ? cow->listIndex : -1});
 }
 
 void ControlPanel::UpdateMarket() {
-  const bool room = MarketHasRoom(game);
+  const bool room = MarketHasRoom(Host().Accounts());
   ShowIf(B::kBuyBruna, room, true);
   ShowIf(B::kBuyJersey, room, true);
   ShowIf(B::kBuyFrisona, room, true);
   ShowIf(B::kBuyBull, room, true);
-  const Cow* cow = game.SelectedCow();
+  const Cow* cow = Host().SelectedCow();
   ShowFor(B::kSellBovine, GameAction{ActionKind::kSellCow, cow ? cow->listIndex : -1});
 }
 
 void ControlPanel::UpdateEmployment() {
   // A button's command runs inside its update, and firing the last director
   // closes the office: each button is checked afresh.
-  ShowIf(B::kHireFarmer, game.farmerCount < EntityTables::kFarmerSize);
+  ShowIf(B::kHireFarmer, Host().Accounts().farmerCount < EntityTables::kFarmerSize);
   ShowFor(B::kHireVet, GameAction{ActionKind::kHireVet});
-  const Farmer* farmer = game.SelectedFarmer();
+  const Farmer* farmer = Host().SelectedFarmer();
   ShowFor(B::kFireFarmer, GameAction{ActionKind::kDismissFarmer, farmer ? farmer->listIndex : -1});
   ShowFor(B::kFireDirector, GameAction{ActionKind::kFireDirector});
   ShowFor(B::kFireVet, GameAction{ActionKind::kFireVet});
 }
 
 void ControlPanel::UpdateOptions() {
-  Show(game.paused ? B::kResume : B::kPause, false, true);
+  Show(Host().Paused() ? B::kResume : B::kPause, false, true);
   if (GameSound().HasOutput()) {
-    Show(game.audioOn ? B::kAudioOff : B::kAudioOn, false, true);
+    Show(Host().AudioOn() ? B::kAudioOff : B::kAudioOn, false, true);
   } else {
     ShowIf(B::kAudioOn, false);
   }
   Show(B::kSave, false, true);
-  const bool loadable = game.slotSummaries[chosenSlot].state == SaveSlots::Summary::State::kSaved;
+  const bool loadable = Host().SlotSummary(chosenSlot).state == SaveSlots::Summary::State::kSaved;
   ShowIf(B::kLoad, loadable, false, loadable);
   Show(B::kExit, false, true);
   UpdateSaveList();
@@ -313,7 +313,7 @@ void ControlPanel::UpdateSaveList() {
   for (int32_t i = 0; i < kListRows && listOffset + i < kSaveRows; ++i) {
     const int32_t slot = listOffset + i;
     Button& row = *saveRows[slot];
-    const SaveSlots::Summary& summary = game.slotSummaries[slot];
+    const SaveSlots::Summary& summary = Host().SlotSummary(slot);
     row.tooltip = std::u16string(TextTable::Get("SELECT_SLOT=")) + u" - " + SaveSlots::DateText(summary);
     if (summary.state == SaveSlots::Summary::State::kSaved) row.tooltip += u" - " + SaveSlots::ValueText(summary);
     row.latched = slot == chosenSlot;
@@ -325,16 +325,16 @@ void ControlPanel::UpdateSaveList() {
 
 int32_t ControlPanel::ListCount(List list) {
   switch (list) {
-    case List::kCows: return static_cast<int32_t>(game.cowCount);
-    case List::kFarmers: return static_cast<int32_t>(game.farmerCount);
+    case List::kCows: return static_cast<int32_t>(Host().Accounts().cowCount);
+    case List::kFarmers: return static_cast<int32_t>(Host().Accounts().farmerCount);
     case List::kSaves: break;
   }
   return kSaveRows;
 }
 
 const Creature* ControlPanel::ListEntry(bool cows, int32_t slot) {
-  if (cows) return game.herd[static_cast<uint32_t>(slot)];
-  return game.farmers[static_cast<uint32_t>(slot)];
+  if (cows) return Host().Tables().herd[static_cast<uint32_t>(slot)];
+  return Host().Tables().farmers[static_cast<uint32_t>(slot)];
 }
 
 std::vector<Button*> ControlPanel::RowsOf(List list, int32_t entry) const {
@@ -396,7 +396,7 @@ void ControlPanel::ScrollList(int32_t by) {
 }
 
 void ControlPanel::UpdateSelectedFarmer() {
-  const Farmer* farmer = game.SelectedFarmer();
+  const Farmer* farmer = Host().SelectedFarmer();
   if (!farmer) return;
   const ItemRegistry& items = Items();
   if (farmer->job == Farmer::kNoJob && farmer->phase != Farmer::kLoadingFood &&
@@ -470,11 +470,11 @@ void ControlPanel::OpenOptions() {
 
 void ControlPanel::ShowSlotList() {
   listOffset = 0;
-  game.RefreshSlotSummaries();
+  Host().RefreshSlotSummaries();
 }
 
 void ControlPanel::Draw() {
-  if (game.messageShown) messagePanel.Draw();
+  if (messagePanel.Visible()) messagePanel.Draw();
   drawn.clear();
   for (Button* button : ButtonRegistry()) {
     if (!button->shown) continue;
@@ -513,7 +513,7 @@ void ControlPanel::DrawListNames(bool cows) const {
 // "Rapido" names "Nuvo.sav"; the month is its name's first three letters
 // and the value is in whole euros, so that the row holds them.
 std::u16string ControlPanel::SaveRowText(int32_t slot) {
-  const SaveSlots::Summary& summary = game.slotSummaries[slot];
+  const SaveSlots::Summary& summary = Host().SlotSummary(slot);
   std::u16string text =
       slot == SaveSlots::kQuick ? std::u16string(TextTable::Get("SLOT_QUICK=")) : Widen(std::to_string(slot).c_str());
   text += u' ';

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/SaveSlots.h"
-#include "game/shell/GameAction.h"
+#include "game/accounts/SlotSummary.h"
+#include "game/match/GameAction.h"
 #include "game/ui/Button.h"
 #include "game/ui/ButtonTable.h"
 

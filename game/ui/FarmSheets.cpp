@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/farm/InfoText.h"
-#include "game/shell/Game.h"
 #include "game/ui/ControlPanel.h"
+#include "game/ui/PlayScreenHost.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ constexpr int32_t kLineStep = 21;
 std::u16string Count(const char* key, int64_t count) { return Figure(key, "%lld", static_cast<long long>(count)); }
 std::u16string Amount(const char* key, double amount) { return Figure(key, "%.2f", amount); }
 
-std::vector<std::u16string> SheetLines(ButtonId sheet, const Game& g) {
+std::vector<std::u16string> SheetLines(ButtonId sheet, const FarmAccounts& g) {
   switch (sheet) {
     case ButtonId::kSheetHerd:
       return {Count("CATTLE=", g.cowCount),      Count("BULLS=", g.bullCount),
@@ -80,15 +80,16 @@ void DrawManagementPanel() {
   for (size_t job = 0; job < std::size(kJobCounts); ++job) {
     const CountPlace& place = kJobCounts[job];
     const bool chosen = controlPanel.Latched(place.job);
-    DrawText(place.x, place.y, Widen(std::to_string(game.jobCounts[job]).c_str()), chosen ? kChosenGreen : kBlack);
+    DrawText(place.x, place.y, Widen(std::to_string(Host().Accounts().jobCounts[job]).c_str()),
+             chosen ? kChosenGreen : kBlack);
   }
-  DrawText(kFreeFarmersX, kFreeFarmersY, Count("FREE_FARMERS=", game.freeFarmers), kBlack);
+  DrawText(kFreeFarmersX, kFreeFarmersY, Count("FREE_FARMERS=", Host().Accounts().freeFarmers), kBlack);
 }
 
 void DrawBalanceSheet(ButtonId sheet) {
   DrawText(kTitleX, kTitleY, TextTable::Get(RowOf(sheet).text), kBlack, TextAlign::Centre);
   int32_t y = kFirstLineY;
-  for (const std::u16string& line : SheetLines(sheet, game)) {
+  for (const std::u16string& line : SheetLines(sheet, Host().Accounts())) {
     DrawText(kLinesX, y, line, kBlack);
     y += kLineStep;
   }

@@ -4,7 +4,6 @@
 
 #include "game/engine/Display.h"
 #include "game/engine/TextDraw.h"
-#include "game/shell/Game.h"
 
 MessagePanel messagePanel;
 
@@ -30,15 +29,15 @@ int32_t BlockHeight(const std::vector<std::u16string>& lines) {
 
 }  // namespace
 
-void MessagePanel::SetText(std::u16string text) { game.messageText = std::move(text); }
+void MessagePanel::SetText(std::u16string text) { text_ = std::move(text); }
 
-void MessagePanel::Show() { game.messageShown = true; }
+void MessagePanel::Show() { shown_ = true; }
 
-void MessagePanel::Hide() { game.messageShown = false; }
+void MessagePanel::Hide() { shown_ = false; }
 
-bool MessagePanel::Visible() const { return game.messageShown; }
+bool MessagePanel::Visible() const { return shown_; }
 
-std::vector<std::u16string> MessagePanel::Lines() const { return WrapText(game.messageText, kTextWidth); }
+std::vector<std::u16string> MessagePanel::Lines() const { return WrapText(text_, kTextWidth); }
 
 int32_t MessagePanel::HeightFor(const std::vector<std::u16string>& lines) {
   return std::max(kHeight, BlockHeight(lines) + 2 * kMargin);

@@ -1,8 +1,7 @@
 #pragma once
 
 // The white panel over the map that shows the game's messages (the first
-// hint, victory, tax, fines, deaths) until its close button is clicked. Its
-// text and whether it shows are the game's.
+// hint, victory, tax, fines, deaths) until its close button is clicked.
 
 #include <cstdint>
 #include <string>
@@ -29,6 +28,7 @@ class MessagePanel {
   void Show();
   void Hide();
   bool Visible() const;
+  const std::u16string& Text() const { return text_; }
   // The text's lines as the panel shows them: each line of the text, broken
   // at blanks where it is wider than the panel leaves room for.
   std::vector<std::u16string> Lines() const;
@@ -37,6 +37,10 @@ class MessagePanel {
   static int32_t HeightFor(const std::vector<std::u16string>& lines);
   // A border, the white panel and the lines centred on it, across and down.
   void Draw() const;
+
+ private:
+  std::u16string text_;
+  bool shown_ = false;
 };
 
 extern MessagePanel messagePanel;

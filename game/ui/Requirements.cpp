@@ -4,7 +4,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/World.h"
-#include "game/shell/Game.h"
+#include "game/ui/PlayScreenHost.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ bool Present(uint32_t code) {
     case 8: return items.medicineCupboards.Count() > 0;
     case 9: return items.trainingCentre != nullptr;
     case 10: {
-      const Farmer* farmer = game.SelectedFarmer();
+      const Farmer* farmer = Host().SelectedFarmer();
       return farmer && farmer->trainingBar.value == farmer->trainingBar.maximum;
     }
     case 11: return items.freezers.Count() > 0;
@@ -61,6 +61,6 @@ const char16_t* MissingRequirement(uint32_t code) {
 }
 
 bool DiagnosisWanted() {
-  const Cow* cow = game.SelectedCow();
+  const Cow* cow = Host().SelectedCow();
   return cow && cow->IllnessShows() && !cow->diseaseKnown;
 }

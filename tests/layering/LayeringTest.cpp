@@ -76,18 +76,17 @@ bool IsLibrarySource(const fs::path& file) {
 using Edge = std::pair<std::string, std::string>;
 
 // Which library of game/ may include which: each stands on those below it.
+// The interface (ui) reaches the shell above it only through its own host
+// interface, which the shell implements.
 // clang-format off
 const std::set<Edge> kAllowedEdges = {
     {"data", "engine"},
     {"accounts", "engine"}, {"accounts", "data"},
+    {"match", "engine"},
     {"farm", "engine"},     {"farm", "data"},     {"farm", "accounts"},
-    {"ui", "engine"},       {"ui", "data"},       {"ui", "accounts"}, {"ui", "farm"},
+    {"ui", "engine"},       {"ui", "data"},       {"ui", "accounts"}, {"ui", "farm"}, {"ui", "match"},
     {"shell", "engine"},    {"shell", "data"},    {"shell", "accounts"}, {"shell", "farm"},
-    {"shell", "score"},     {"shell", "ui"},
-    // The one circle left: the interface reads and changes the match through
-    // Game, which lives in the shell. It goes once the match stands in a
-    // library of its own below the interface.
-    {"ui", "shell"},
+    {"shell", "match"},     {"shell", "score"},   {"shell", "ui"},
 };
 // clang-format on
 

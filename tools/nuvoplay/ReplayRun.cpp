@@ -8,7 +8,7 @@
 #include "game/score/ScoreCode.h"
 #include "game/shell/Game.h"
 #include "game/shell/MatchReplay.h"
-#include "game/shell/ReplayFile.h"
+#include "game/match/ReplayFile.h"
 
 namespace fs = std::filesystem;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/GameAction.h"
+#include "game/match/GameAction.h"
 #include "platform/Messages.h"
 
 // A moment of the game clock. A farm day runs from 07:00 to 06:59 of the next

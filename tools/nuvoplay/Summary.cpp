@@ -18,6 +18,7 @@
 #include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
 #include "game/ui/ControlPanel.h"
+#include "game/ui/MessagePanel.h"
 #include "platform/GameFolders.h"
 #include "platform/HeadlessBackend.h"
 
@@ -148,10 +149,10 @@ std::string InterfaceLine() {
   }
   const auto flag = [](bool on) { return on ? "true" : "false"; };
   return ",\"calendarText\":" + JsonText(calendar.DateAndHourText()) + ",\"buttons\":\"" + buttons +
-         "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) + ",\"message\":" + flag(game.messageShown) +
-         ",\"credits\":" + flag(game.creditsRunning != 0) + ",\"newDayOffered\":" + flag(game.newDayOffered) +
-         ",\"messageText\":" + JsonText(game.messageText) + ",\"notices\":" + JsonText(NoticeLines()) +
-         ",\"slots\":" + JsonText(SlotLines());
+         "\",\"listOffset\":" + std::to_string(controlPanel.listOffset) +
+         ",\"message\":" + flag(messagePanel.Visible()) + ",\"credits\":" + flag(game.creditsRunning != 0) +
+         ",\"newDayOffered\":" + flag(game.newDayOffered) + ",\"messageText\":" + JsonText(messagePanel.Text()) +
+         ",\"notices\":" + JsonText(NoticeLines()) + ",\"slots\":" + JsonText(SlotLines());
 }
 
 // The stocks the town's shops fill or empty (each medicine as what all

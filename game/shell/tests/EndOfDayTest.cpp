@@ -165,9 +165,9 @@ TEST_F(EndOfDayTest, ANightBringsThePrizeTheTaxOrOneFineInThatOrder) {
     EXPECT_FLOAT_EQ(NightCost(), salary + c.charge) << c.name;
     EXPECT_EQ(game.lastNight, c.verdict) << c.name;
     EXPECT_FLOAT_EQ(game.lastNightCharge, c.charge) << c.name;
-    EXPECT_EQ(game.messageShown, !c.message.empty()) << c.name;
+    EXPECT_EQ(messagePanel.Visible(), !c.message.empty()) << c.name;
     if (!c.message.empty()) {
-      EXPECT_EQ(game.messageText, c.message) << c.name;
+      EXPECT_EQ(messagePanel.Text(), c.message) << c.name;
     }
     EXPECT_EQ(game.prizeWon != 0, c.wonBefore || c.verdict == Verdict::kPrize) << c.name;
     TearDown();
@@ -191,7 +191,7 @@ TEST_F(EndOfDayTest, TheJanuaryTaxIsPaidByBreedForTheAdultCowsAloneAndShowsZeroW
   game.AddCow(3, 6, 0, false, -1, at.x, at.y);   // a calf: too young to pay
   calendar.month = 12;
   EXPECT_FLOAT_EQ(NightCost(), 150.0f + 3 * 11.0f + 13.0f + 17.0f);
-  EXPECT_EQ(game.messageText, u"Tasse: 63.00");
+  EXPECT_EQ(messagePanel.Text(), u"Tasse: 63.00");
   EXPECT_EQ(calendar.month, 1u);
 
   SetUp();
@@ -199,7 +199,7 @@ TEST_F(EndOfDayTest, TheJanuaryTaxIsPaidByBreedForTheAdultCowsAloneAndShowsZeroW
   calendar.month = 12;
   EXPECT_FLOAT_EQ(NightCost(), 150.0f);
   EXPECT_EQ(game.lastNight, Verdict::kTax);
-  EXPECT_EQ(game.messageText, u"Tasse: 0.00");
+  EXPECT_EQ(messagePanel.Text(), u"Tasse: 0.00");
 }
 
 TEST_F(EndOfDayTest, TheBestDailyGainIsTheRoundedWorthGainedSplitOverTheDaysSurvived) {

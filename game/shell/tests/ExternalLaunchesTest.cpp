@@ -21,6 +21,7 @@
 #include "game/data/TextTable.h"
 #include "game/score/ScoreCode.h"
 #include "game/shell/Game.h"
+#include "game/ui/MessagePanel.h"
 #include "tests/kit/ErrorCapture.h"
 #include "tests/kit/Utf16Bytes.h"
 
@@ -192,7 +193,7 @@ TEST_F(GameFolderTest, TheManualOpensAsHtmlInTheDesktopsProgramForIt) {
   ResetGame();
   EXPECT_TRUE(OpenGameDocument());
   EXPECT_EQ(WaitForRuns(1), Run((folder_ / "Nuvo.html").string()));
-  EXPECT_FALSE(game.messageShown);
+  EXPECT_FALSE(messagePanel.Visible());
   EXPECT_TRUE(errors_.reports.empty());
 }
 
@@ -202,8 +203,8 @@ TEST_F(GameFolderTest, WithNothingToOpenTheManualTheMessagePanelSaysSo) {
   ResetGame();
   TextTable::Parse(Utf16File(u"MANUAL_NO_VIEWER=Nessun programma apre il manuale.\r\n"));
   EXPECT_FALSE(OpenGameDocument());
-  EXPECT_TRUE(game.messageShown);
-  EXPECT_EQ(game.messageText, u"Nessun programma apre il manuale.");
+  EXPECT_TRUE(messagePanel.Visible());
+  EXPECT_EQ(messagePanel.Text(), u"Nessun programma apre il manuale.");
   EXPECT_TRUE(errors_.reports.empty());
   TextTable::Reset();
 }

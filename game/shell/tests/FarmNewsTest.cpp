@@ -83,45 +83,45 @@ class FarmNewsTest : public testing::Test {
 };
 
 TEST_F(FarmNewsTest, ANewMatchOpensWithTheFirstHintOneParagraphAfterTheOther) {
-  EXPECT_TRUE(game.messageShown);
-  EXPECT_EQ(game.messageText, u"Mungi.\n\nNutri.") << "a hint line the file lacks is left out";
+  EXPECT_TRUE(messagePanel.Visible());
+  EXPECT_EQ(messagePanel.Text(), u"Mungi.\n\nNutri.") << "a hint line the file lacks is left out";
 
   game.ReleaseMatch();
   TextTable::Reset();
   ASSERT_TRUE(game.StartMatch());
-  EXPECT_FALSE(game.messageShown) << "no hint texts, no panel";
+  EXPECT_FALSE(messagePanel.Visible()) << "no hint texts, no panel";
 }
 
 TEST_F(FarmNewsTest, DeathsAddUpInTheMessagePanelUntilItIsClosed) {
   messagePanel.Hide();  // the hint read
   const std::u16string first = Bare(*game.herd[1]);
   Dies(1, DeathCause::kUnhappy);
-  EXPECT_TRUE(game.messageShown);
-  EXPECT_EQ(game.messageText, first + u" \u00e8 morta.\nCausa: umore");
+  EXPECT_TRUE(messagePanel.Visible());
+  EXPECT_EQ(messagePanel.Text(), first + u" \u00e8 morta.\nCausa: umore");
 
   Dies(2, DeathCause::kIllness);
-  EXPECT_EQ(game.messageText, u"Sono morte 2 mucche.\nCause: umore, malattia");
+  EXPECT_EQ(messagePanel.Text(), u"Sono morte 2 mucche.\nCause: umore, malattia");
   Dies(0, DeathCause::kOldAge);
-  EXPECT_EQ(game.messageText, u"Sono morti 3 capi.\nCause: umore, malattia, vecchiaia") << "the bull is no cow";
+  EXPECT_EQ(messagePanel.Text(), u"Sono morti 3 capi.\nCause: umore, malattia, vecchiaia") << "the bull is no cow";
 
   messagePanel.Hide();
   const std::u16string last = Bare(*game.herd[3]);
   Dies(3, DeathCause::kUnhappy);
-  EXPECT_EQ(game.messageText, last + u" \u00e8 morta.\nCausa: umore") << "a closed panel has told its deaths";
+  EXPECT_EQ(messagePanel.Text(), last + u" \u00e8 morta.\nCausa: umore") << "a closed panel has told its deaths";
 }
 
 TEST_F(FarmNewsTest, TheNightsVerdictComesAboveTheDeathsThePanelStillTells) {
-  const std::u16string hint = game.messageText;
+  const std::u16string hint = messagePanel.Text();
   Dies(1, DeathCause::kUnhappy);
   const std::u16string death = Bare(*game.herd[1]) + u" \u00e8 morta.\nCausa: umore";
-  EXPECT_EQ(game.messageText, hint + u"\n\n" + death) << "the hint is not yet read";
+  EXPECT_EQ(messagePanel.Text(), hint + u"\n\n" + death) << "the hint is not yet read";
 
   game.cash = 10000.0f;  // the fine leaves the farm solvent
   gameParams.PRODUZIONE_LATTE_MINIMA = 30.0f;
   gameParams.MULTA_POCO_LATTE = 150.0f;
   gameParams.PRODUZIONE_LATTE_PREMIO = 450.0f;
   game.EndOfDay();
-  EXPECT_EQ(game.messageText, u"Multa: 150.00\n\n" + death);
+  EXPECT_EQ(messagePanel.Text(), u"Multa: 150.00\n\n" + death);
 }
 
 TEST_F(FarmNewsTest, TheEndOfTheDayTakesEveryDeadCowOffTheHerdWhateverItWasDoing) {

@@ -19,6 +19,7 @@
 #include "game/accounts/Calendar.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
+#include "game/ui/MessagePanel.h"
 #include "game/shell/GameState.h"
 #include "game/shell/SaveSlots.h"
 #include "game/shell/SavedMatch.h"
@@ -248,15 +249,15 @@ TEST_F(SavedGameTest, AMissingFileIsNoLoadAndNoMessage) {
 // leaves the panel to the error box.
 TEST_F(SavedGameTest, ASaveConfirmsItselfInTheMessagePanel) {
   TextTable::Parse(Utf16File(u"GAME_SAVED=Partita salvata.\r\n"));
-  game.messageShown = false;
+  messagePanel.Hide();
   fs::create_directory("Nuvo.sav.tmp");
   EXPECT_FALSE(game.SaveGame());
-  EXPECT_FALSE(game.messageShown) << "a failed save confirms nothing";
+  EXPECT_FALSE(messagePanel.Visible()) << "a failed save confirms nothing";
   fs::remove("Nuvo.sav.tmp");
 
   EXPECT_TRUE(game.SaveGame());
-  EXPECT_TRUE(game.messageShown);
-  EXPECT_EQ(game.messageText, u"Partita salvata.");
+  EXPECT_TRUE(messagePanel.Visible());
+  EXPECT_EQ(messagePanel.Text(), u"Partita salvata.");
   TextTable::Reset();
 }
 

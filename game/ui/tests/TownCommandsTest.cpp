@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "game/shell/MatchReplay.h"
-#include "game/shell/ReplayFile.h"
+#include "game/match/ReplayFile.h"
 #include "game/ui/ButtonTable.h"
 #include "tests/kit/TempFolder.h"
 #include "tools/nuvoplay/tests/PlayKit.h"

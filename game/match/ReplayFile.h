@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/GameAction.h"
+#include "game/match/GameAction.h"
 
 struct ReplayHead {
   uint32_t volumeSerial = 0;

@@ -1,4 +1,4 @@
-#include "game/shell/ReplayFile.h"
+#include "game/match/ReplayFile.h"
 
 #include <algorithm>
 #include <array>

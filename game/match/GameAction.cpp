@@ -1,4 +1,4 @@
-#include "game/shell/GameAction.h"
+#include "game/match/GameAction.h"
 
 #include <array>
 
