@@ -11,15 +11,14 @@
 #include <string>
 #include <utility>
 
-#include "game/accounts/EntityTables.h"
-#include "game/accounts/FarmAccounts.h"
 #include "game/engine/Animation.h"
 #include "game/engine/MouseState.h"
 #include "game/farm/Building.h"
 #include "game/farm/CreatureGhost.h"
 #include "game/farm/Farm.h"
-#include "game/shell/FarmNews.h"
 #include "game/match/GameAction.h"
+#include "game/match/Match.h"
+#include "game/shell/FarmNews.h"
 #include "game/shell/Notices.h"
 #include "game/shell/SaveSlots.h"
 #include "game/ui/PlayScreenHost.h"
@@ -42,15 +41,14 @@ struct ShellState {
 
 extern ShellState shell;
 
-// The loop's control flags and, as the game grows, the state of the match:
-// its accounts and creature tables are the two bases. It is the play
-// screen's host.
-class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
+// The running program around the match: the main loop's control flags, the
+// play screen's state (the selection, the previews, the status lines, the
+// HUD's animations) and the steps of the loop. It is the play screen's host
+// and tells the player what the match asks to be told.
+class Game : public Match, public PlayScreenHost {
  public:
   static constexpr float kTickMilliseconds = 16.666666f;
   static constexpr int32_t kEndFrames = 210;
-  // Bought cows come a year old.
-  static constexpr uint32_t kBoughtCowAge = 12;
   // The side panel's window onto the credits picture is this many rows high.
   static constexpr int32_t kCreditsWindowHeight = 226;
   // One medal for each skill at its top level: transport, milking, cleaning,
@@ -86,39 +84,19 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   void WaitForNextStep(float accumulator);
 
   bool StartMatch();
-  // A flower with the next table index at the world point.
-  void AddFlower(float x, float y);
-  // A cow with the next herd index at the world point (purchases, the first
-  // herd, births); nothing when the herd is full.
-  void AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x, float y);
-  // A market purchase: a cow of the breed (0: a bull) at the world point,
-  // paid at its price. False, with nothing paid, when the herd is full.
-  bool BuyCow(int32_t breed, WorldPoint at);
-  // Takes a cow off the herd list with every reference following.
-  void RemoveCow(int32_t index);
-  // A market sale: the cow leaves the herd and its market value is paid in.
-  void SellCow(int32_t index);
-  // A farmer with the next list index at the world point; nothing when ten
-  // work here already.
-  void AddFarmer(float x, float y);
-  // Takes a farmer off the list with every reference following.
-  void RemoveFarmer(int32_t index);
-  // The match as its creatures see it.
-  Farm FarmView();
-
-  // The farm's counts and values from the herd, the staff and the items,
-  // and the money lines; every step ends with it.
-  void Revalue();
-  // Closes the day at 06:59:00, or sooner when the player asks for a new
-  // day: the next month's ageing, grass, salaries, prize, tax or fine, the
-  // score, and bankruptcy, which ends the match.
-  void EndOfDay();
-  // One unit of medicine kind 0, 1 or 2 into the cupboards that have room;
-  // the part that found room is paid.
-  void BuyMedicine(int32_t kind);
+  // The money lines, after the money or the goods changed.
   void RefreshMoneyTexts();
-  // 06:59:00, when the night ends the day.
-  bool IsEndOfDay() const;
+  // What the match tells the player: the money and speed lines, the night's
+  // verdict in the message panel, the game-over picture; and the moos heard
+  // while the sound is on.
+  void FiguresChanged() override;
+  void TellNight(std::u16string message) override { ShowMessage(std::move(message)); }
+  void Lost() override;
+  bool SoundOn() const override { return audioOn; }
+  // The pause's picture and menu come and go with it.
+  void SetPaused(bool on) override;
+  // The running replay notes each action applied.
+  void ActionApplied(const GameAction& action) override;
 
   // Sets what the next click on the map does (see PlaceCommand): 1 and 2
   // pick the selected farmer's destination or the cow he fetches; 3 .. 20
@@ -141,8 +119,7 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   // The steps of a tick that the pointer drives, in the order the tick runs
   // them. The preview stands under the pointer while it is over the map.
   void FollowPointerWithGhost();
-  // Every placed item's step, and the preview shown where the pointer is,
-  // as allowed or not.
+  // The preview shown where the pointer is, as allowed or not.
   void UpdateGhosts();
   // The click, drag, right click or hover of this step: selection, orders,
   // purchases and the hover marks.
@@ -234,12 +211,10 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   bool appActive = false;
   bool quitRequested = false;
   bool terminating = false;  // Terminate was called: every loop returns
-  bool matchOver = false;
   int32_t endFrames = 0;
   Question asked = Question::kNone;  // the question its notice shows
   int32_t askedSlot = 0;
   int32_t askedSteps = 0;  // steps left in which it can be answered
-  bool paused = false;
   bool audioOn = false;
   bool pointerInsideDrawn = false;  // where the last frame drawn had the pointer
   bool windowRequest = false;
@@ -268,22 +243,9 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   // and the farmer panel's medals; both play on while the clock runs.
   Animation timeMarker;
   std::array<Animation, kMedals> medals;
-  // Simulation steps since the match started; the headless player and the
-  // tests measure play by them. Not saved.
-  uint64_t ticksRun = 0;
   // Frames the play loop draws anew whatever FrameMayDiffer finds: set by
   // FrameChanged, counted down by RenderFrame.
   int32_t framesDue = kFramesAfterAChange;
-  // Milk the vehicle has bought this match, for the summaries of headless
-  // runs. Not saved.
-  float milkSold = 0.0f;
-  // What the last night's end of day did besides the salaries, and the money
-  // it took, for the reports of headless runs. Not saved.
-  enum class NightVerdict { kNone, kPrize, kTax, kLowMilkFine, kHighMilkFine };
-  NightVerdict lastNight = NightVerdict::kNone;
-  float lastNightCharge = 0.0f;
-  // Times manure was spread on the pasture this match.
-  int32_t fertilizerSpread = 0;
   // What the next click on the map means (see PlaceCommand), and the
   // preview of what it places: a cow or farmer, or a building; never both.
   int32_t placeCommand = 0;
@@ -295,11 +257,8 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   std::u16string speedText;
   // The name of what is under the pointer, in the status strip.
   std::u16string hoverText;
-  // What the farm noted in this step, and the notices telling of it.
-  FarmEvents farmEvents;
+  // The notices telling the player what the farm noted.
   Notices notices;
-  // At night, once every cow lies or is dead, the player may end the day.
-  bool newDayOffered = false;
 
  private:
   // One match from the front end's end to its release.
@@ -311,8 +270,6 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   void ServeRequests();
   // Adds the time since lastTime to accumulator.
   void GatherTime(float& accumulator);
-  // Every creature's step: the lists from the last entry to the first.
-  void UpdateEntities();
   void ShowOverlay(const char* folder, const char* prefix);
   // What a match shows besides the farm, loaded by a match start and by a
   // saved game: the play screen's pictures, then the pointer, map scrolling
@@ -333,19 +290,6 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   void ScrollCredits();
   // The four animals a match starts with, on walkable pasture cells.
   void AddFirstHerd();
-  void CountStaff();
-  void CountCow(const Cow& cow);
-  void CountItems();
-  // The month's step of every cow, the dead ones taken off the herd; a night
-  // on a bed rests the cow by moodGain and wears the straw.
-  void AgeTheHerd(float moodGain, float strawWear);
-  void GrowGrass();
-  void PaySalaries();
-  // The prize, else the January tax, else a fine for too little or too much
-  // milk.
-  void PrizeTaxOrFine();
-  // Bankruptcy ends the match; else the day counts and the score may grow.
-  void CloseTheDay();
   // The message panel's own message and the deaths it tells below.
   std::u16string panelMessage;
   DeathTally deathTally;
@@ -355,9 +299,6 @@ class Game : public FarmAccounts, public EntityTables, public PlayScreenHost {
   // The panel, its tally, the notices and the farm's notes are the
   // match's: none outlives it.
   void ForgetNews();
-  // At night: the day ends at 06:59:00; before that the new day is offered
-  // once every cow lies or is dead.
-  void ServeNight();
 
   // Whether a cow or a farmer stands on the cell, which keeps buildings off it.
   bool CreatureStandsOn(CellPos cell) const;

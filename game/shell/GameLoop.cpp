@@ -21,8 +21,8 @@ Game game;
 
 namespace {
 
-// The play screen works for the one game from the start.
-const bool kHostSet = (SetPlayScreenHost(&game), true);
+// The play screen and the actions work on the one game from the start.
+const bool kHostSet = (SetPlayScreenHost(&game), SetCurrentMatch(&game), true);
 
 }  // namespace
 
@@ -31,6 +31,7 @@ void ResetGame() {
   game = Game{};
   messagePanel = MessagePanel{};
   SetPlayScreenHost(&game);
+  SetCurrentMatch(&game);
 }
 
 void Game::Run() {

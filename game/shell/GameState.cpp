@@ -6,7 +6,7 @@
 #include "game/engine/EngineState.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "game/shell/MatchReplay.h"
 
 void ResetGameState() {

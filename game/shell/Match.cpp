@@ -28,7 +28,7 @@
 #include "game/farm/WorldCoords.h"
 #include "game/accounts/Calendar.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "game/shell/MatchReplay.h"
 #include "game/shell/MatchPictures.h"
 #include "game/ui/ControlPanel.h"
@@ -156,10 +156,6 @@ bool Game::StartMatch() {
   return true;
 }
 
-void Game::AddFlower(float x, float y) {
-  flowers.Append(flowerCount, Flower::Create(static_cast<int32_t>(flowerCount), x, y));
-}
-
 void Game::AddFirstHerd() {
   const auto spot = [] { return CellToWorld(RandomPastureCell(true)); };
   const WorldPoint bull = spot();
@@ -168,64 +164,6 @@ void Game::AddFirstHerd() {
     const WorldPoint cow = spot();
     AddCow(1, Cow::kAdultAge, gameParams.STATO_GRAV_PRIME_MUCCHE - 1, false, -1, cow.x, cow.y);
   }
-}
-
-Farm Game::FarmView() { return Farm{*this, *this, farmEvents, audioOn, fertilizerSpread}; }
-
-void Game::AddCow(int32_t breed, uint32_t age, int32_t pregnancyStage, bool isMale, int32_t mother, float x, float y) {
-  Farm farm = FarmView();
-  ::AddCow(farm, breed, age, pregnancyStage, isMale, mother, x, y);
-}
-
-void Game::RemoveCow(int32_t index) {
-  Farm farm = FarmView();
-  ::RemoveCow(farm, index);
-}
-
-void Game::SellCow(int32_t index) {
-  const Cow* cow = herd[index];
-  if (!cow) return;
-  cash += cow->value;
-  RemoveCow(index);
-  RefreshMoneyTexts();
-}
-
-void Game::ServeNight() {
-  if (calendar.IsDaytime()) return;
-  if (IsEndOfDay()) {
-    EndOfDay();
-    return;
-  }
-  const auto cows = herd.Used(cowCount);
-  newDayOffered = std::all_of(cows.begin(), cows.end(), [](const OwnedEntity<Cow>& cow) {
-    return cow->activity == Cow::kLying || cow->activity == Cow::kDead;
-  });
-}
-
-void Game::AddFarmer(float x, float y) {
-  Farm farm = FarmView();
-  ::AddFarmer(farm, x, y);
-}
-
-void Game::RemoveFarmer(int32_t index) {
-  Farm farm = FarmView();
-  ::RemoveFarmer(farm, index);
-}
-
-void Game::UpdateEntities() {
-  Farm farm = FarmView();
-  for (uint32_t i = cowCount; i-- > 0;) {
-    if (Cow* cow = herd[i]) cow->Update(farm);
-  }
-  for (uint32_t i = farmerCount; i-- > 0;) {
-    if (Farmer* farmer = farmers[i]) farmer->Update(farm);
-  }
-  for (uint32_t i = flowerCount; i-- > 0;) {
-    if (Flower* flower = flowers[i]) flower->Update();
-  }
-  if (vehicle) vehicle->Update(farm);
-  // Every walker has re-planned around the change by now.
-  world.mapChanged = 0;
 }
 
 void Game::Tick() {
@@ -242,14 +180,11 @@ void Game::Tick() {
   // the buttons and the pointer asked for in this step, and what a headless
   // player did before it.
   ApplyIssuedActions();
+  matchReplay.FeedStep(ticksRun);
   ++ticksRun;
   if (!paused) {
     mapView.ScrollByInput(inputDevices.ReadChosen(), shell.mouse.x, shell.mouse.y);
-    calendar.Advance();
-    Farm farm = FarmView();
-    milkSold += CollectMilk(farm);
-    ServeNight();
-    UpdateEntities();
+    Step();
     UpdateGhosts();
     StepHudAnimations();
   }
@@ -381,6 +316,23 @@ void Game::TogglePause() {
     overlay.Unload();
   }
 }
+
+void Game::SetPaused(bool on) {
+  if (paused != on) TogglePause();
+}
+
+void Game::Lost() {
+  messagePanel.Hide();
+  ShowOverlay("Extra\\GameOver", "GameOver_");
+  endFrames = kEndFrames;
+}
+
+void Game::FiguresChanged() {
+  RefreshMoneyTexts();
+  RefreshSpeedText();
+}
+
+void Game::ActionApplied(const GameAction& action) { matchReplay.NoteAction(ticksRun, action); }
 
 void Game::ToggleAudio() {
   audioOn = !audioOn;

@@ -8,7 +8,7 @@
 #include "game/engine/Random.h"
 #include "game/score/ScoreCode.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "game/shell/SavedMatch.h"
 #include "platform/LocalTime.h"
 

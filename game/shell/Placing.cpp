@@ -13,7 +13,7 @@
 #include "game/farm/Herd.h"
 #include "game/farm/Placement.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "game/ui/ControlPanel.h"
 
 WorldPoint MapPointUnder(int32_t screenX, int32_t screenY) {
@@ -55,7 +55,6 @@ bool Game::CreatureStandsOn(CellPos cell) const {
 }
 
 void Game::UpdateGhosts() {
-  UpdateAllBuildings();
   const MouseState& mouse = shell.mouse;
   if (!MapView::IsInView(mouse.x, mouse.y)) return;
   if (buildingGhost) {
@@ -74,16 +73,6 @@ void Game::UpdateGhosts() {
 void Game::HideGhost() {
   if (creatureGhost) creatureGhost->Hide();
   if (buildingGhost) buildingGhost->sprite.visible = 0;
-}
-
-bool Game::BuyCow(int32_t breed, WorldPoint at) {
-  if (!MarketHasRoom(*this)) return false;
-  const bool bull = breed == 0;
-  const uint32_t before = cowCount;
-  AddCow(breed, bull ? Cow::kAdultAge : kBoughtCowAge, 0, bull, -1, at.x, at.y);
-  if (cowCount == before) return false;
-  cash -= gameParams.purchasePrice[breed];
-  return true;
 }
 
 void Game::PlaceOnClick(WorldPoint at) {

@@ -23,6 +23,7 @@
 #include "game/farm/Placement.h"
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
+#include "game/score/ScorePoints.h"
 #include "game/shell/Game.h"
 #include "game/shell/MatchPictures.h"
 #include "game/ui/ControlPanel.h"
@@ -234,6 +235,12 @@ void UpdateSystemCursor(bool inside) {
   if (inside == !shell.systemCursorShown) return;
   shell.systemCursorShown = !inside;
   platform::CurrentBackend().ShowSystemCursor(!inside);
+}
+
+void Game::RefreshMoneyTexts() {
+  moneyText = Figure("MONEY=", "%.2f", cash) + u" + " + Figure("GOODS=", "%.2f", goodsValue);
+  totalText = Figure("TOTAL=", "%.2f", double{cash} + goodsValue) + u" - " +
+              Figure("SCORE=", "%.0f", static_cast<double>(kPointsPerGain * bestDailyGain));
 }
 
 void Game::RefreshSpeedText() { speedText = Figure("SPEED=", "%i", static_cast<int>(calendar.speed)); }

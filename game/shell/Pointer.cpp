@@ -12,7 +12,7 @@
 #include "game/farm/Vehicle.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "game/ui/ControlPanel.h"
 #include "platform/Backend.h"
 

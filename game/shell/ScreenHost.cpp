@@ -2,7 +2,7 @@
 // that are more than a field.
 #include "game/shell/ExternalLaunches.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 
 ActionCheck Game::Check(const GameAction& action) { return CheckAction(action); }
 

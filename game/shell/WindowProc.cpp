@@ -3,7 +3,7 @@
 #include "game/engine/Display.h"
 #include "game/shell/FrontEnd.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "platform/Backend.h"
 
 namespace {

@@ -82,8 +82,8 @@ using Edge = std::pair<std::string, std::string>;
 const std::set<Edge> kAllowedEdges = {
     {"data", "engine"},
     {"accounts", "engine"}, {"accounts", "data"},
-    {"match", "engine"},
     {"farm", "engine"},     {"farm", "data"},     {"farm", "accounts"},
+    {"match", "engine"},    {"match", "data"},    {"match", "accounts"}, {"match", "farm"},
     {"ui", "engine"},       {"ui", "data"},       {"ui", "accounts"}, {"ui", "farm"}, {"ui", "match"},
     {"shell", "engine"},    {"shell", "data"},    {"shell", "accounts"}, {"shell", "farm"},
     {"shell", "match"},     {"shell", "score"},   {"shell", "ui"},

@@ -6,7 +6,7 @@
 #include "game/accounts/Calendar.h"
 #include "game/score/ScorePoints.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 
 const char* const kBalanceCsvHeader =
     "month,date,cash,farm_value,herd,milk_sold,milk_price,night,night_charge,score,bankrupt,start_value";

@@ -15,7 +15,7 @@
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "tools/nuvoplay/FarmActions.h"
 #include "tools/nuvoplay/FarmPlan.h"
 #include "tools/nuvoplay/Strategy.h"

@@ -18,7 +18,7 @@
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "game/shell/GameState.h"
 #include "game/shell/Startup.h"
 #include "platform/GameFolders.h"

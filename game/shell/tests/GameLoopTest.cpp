@@ -11,7 +11,7 @@
 #include "game/farm/Cow.h"
 #include "game/farm/World.h"
 #include "game/shell/Game.h"
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 #include "game/shell/GameState.h"
 #include "game/shell/WindowProc.h"
 #include "game/shell/tests/MatchFiles.h"

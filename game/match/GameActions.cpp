@@ -1,4 +1,4 @@
-#include "game/shell/GameActions.h"
+#include "game/match/GameActions.h"
 
 #include <optional>
 #include <utility>
@@ -18,8 +18,7 @@
 #include "game/farm/StoreFilling.h"
 #include "game/farm/World.h"
 #include "game/farm/WorldCoords.h"
-#include "game/shell/Game.h"
-#include "game/shell/MatchReplay.h"
+#include "game/match/Match.h"
 
 namespace {
 
@@ -31,12 +30,12 @@ ActionCheck Requires(bool present, const char* reason) {
   return present ? ActionCheck::Yes() : ActionCheck::No(reason);
 }
 
-ActionCheck Affords(float price) { return Requires(game.cash >= price, nullptr); }
+ActionCheck Affords(float price) { return Requires(CurrentMatch().cash >= price, nullptr); }
 
 // Both must allow; the first refusal is the one told.
 ActionCheck And(ActionCheck first, ActionCheck second) { return first.allowed ? second : first; }
 
-Farmer* FarmerOf(const GameAction& action) { return game.FarmView().FarmerAt(action.a); }
+Farmer* FarmerOf(const GameAction& action) { return CurrentMatch().FarmView().FarmerAt(action.a); }
 
 Building* BuildingAt(int32_t index) {
   return index >= 0 && index < world.ItemCount() ? AsBuilding(world.Item(index)) : nullptr;
@@ -45,10 +44,10 @@ Building* BuildingAt(int32_t index) {
 Building* OfficeBuilding() { return world.items.office ? AsBuilding(world.items.office) : nullptr; }
 
 bool CreatureOn(CellPos cell) {
-  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
+  for (const OwnedEntity<Cow>& cow : CurrentMatch().herd.Used(CurrentMatch().cowCount)) {
     if (cow->Cell() == cell) return true;
   }
-  for (const OwnedEntity<Farmer>& farmer : game.farmers.Used(game.farmerCount)) {
+  for (const OwnedEntity<Farmer>& farmer : CurrentMatch().farmers.Used(CurrentMatch().farmerCount)) {
     if (farmer->Cell() == cell) return true;
   }
   return false;
@@ -106,8 +105,9 @@ ActionCheck CheckSpecialFodder() {
   const ItemRegistry& items = world.items;
   const float room = static_cast<float>(items.fodderSilos.Count()) * gameParams.MAX_CIBO_SILOS_MANGIMI +
                      static_cast<float>(items.feedTroughs.Count()) * kFeedTroughFodder;
-  return And(Requires(room > 0.0f, "REQUIRES_FODDER_SILOS="),
-             And(Requires(game.stockSpecialFodder < room, nullptr), Affords(gameParams.COSTO_MANGIME_SPECIALE)));
+  return And(
+      Requires(room > 0.0f, "REQUIRES_FODDER_SILOS="),
+      And(Requires(CurrentMatch().stockSpecialFodder < room, nullptr), Affords(gameParams.COSTO_MANGIME_SPECIALE)));
 }
 
 float DepotManure() { return world.items.depot ? AsBuilding(world.items.depot)->manure : 0.0f; }
@@ -115,7 +115,7 @@ float DepotManure() { return world.items.depot ? AsBuilding(world.items.depot)->
 // What the kind asks of the match, past the rules every action shares.
 ActionCheck CheckKind(const GameAction& action) {
   const ItemRegistry& items = world.items;
-  Farm farm = game.FarmView();
+  Farm farm = CurrentMatch().FarmView();
   switch (action.kind) {
     case K::kPlaceBuilding: {
       const std::unique_ptr<Building> building = PlacedBuilding(action);
@@ -124,10 +124,10 @@ ActionCheck CheckKind(const GameAction& action) {
     }
     case K::kBuyCow:
       if (action.a < 0 || action.a > 3) return ActionCheck::No();
-      return And(Requires(MarketHasRoom(game), nullptr),
+      return And(Requires(MarketHasRoom(CurrentMatch()), nullptr),
                  Requires(CowPlaceAllowed(WorldToCell(WorldPoint{action.x, action.y})), nullptr));
     case K::kHireFarmer:
-      return And(Requires(game.farmerCount < EntityTables::kFarmerSize, nullptr),
+      return And(Requires(CurrentMatch().farmerCount < EntityTables::kFarmerSize, nullptr),
                  Requires(FarmerPlaceAllowed(WorldToCell(WorldPoint{action.x, action.y})), nullptr));
     case K::kSellCow: return Requires(farm.CowAt(action.a) != nullptr, nullptr);
     case K::kSellBuilding: return Requires(SellableBuilding(BuildingAt(action.a)), nullptr);
@@ -192,7 +192,7 @@ ActionCheck CheckKind(const GameAction& action) {
     case K::kSlower: return Requires(calendar.CanGoSlower(), nullptr);
     case K::kFaster: return Requires(calendar.CanGoFaster(), nullptr);
     case K::kPause: return Requires(action.a == 0 || action.a == 1, nullptr);
-    case K::kNewDay: return Requires(game.newDayOffered, nullptr);
+    case K::kNewDay: return Requires(CurrentMatch().newDayOffered, nullptr);
   }
   return ActionCheck::No();
 }
@@ -221,18 +221,18 @@ bool ApplyFarmerOrder(Farmer& farmer, Farm& farm, FarmerOrderKind order) {
 // Whether the action found something to do: a purchase that found room and
 // was paid, an order carried out.
 bool Apply(const GameAction& action) {
-  Farm farm = game.FarmView();
+  Farm farm = CurrentMatch().FarmView();
   switch (action.kind) {
-    case K::kPlaceBuilding: return BuyBuilding(*PlacedKind(action.a), PlacementCell(action), game) != nullptr;
-    case K::kBuyCow: return game.BuyCow(action.a, WorldPoint{action.x, action.y});
+    case K::kPlaceBuilding: return BuyBuilding(*PlacedKind(action.a), PlacementCell(action), CurrentMatch()) != nullptr;
+    case K::kBuyCow: return CurrentMatch().BuyCow(action.a, WorldPoint{action.x, action.y});
     case K::kHireFarmer: {
-      const uint32_t before = game.farmerCount;
-      game.AddFarmer(action.x, action.y);
-      return game.farmerCount > before;
+      const uint32_t before = CurrentMatch().farmerCount;
+      CurrentMatch().AddFarmer(action.x, action.y);
+      return CurrentMatch().farmerCount > before;
     }
-    case K::kSellCow: game.SellCow(action.a); return true;
+    case K::kSellCow: CurrentMatch().SellCow(action.a); return true;
     case K::kSellBuilding:
-      return SellBuilding(action.a, game, [&farm](int32_t removed) { FollowItemRemoval(farm, removed); });
+      return SellBuilding(action.a, CurrentMatch(), [&farm](int32_t removed) { FollowItemRemoval(farm, removed); });
     case K::kWalk:
       FarmerOf(action)->WalkToward(farm, Farmer::WalkTarget{action.b, action.c, WorldPoint{action.x, action.y}});
       return true;
@@ -240,31 +240,29 @@ bool Apply(const GameAction& action) {
     case K::kOrder: return ApplyFarmerOrder(*FarmerOf(action), farm, static_cast<FarmerOrderKind>(action.b));
     case K::kGiveJob: return GiveJob(farm, action.a);
     case K::kTakeFromJob: return TakeFromJob(farm, action.a);
-    case K::kLearnSkill: return FarmerOf(action)->LearnSkill(action.b, game);
+    case K::kLearnSkill: return FarmerOf(action)->LearnSkill(action.b, CurrentMatch());
     case K::kPromote: return PromoteFarmer(farm, action.a);
     case K::kDismissFarmer: DismissFarmer(farm, action.a); return true;
     case K::kFireDirector: return FireDirector(farm);
     case K::kHireVet: return HireVeterinarian(farm);
-    case K::kFireVet: return FireVeterinarian(game);
-    case K::kUpgradeHayBarn: return UpgradeHayBarn(game);
-    case K::kUpgradeDepot: return UpgradeDepot(game);
-    case K::kBuyLand: return world.ExtendProperty(game);
-    case K::kBuyFodder: return FillHayBarn(game, action.a != 0) > 0.0f;
-    case K::kBuyStraw: return FillStrawStack(game) > 0.0f;
-    case K::kBuySpecialFodder: return FillFodderSilos(game) > 0.0f;
+    case K::kFireVet: return FireVeterinarian(CurrentMatch());
+    case K::kUpgradeHayBarn: return UpgradeHayBarn(CurrentMatch());
+    case K::kUpgradeDepot: return UpgradeDepot(CurrentMatch());
+    case K::kBuyLand: return world.ExtendProperty(CurrentMatch());
+    case K::kBuyFodder: return FillHayBarn(CurrentMatch(), action.a != 0) > 0.0f;
+    case K::kBuyStraw: return FillStrawStack(CurrentMatch()) > 0.0f;
+    case K::kBuySpecialFodder: return FillFodderSilos(CurrentMatch()) > 0.0f;
     case K::kFertilise:
-      if (!SpreadManure(game)) return false;
-      ++game.fertilizerSpread;
+      if (!SpreadManure(CurrentMatch())) return false;
+      ++CurrentMatch().fertilizerSpread;
       return true;
-    case K::kDisposeManure: return DisposeManure(game);
-    case K::kBuyMedicine: game.BuyMedicine(action.a); return true;
-    case K::kDiagnose: DiagnoseCow(*farm.CowAt(action.a), game); return true;
+    case K::kDisposeManure: return DisposeManure(CurrentMatch());
+    case K::kBuyMedicine: CurrentMatch().BuyMedicine(action.a); return true;
+    case K::kDiagnose: DiagnoseCow(*farm.CowAt(action.a), CurrentMatch()); return true;
     case K::kSlower: calendar.Slower(); return true;
     case K::kFaster: calendar.Faster(); return true;
-    case K::kPause:
-      if (game.paused != (action.a != 0)) game.TogglePause();
-      return true;
-    case K::kNewDay: game.EndOfDay(); return true;
+    case K::kPause: CurrentMatch().SetPaused(action.a != 0); return true;
+    case K::kNewDay: CurrentMatch().EndOfDay(); return true;
   }
   return false;
 }
@@ -272,18 +270,18 @@ bool Apply(const GameAction& action) {
 }  // namespace
 
 ActionCheck CheckAction(const GameAction& action) {
-  if (game.mode != 1 || game.matchOver) return ActionCheck::No();
+  if (CurrentMatch().matchOver) return ActionCheck::No();
   // Paused, the farm stands still: only the pause itself can be let go.
-  if (game.paused && action.kind != K::kPause) return ActionCheck::No();
+  if (CurrentMatch().paused && action.kind != K::kPause) return ActionCheck::No();
   return CheckKind(action);
 }
 
 bool ExecuteAction(const GameAction& action) {
   if (!CheckAction(action).allowed) return false;
-  matchReplay.NoteAction(game.ticksRun, action);
+  Match& match = CurrentMatch();
+  match.ActionApplied(action);
   const bool done = Apply(action);
-  game.RefreshMoneyTexts();
-  game.RefreshSpeedText();
+  match.FiguresChanged();
   return done;
 }
 
@@ -292,7 +290,6 @@ void IssueAction(const GameAction& action) { issued.push_back(action); }
 void ApplyIssuedActions() {
   const std::vector<GameAction> now = std::exchange(issued, {});
   for (const GameAction& action : now) ExecuteAction(action);
-  matchReplay.FeedStep(game.ticksRun);
 }
 
 const std::vector<GameAction>& IssuedActions() { return issued; }

@@ -1,6 +1,6 @@
 // The farm's money over the days: the continuous valuation, the end of each
 // day (a month of the farm: ageing, grass, salaries, prize, tax or fines, the
-// score and bankruptcy), medicine purchases and the money lines.
+// score and bankruptcy) and medicine purchases.
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +15,7 @@
 #include "game/farm/Flower.h"
 #include "game/farm/InfoText.h"
 #include "game/farm/World.h"
-#include "game/score/ScorePoints.h"
-#include "game/shell/Game.h"
-#include "game/ui/MessagePanel.h"
+#include "game/match/Match.h"
 
 namespace {
 
@@ -43,11 +41,11 @@ float TaxOf(const Cow& cow) {
 
 }  // namespace
 
-bool Game::IsEndOfDay() const {
+bool Match::IsEndOfDay() const {
   return calendar.hours == kEndOfDayHour && calendar.minutes == kEndOfDayMinute && calendar.seconds == 0;
 }
 
-void Game::Revalue() {
+void Match::Revalue() {
   bullCount = brunaCount = jerseyCount = frisonaCount = 0;
   maleCalfCount = femaleCalfCount = pregnantCount = 0;
   cowsValue = 0.0f;
@@ -55,10 +53,10 @@ void Game::Revalue() {
   for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) CountCow(*cow);
   CountItems();
   goodsValue = storedMilkValue + buildingsValue + equipmentValue + cowsValue;
-  RefreshMoneyTexts();
+  FiguresChanged();
 }
 
-void Game::CountStaff() {
+void Match::CountStaff() {
   const Building* office = TheOffice();
   directorCount = office ? static_cast<uint32_t>(std::max(office->directors, 0)) : 0;
   vetCount = office ? static_cast<uint32_t>(std::max(office->veterinarians, 0)) : 0;
@@ -67,7 +65,7 @@ void Game::CountStaff() {
   for (const OwnedEntity<Farmer>& farmer : farmers.Used(farmerCount)) salaries += farmer->salary;
 }
 
-void Game::CountCow(const Cow& cow) {
+void Match::CountCow(const Cow& cow) {
   cowsValue += cow.value;
   if (cow.age < static_cast<uint32_t>(Cow::kAdultAge)) {
     ++(cow.isMale ? maleCalfCount : femaleCalfCount);
@@ -78,7 +76,7 @@ void Game::CountCow(const Cow& cow) {
   if (cow.IsPregnant()) ++pregnantCount;
 }
 
-void Game::CountItems() {
+void Match::CountItems() {
   equipmentCount = buildingCount = 0;
   equipmentValue = buildingsValue = storedMilk = 0.0f;
   for (int32_t i = 0; i < world.ItemCount(); ++i) {
@@ -96,13 +94,7 @@ void Game::CountItems() {
   }
 }
 
-void Game::RefreshMoneyTexts() {
-  moneyText = Figure("MONEY=", "%.2f", cash) + u" + " + Figure("GOODS=", "%.2f", goodsValue);
-  totalText = Figure("TOTAL=", "%.2f", double{cash} + goodsValue) + u" - " +
-              Figure("SCORE=", "%.0f", static_cast<double>(kPointsPerGain * bestDailyGain));
-}
-
-void Game::EndOfDay() {
+void Match::EndOfDay() {
   const float night = static_cast<float>(calendar.SecondsUntilMorning());
   calendar.hours = kEndOfDayHour;
   calendar.minutes = kEndOfDayMinute;
@@ -116,10 +108,10 @@ void Game::EndOfDay() {
   PrizeTaxOrFine();
   newDayOffered = false;
   CloseTheDay();
-  RefreshMoneyTexts();
+  FiguresChanged();
 }
 
-void Game::AgeTheHerd(float moodGain, float strawWear) {
+void Match::AgeTheHerd(float moodGain, float strawWear) {
   Farm farm = FarmView();
   for (int32_t i = static_cast<int32_t>(cowCount); i-- > 0;) {
     Cow* cow = herd[static_cast<uint32_t>(i)];
@@ -138,7 +130,7 @@ void Game::AgeTheHerd(float moodGain, float strawWear) {
   }
 }
 
-void Game::GrowGrass() {
+void Match::GrowGrass() {
   const float top = gameParams.MAX_UNITA_ERBA_PER_UNITA_TERRENO;
   const float growth = gameParams.CRESCITA_ERBA_CONCIME * static_cast<float>(fertilizerSpread) +
                        gameParams.CRESCITA_ERBA[std::clamp<uint32_t>(calendar.month, 1, 12) - 1];
@@ -150,7 +142,7 @@ void Game::GrowGrass() {
   }
 }
 
-void Game::PaySalaries() {
+void Match::PaySalaries() {
   if (const Building* office = TheOffice()) {
     cash -= static_cast<float>(office->directors) * gameParams.STIPENDIO_DIRIGENTE;
     cash -= static_cast<float>(office->veterinarians) * gameParams.STIPENDIO_VETERINARIO;
@@ -158,42 +150,40 @@ void Game::PaySalaries() {
   for (const OwnedEntity<Farmer>& farmer : farmers.Used(farmerCount)) cash -= farmer->salary;
 }
 
-void Game::PrizeTaxOrFine() {
+void Match::PrizeTaxOrFine() {
   lastNight = NightVerdict::kNone;
   lastNightCharge = 0.0f;
   if (!prizeWon && storedMilk >= gameParams.PRODUZIONE_LATTE_PREMIO &&
       effectiveUnitValue >= gameParams.VALORE_LATTE_PREMIO) {
-    ShowMessage(TextTable::Get("YOU_WON_THE_GAME="));
+    TellNight(TextTable::Get("YOU_WON_THE_GAME="));
     prizeWon = 1;
     lastNight = NightVerdict::kPrize;
   } else if (calendar.month == 1) {
     float tax = 0.0f;
     for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) tax += TaxOf(*cow);
     cash -= tax;
-    ShowMessage(Figure("TAX_PAYMENT=", "%.02f", tax));
+    TellNight(Figure("TAX_PAYMENT=", "%.02f", tax));
     lastNight = NightVerdict::kTax;
     lastNightCharge = tax;
   } else if (storedMilk < gameParams.PRODUZIONE_LATTE_MINIMA) {
     cash -= gameParams.MULTA_POCO_LATTE;
-    ShowMessage(Figure("LOW_MILK_PENALTY=", "%.02f", gameParams.MULTA_POCO_LATTE));
+    TellNight(Figure("LOW_MILK_PENALTY=", "%.02f", gameParams.MULTA_POCO_LATTE));
     lastNight = NightVerdict::kLowMilkFine;
     lastNightCharge = gameParams.MULTA_POCO_LATTE;
   } else if (storedMilk > gameParams.PRODUZIONE_LATTE_MASSIMA) {
     cash -= gameParams.MULTA_TROPPO_LATTE;
-    ShowMessage(Figure("HIGH_MILK_PENALTY=", "%.02f", gameParams.MULTA_TROPPO_LATTE));
+    TellNight(Figure("HIGH_MILK_PENALTY=", "%.02f", gameParams.MULTA_TROPPO_LATTE));
     lastNight = NightVerdict::kHighMilkFine;
     lastNightCharge = gameParams.MULTA_TROPPO_LATTE;
   }
 }
 
-void Game::CloseTheDay() {
+void Match::CloseTheDay() {
   const double worth = double{cash} + goodsValue;
   if (worth < 0.0) {
     matchOver = true;
-    messagePanel.Hide();
     paused = false;
-    ShowOverlay("Extra\\GameOver", "GameOver_");
-    endFrames = kEndFrames;
+    Lost();
     return;
   }
   ++daysPlayed;
@@ -201,7 +191,7 @@ void Game::CloseTheDay() {
   if (gain > bestDailyGain) bestDailyGain = static_cast<int32_t>(std::min<int64_t>(gain, INT32_MAX));
 }
 
-void Game::BuyMedicine(int32_t kind) {
+void Match::BuyMedicine(int32_t kind) {
   if (kind < 0 || kind > 2) return;
   float left = 1.0f;
   for (WorldItem* item : world.items.medicineCupboards) {
@@ -212,5 +202,5 @@ void Game::BuyMedicine(int32_t kind) {
     left -= taken;
   }
   cash -= (1.0f - left) * gameParams.MedicinePrice(kind);
-  RefreshMoneyTexts();
+  FiguresChanged();
 }
