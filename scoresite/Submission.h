@@ -25,6 +25,9 @@ struct Submission {
   std::string registrationCode;  // "codice"
   std::string scoreCode;         // "punteggio", exactly as sent
   DecodedScoreCode decoded;
+  // Set by the site, never read from the query: a replay of this very code
+  // was played through and matched it.
+  bool verified = false;
 };
 
 // Why a submission is refused, in Italian, for the player.
