@@ -49,8 +49,31 @@ class SiteServer::Pages : public httplib::Server {
 
 namespace {
 
-void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& highScores,
-               std::function<std::shared_ptr<const SitePage>()> highScorePage) {
+bool CarriesBody(const httplib::Request& request) {
+  return request.has_header("Transfer-Encoding") ||
+         (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+}
+
+// The one route that takes a body: the replay, up to its limit. Every other
+// request that announces a body is refused before it is read, as the pages
+// refuse every body when the site does not verify.
+void AddReplayRoute(SiteServer::Pages& pages, ReplayChecker& checker, VerifiedCodes& verified) {
+  pages.set_payload_max_length(kMaxReplayBytes);
+  pages.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if ((request.method == "POST" && request.path == "/sendreplay.php") || !CarriesBody(request)) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    Send(response, StatusPage(413));
+    response.set_header("Connection", "close");  // the body is left unread
+    return httplib::Server::HandlerResponse::Handled;
+  });
+  pages.Post("/sendreplay.php", [&checker, &verified](const httplib::Request& request, httplib::Response& response) {
+    Send(response, SendReplayPage(checker, verified, request.params, request.body, Now()));
+  });
+}
+
+void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& highScores, ReplayChecker* checker,
+               VerifiedCodes& verified, std::function<std::shared_ptr<const SitePage>()> highScorePage) {
   // The query of a submission holds an e-mail address: it must not leak to
   // another site, nor be kept in a cache.
   pages.set_default_headers({
@@ -62,10 +85,13 @@ void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& high
   // The Keep-Alive header the library writes tells what the event loops do.
   pages.set_keep_alive_max_count(kKeepAliveRequests);
   pages.set_keep_alive_timeout(kKeepAliveTimeout.count());
-  pages.set_payload_max_length(0);  // both pages are plain GETs
+  pages.set_payload_max_length(0);  // the pages are plain GETs
+  if (checker != nullptr) AddReplayRoute(pages, *checker, verified);
 
-  pages.Get("/sendscore.php", [&store, &highScores](const httplib::Request& request, httplib::Response& response) {
-    const SitePage page = SendScorePage(store, request.params, Now());
+  VerifiedCodes* const requireVerified = checker != nullptr ? &verified : nullptr;
+  pages.Get("/sendscore.php", [&store, &highScores, requireVerified](const httplib::Request& request,
+                                                                     httplib::Response& response) {
+    const SitePage page = SendScorePage(store, request.params, Now(), requireVerified);
     if (page.status == 200) highScores.NoteStored();
     Send(response, page);
   });
@@ -87,10 +113,14 @@ void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& high
 
 }  // namespace
 
-SiteServer::SiteServer(ScoreStore& store)
-    : store_(store), highScores_(store), blocking_(std::make_unique<Pages>()), atOnce_(std::make_unique<Pages>()) {
-  Configure(*blocking_, store_, highScores_, [this] { return highScores_.Page(); });
-  Configure(*atOnce_, store_, highScores_, [this] { return highScores_.Last(); });
+SiteServer::SiteServer(ScoreStore& store, std::optional<ReplayChecker::Settings> verify)
+    : store_(store),
+      highScores_(store),
+      checker_(verify ? std::make_unique<ReplayChecker>(std::move(*verify)) : nullptr),
+      blocking_(std::make_unique<Pages>()),
+      atOnce_(std::make_unique<Pages>()) {
+  Configure(*blocking_, store_, highScores_, checker_.get(), verified_, [this] { return highScores_.Page(); });
+  Configure(*atOnce_, store_, highScores_, checker_.get(), verified_, [this] { return highScores_.Last(); });
   EventServer::Options options;
   options.keepAliveRequests = kKeepAliveRequests;
   options.idleTimeout = kKeepAliveTimeout;

@@ -35,6 +35,15 @@ struct Refusal {
   std::string message;
 };
 
+// The score code a request names, exactly as sent, and what it decodes to.
+struct ScoreCodeSent {
+  std::string text;
+  DecodedScoreCode decoded;
+};
+
+// Reads "punteggio", checked as ReadSubmission checks it.
+std::variant<ScoreCodeSent, Refusal> ReadScoreCode(const QueryParams& query);
+
 // Reads the five keys. Each must appear once, hold well-formed UTF-8 with no
 // control characters, and be neither empty (after trimming blanks) nor longer
 // than its limit; the e-mail address must hold an at sign and a full stop; the
