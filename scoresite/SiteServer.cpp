@@ -49,6 +49,10 @@ class SiteServer::Pages : public httplib::Server {
 
 namespace {
 
+// Set while a request is processed when its connection must close after the
+// answer: the library tells its caller only of closes the request asked for.
+thread_local bool closeAfterAnswer = false;
+
 bool CarriesBody(const httplib::Request& request) {
   return request.has_header("Transfer-Encoding") ||
          (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
@@ -56,7 +60,8 @@ bool CarriesBody(const httplib::Request& request) {
 
 // The one route that takes a body: the replay, up to its limit. Every other
 // request that announces a body is refused before it is read, as the pages
-// refuse every body when the site does not verify.
+// refuse every body when the site does not verify; the body left unread
+// must not be taken for a request, so the connection closes.
 void AddReplayRoute(SiteServer::Pages& pages, ReplayChecker& checker, VerifiedCodes& verified) {
   pages.set_payload_max_length(kMaxReplayBytes);
   pages.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -64,7 +69,8 @@ void AddReplayRoute(SiteServer::Pages& pages, ReplayChecker& checker, VerifiedCo
       return httplib::Server::HandlerResponse::Unhandled;
     }
     Send(response, StatusPage(413));
-    response.set_header("Connection", "close");  // the body is left unread
+    response.set_header("Connection", "close");
+    closeAfterAnswer = true;
     return httplib::Server::HandlerResponse::Handled;
   });
   pages.Post("/sendreplay.php", [&checker, &verified](const httplib::Request& request, httplib::Response& response) {
@@ -126,7 +132,10 @@ SiteServer::SiteServer(ScoreStore& store, std::optional<ReplayChecker::Settings>
   options.idleTimeout = kKeepAliveTimeout;
   const auto process = [](Pages& pages) {
     return [&pages](httplib::Stream& stream, bool closeConnection, bool& connectionClosed) {
-      return pages.Process(stream, closeConnection, connectionClosed);
+      closeAfterAnswer = false;
+      const bool ok = pages.Process(stream, closeConnection, connectionClosed);
+      if (closeAfterAnswer) connectionClosed = true;
+      return ok;
     };
   };
   events_ = std::make_unique<EventServer>(

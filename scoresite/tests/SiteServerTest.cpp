@@ -378,6 +378,15 @@ TEST_F(VerifyingSiteTest, RefusesScoresWithoutAReplayAndBodiesOutsideTheReplayPa
     EXPECT_EQ(answer->status, c.status) << c.what;
     EXPECT_NE(answer->body.find("<html lang=\"it\">"), std::string::npos) << c.what;
   }
+  // A body refused unread is never taken for a request of its own.
+  const std::string hidden = Get("/sendscore.php?" + QueryString(ValidFields()));
+  RawConnection connection(port);
+  ASSERT_TRUE(connection.Send(Get("/highscore.php", "Content-Length: " + std::to_string(hidden.size()) + "\r\n") +
+                              hidden));
+  const auto answer = connection.Read();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 413);
+  EXPECT_TRUE(connection.ClosedByServer());
   EXPECT_EQ(store->Count(), 0);
 }
 
