@@ -119,7 +119,7 @@ std::vector<ChildPlan::Limit> LimitsOf(const ReplayLimits& limits) {
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);  // the site blocks its stop signals in every thread
-  struct sigaction byDefault{};
+  struct sigaction byDefault {};
   byDefault.sa_handler = SIG_DFL;
   sigaction(SIGPIPE, &byDefault, nullptr);
   int failure = 0;

@@ -30,9 +30,10 @@ SitePage SendScorePage(ScoreStore& store, const QueryParams& query, std::chrono:
   Submission submission = std::get<Submission>(read);
   if (verified != nullptr) {
     if (!verified->Holds(submission.scoreCode, now)) {
-      return Refused("Il sito accetta solo punteggi di cui ha verificato la partita registrata, e per questo "
-                     "punteggio non ne ha ricevuta una valida.",
-                     403);
+      return Refused(
+          "Il sito accetta solo punteggi di cui ha verificato la partita registrata, e per questo "
+          "punteggio non ne ha ricevuta una valida.",
+          403);
     }
     submission.verified = true;
   }
@@ -64,8 +65,9 @@ SitePage SendReplayPage(ReplayChecker& checker, VerifiedCodes& verified, const Q
     case ReplayVerdict::Kind::kFailed: break;
   }
   std::cerr << "scoresite: impossibile verificare una partita: " << verdict.reason << '\n';
-  return {500, RenderMessagePage("Errore del sito", "Il sito non può verificare la partita in questo momento. "
-                                                    "Riprova più tardi.")};
+  return {500, RenderMessagePage("Errore del sito",
+                                 "Il sito non può verificare la partita in questo momento. "
+                                 "Riprova più tardi.")};
 }
 
 SitePage HighScorePage(ScoreStore& store) {

@@ -95,12 +95,12 @@ void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& high
   if (checker != nullptr) AddReplayRoute(pages, *checker, verified);
 
   VerifiedCodes* const requireVerified = checker != nullptr ? &verified : nullptr;
-  pages.Get("/sendscore.php", [&store, &highScores, requireVerified](const httplib::Request& request,
-                                                                     httplib::Response& response) {
-    const SitePage page = SendScorePage(store, request.params, Now(), requireVerified);
-    if (page.status == 200) highScores.NoteStored();
-    Send(response, page);
-  });
+  pages.Get("/sendscore.php",
+            [&store, &highScores, requireVerified](const httplib::Request& request, httplib::Response& response) {
+              const SitePage page = SendScorePage(store, request.params, Now(), requireVerified);
+              if (page.status == 200) highScores.NoteStored();
+              Send(response, page);
+            });
   pages.Get("/highscore.php", [highScorePage](const httplib::Request&, httplib::Response& response) {
     Send(response, *highScorePage());
   });

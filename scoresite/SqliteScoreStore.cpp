@@ -80,8 +80,8 @@ std::unique_ptr<ScoreStore> SqliteScoreStore::Open(const std::string& path, std:
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !store->AddMissingVerifiedColumn() ||
-      !store->Prepare(store->insert_, kInsert) ||
-      !store->Prepare(store->best_, kBest) || !store->Prepare(store->count_, kCount)) {
+      !store->Prepare(store->insert_, kInsert) || !store->Prepare(store->best_, kBest) ||
+      !store->Prepare(store->count_, kCount)) {
     error = sqlite3_errmsg(db);
     return nullptr;
   }

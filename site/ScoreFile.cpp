@@ -44,11 +44,13 @@ Read TakeFile(const std::filesystem::path& folder, const char* name, Reader read
   std::error_code error;
   auto status = std::filesystem::status(file, error);
   if (!std::filesystem::exists(status)) return {};
-  if (!std::filesystem::is_regular_file(status)) return {"", std::string(name) + " is not a plain file and was left alone"};
+  if (!std::filesystem::is_regular_file(status))
+    return {"", std::string(name) + " is not a plain file and was left alone"};
   Read taken = read(file);
   if (!taken.problem.empty()) taken.problem = std::string(name) + " " + taken.problem;
   if (!std::filesystem::remove(file, error) && error) {
-    taken.problem += (taken.problem.empty() ? "" : "; ") + std::string(name) + " could not be deleted: " + error.message();
+    taken.problem +=
+        (taken.problem.empty() ? "" : "; ") + std::string(name) + " could not be deleted: " + error.message();
   }
   return taken;
 }

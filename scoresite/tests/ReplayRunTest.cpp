@@ -98,19 +98,21 @@ TEST_F(ReplayRunTest, AReplayerThatCannotStartIsToldApart) {
 
 TEST(ReplayReport, ReadsTheLastLineOnlyWhenItIsTheSummary) {
   const auto report = ReadReplayReport(
-      "checkpoint 1 ok\n{\"replay\":\"complete\",\"ticks\":123456,\"volumeSerial\":305419896,\"scaledScore\":612300}\n");
+      "checkpoint 1 "
+      "ok\n{\"replay\":\"complete\",\"ticks\":123456,\"volumeSerial\":305419896,\"scaledScore\":612300}\n");
   ASSERT_TRUE(report);
   EXPECT_EQ(report->replay, "complete");
   EXPECT_EQ(report->volumeSerial, 305419896u);
   EXPECT_EQ(report->scaledScore, 612300);
-  const auto spaced = ReadReplayReport(R"( { "scaledScore" : 5, "other" : null, "replay" : "cut", "volumeSerial" : 0 } )");
+  const auto spaced =
+      ReadReplayReport(R"( { "scaledScore" : 5, "other" : null, "replay" : "cut", "volumeSerial" : 0 } )");
   ASSERT_TRUE(spaced);
   EXPECT_EQ(spaced->replay, "cut");
 
   for (const char* refused : {
            "",
            "{\"replay\":\"complete\",\"volumeSerial\":1,\"scaledScore\":2}\nfine\n",  // not the last line
-           "{\"replay\":\"complete\",\"volumeSerial\":1}",                              // a member missing
+           "{\"replay\":\"complete\",\"volumeSerial\":1}",                            // a member missing
            "{\"replay\":\"complete\",\"volumeSerial\":1,\"scaledScore\":2,\"scaledScore\":3}",
            "{\"replay\":\"complete\",\"volumeSerial\":-1,\"scaledScore\":2}",
            "{\"replay\":\"complete\",\"volumeSerial\":4294967296,\"scaledScore\":2}",

@@ -32,8 +32,8 @@ TEST(SitePages, ScoresAreThePointsTheGameShowed) {
 }
 
 TEST(SitePages, OnlyVerifiedScoresAreMarked) {
-  const std::string table = RenderHighScorePage(
-      {RankedScore{"Ada", "Rossi", 900, {}, true}, RankedScore{"Bea", "Rossi", 800, {}, false}});
+  const std::string table =
+      RenderHighScorePage({RankedScore{"Ada", "Rossi", 900, {}, true}, RankedScore{"Bea", "Rossi", 800, {}, false}});
   const size_t ada = table.find("Ada Rossi");
   const size_t bea = table.find("Bea Rossi");
   const size_t mark = table.find("✓ verificato");

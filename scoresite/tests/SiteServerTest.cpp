@@ -257,8 +257,8 @@ TEST_F(SiteServerTest, AHeadSentInPiecesIsAnsweredOnceWhole) {
 }
 
 TEST_F(SiteServerTest, WithoutVerifyingThereIsNoReplayPageAndScoresStayUnmarked) {
-  const auto posted = client->Post("/sendreplay.php?punteggio=" + ValidFields()[0].second, "print\n",
-                                   "application/octet-stream");
+  const auto posted =
+      client->Post("/sendreplay.php?punteggio=" + ValidFields()[0].second, "print\n", "application/octet-stream");
   ASSERT_TRUE(posted);
   EXPECT_EQ(posted->status, 413);  // a body is refused before the page is looked for, as before
   const auto unknown = client->Get("/sendreplay.php");
@@ -289,8 +289,9 @@ class VerifyingSiteTest : public SiteServerTest {
   }
 
   static std::string Summary(const char* replay, uint32_t serial, int32_t scaledScore) {
-    return "print\n{\"replay\":\"" + std::string(replay) + "\",\"ticks\":99,\"volumeSerial\":" +
-           std::to_string(serial) + ",\"scaledScore\":" + std::to_string(scaledScore) + "}\n";
+    return "print\n{\"replay\":\"" + std::string(replay) +
+           "\",\"ticks\":99,\"volumeSerial\":" + std::to_string(serial) +
+           ",\"scaledScore\":" + std::to_string(scaledScore) + "}\n";
   }
 };
 
@@ -359,15 +360,14 @@ TEST_F(VerifyingSiteTest, RefusesScoresWithoutAReplayAndBodiesOutsideTheReplayPa
     std::string request;
     int status;
   } cases[] = {
-      {"a body on the score page", Get("/sendscore.php?" + QueryString(ValidFields()), "Content-Length: 5\r\n") + "hello",
-       413},
+      {"a body on the score page",
+       Get("/sendscore.php?" + QueryString(ValidFields()), "Content-Length: 5\r\n") + "hello", 413},
       {"a POST of the score page", Get("/sendscore.php", "Content-Length: 5\r\n", "POST") + "hello", 413},
       {"a replay too long",
        Get("/sendreplay.php?punteggio=" + ValidFields()[0].second,
            "Content-Length: " + std::to_string(kMaxReplayBytes + 1) + "\r\n", "POST"),
        413},
-      {"no replay", Get("/sendreplay.php?punteggio=" + ValidFields()[0].second, "Content-Length: 0\r\n", "POST"),
-       400},
+      {"no replay", Get("/sendreplay.php?punteggio=" + ValidFields()[0].second, "Content-Length: 0\r\n", "POST"), 400},
       {"a bad code", Get("/sendreplay.php?punteggio=XYZ", "Content-Length: 6\r\n", "POST") + "print\n", 400},
   };
   for (const auto& c : cases) {
@@ -381,8 +381,8 @@ TEST_F(VerifyingSiteTest, RefusesScoresWithoutAReplayAndBodiesOutsideTheReplayPa
   // A body refused unread is never taken for a request of its own.
   const std::string hidden = Get("/sendscore.php?" + QueryString(ValidFields()));
   RawConnection connection(port);
-  ASSERT_TRUE(connection.Send(Get("/highscore.php", "Content-Length: " + std::to_string(hidden.size()) + "\r\n") +
-                              hidden));
+  ASSERT_TRUE(
+      connection.Send(Get("/highscore.php", "Content-Length: " + std::to_string(hidden.size()) + "\r\n") + hidden));
   const auto answer = connection.Read();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 413);
