@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -92,6 +93,7 @@ struct ChildPlan {
   int nullFd = -1;
   int outputFd = -1;
   int failureFd = -1;  // where the child writes errno if it cannot exec
+  pid_t site = -1;
 
   void Point() {
     for (std::string& arg : args) argv.push_back(arg.data());
@@ -116,6 +118,9 @@ std::vector<ChildPlan::Limit> LimitsOf(const ReplayLimits& limits) {
 
 [[noreturn]] void BecomeReplayer(const ChildPlan& plan) {
   setpgid(0, 0);
+  // Should the site die, the replay dies with it rather than run to its limits.
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (getppid() != plan.site) _exit(127);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);  // the site blocks its stop signals in every thread
@@ -232,6 +237,7 @@ ReplayRun RunReplayer(const std::string& replayer, const std::string& pack, std:
   plan.nullFd = null.Get();
   plan.outputFd = childOutput.Get();
   plan.failureFd = childFailure.Get();
+  plan.site = getpid();
 
   const auto deadline = Clock::now() + limits.wallTime;
   const pid_t pid = fork();
