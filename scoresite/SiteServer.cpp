@@ -58,6 +58,12 @@ bool CarriesBody(const httplib::Request& request) {
          (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
 }
 
+// A replay whose announced length is already too long, refused before a byte
+// of it is read; one sent in chunks is held to the limit as it is read.
+bool AnnouncesTooLongReplay(const httplib::Request& request) {
+  return request.has_header("Content-Length") && request.get_header_value<uint64_t>("Content-Length") > kMaxReplayBytes;
+}
+
 // The one route that takes a body: the replay, up to its limit. Every other
 // request that announces a body is refused before it is read, as the pages
 // refuse every body when the site does not verify; the body left unread
@@ -65,7 +71,8 @@ bool CarriesBody(const httplib::Request& request) {
 void AddReplayRoute(SiteServer::Pages& pages, ReplayChecker& checker, VerifiedCodes& verified) {
   pages.set_payload_max_length(kMaxReplayBytes);
   pages.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
-    if ((request.method == "POST" && request.path == "/sendreplay.php") || !CarriesBody(request)) {
+    const bool replay = request.method == "POST" && request.path == "/sendreplay.php";
+    if (replay ? !AnnouncesTooLongReplay(request) : !CarriesBody(request)) {
       return httplib::Server::HandlerResponse::Unhandled;
     }
     Send(response, StatusPage(413));
