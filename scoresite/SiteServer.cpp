@@ -64,10 +64,27 @@ bool AnnouncesTooLongReplay(const httplib::Request& request) {
   return request.has_header("Content-Length") && request.get_header_value<uint64_t>("Content-Length") > kMaxReplayBytes;
 }
 
+// Answers status before the request's body is read; the body left unread
+// must not be taken for a request, so the connection closes.
+httplib::Server::HandlerResponse RefuseUnread(httplib::Response& response, int status) {
+  Send(response, StatusPage(status));
+  response.set_header("Connection", "close");
+  closeAfterAnswer = true;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+// A site that does not verify has no replay page: a replay posted to it is
+// told so, unread, rather than refused as too long as any other body is.
+void AnswerReplaysAsMissing(SiteServer::Pages& pages) {
+  pages.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.path != "/sendreplay.php" || !CarriesBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+    return RefuseUnread(response, 404);
+  });
+}
+
 // The one route that takes a body: the replay, up to its limit. Every other
 // request that announces a body is refused before it is read, as the pages
-// refuse every body when the site does not verify; the body left unread
-// must not be taken for a request, so the connection closes.
+// refuse every body when the site does not verify.
 void AddReplayRoute(SiteServer::Pages& pages, ReplayChecker& checker, VerifiedCodes& verified) {
   pages.set_payload_max_length(kMaxReplayBytes);
   pages.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
@@ -75,10 +92,7 @@ void AddReplayRoute(SiteServer::Pages& pages, ReplayChecker& checker, VerifiedCo
     if (replay ? !AnnouncesTooLongReplay(request) : !CarriesBody(request)) {
       return httplib::Server::HandlerResponse::Unhandled;
     }
-    Send(response, StatusPage(413));
-    response.set_header("Connection", "close");
-    closeAfterAnswer = true;
-    return httplib::Server::HandlerResponse::Handled;
+    return RefuseUnread(response, 413);
   });
   pages.Post("/sendreplay.php", [&checker, &verified](const httplib::Request& request, httplib::Response& response) {
     Send(response, SendReplayPage(checker, verified, request.params, request.body, Now()));
@@ -99,7 +113,11 @@ void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& high
   pages.set_keep_alive_max_count(kKeepAliveRequests);
   pages.set_keep_alive_timeout(kKeepAliveTimeout.count());
   pages.set_payload_max_length(0);  // the pages are plain GETs
-  if (checker != nullptr) AddReplayRoute(pages, *checker, verified);
+  if (checker != nullptr) {
+    AddReplayRoute(pages, *checker, verified);
+  } else {
+    AnswerReplaysAsMissing(pages);
+  }
 
   VerifiedCodes* const requireVerified = checker != nullptr ? &verified : nullptr;
   pages.Get("/sendscore.php",

@@ -260,10 +260,8 @@ TEST_F(SiteServerTest, WithoutVerifyingThereIsNoReplayPageAndScoresStayUnmarked)
   const auto posted =
       client->Post("/sendreplay.php?punteggio=" + ValidFields()[0].second, "print\n", "application/octet-stream");
   ASSERT_TRUE(posted);
-  EXPECT_EQ(posted->status, 413);  // a body is refused before the page is looked for, as before
-  const auto unknown = client->Get("/sendreplay.php");
-  ASSERT_TRUE(unknown);
-  EXPECT_EQ(unknown->status, 404);
+  EXPECT_EQ(posted->status, 404);
+  EXPECT_NE(posted->body.find("Pagina non trovata"), std::string::npos);
   ASSERT_EQ(Submit(ValidFields()).value().status, 200);
   EXPECT_EQ(client->Get("/highscore.php").value().body.find("✓ verificato"), std::string::npos);
 }
