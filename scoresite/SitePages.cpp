@@ -2,6 +2,7 @@
 // through EscapeHtml; the rest is the site's own markup.
 #include "scoresite/SitePages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -86,14 +87,19 @@ std::string RenderPage(std::string_view title, std::string_view bodyHtml) {
   return page;
 }
 
+// The column of verified scores shows only where there is one to mark, so
+// that a site that does not verify shows its table as it always has.
 std::string RenderHighScorePage(const std::vector<RankedScore>& scores) {
   if (scores.empty()) return RenderPage("Classifica", "<p>Non è ancora stato inviato nessun punteggio.</p>");
+  const bool anyVerified = std::any_of(scores.begin(), scores.end(), [](const RankedScore& s) { return s.verified; });
 
   std::string body =
       "<p>Il punteggio è quello che il gioco mostra come Punti: 50 volte il miglior guadagno medio "
-      "giornaliero della fattoria. I punteggi verificati sono quelli di cui il sito ha rigiocato la partita "
-      "registrata trovandola uguale.</p>\n"
-      "<table>\n<tr><th>Pos.</th><th>Giocatore</th><th>Punteggio</th><th>Data</th><th>Partita</th></tr>\n";
+      "giornaliero della fattoria.";
+  if (anyVerified)
+    body.append(" Un punteggio verificato è uno di cui il sito ha rigiocato la partita trovandola uguale.");
+  body.append("</p>\n<table>\n<tr><th>Pos.</th><th>Giocatore</th><th>Punteggio</th><th>Data</th>");
+  body.append(anyVerified ? "<th>Partita</th></tr>\n" : "</tr>\n");
   body.reserve(body.size() + scores.size() * 128);
   for (size_t i = 0; i < scores.size(); ++i) {
     const RankedScore& score = scores[i];
@@ -101,7 +107,8 @@ std::string RenderHighScorePage(const std::vector<RankedScore>& scores) {
     body.append(EscapeHtml(score.firstName)).append(" ").append(EscapeHtml(score.surname));
     body.append("</td><td class=\"num\">").append(FormatScore(score.scaledScore));
     body.append("</td><td>").append(FormatDate(score.acceptedAt));
-    body.append("</td><td>").append(score.verified ? kVerifiedMark : "").append("</td></tr>\n");
+    if (anyVerified) body.append("</td><td>").append(score.verified ? kVerifiedMark : "");
+    body.append("</td></tr>\n");
   }
   body.append("</table>");
   return RenderPage("Classifica", body);

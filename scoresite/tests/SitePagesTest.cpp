@@ -27,7 +27,8 @@ TEST(SitePages, ScoresAreThePointsTheGameShowed) {
   EXPECT_NE(accepted.find("<strong>6150</strong>"), std::string::npos) << accepted;
   const std::string table = RenderHighScorePage({RankedScore{"Mario", "Rossi", 12'300, {}}});
   EXPECT_NE(table.find("<td class=\"num\">6150</td>"), std::string::npos) << table;
-  EXPECT_EQ(table.find("✓ verificato"), std::string::npos) << table;
+  EXPECT_EQ(table.find("verificat"), std::string::npos) << table;  // no column to mark where nothing is verified
+  EXPECT_EQ(table.find("<th>Partita</th>"), std::string::npos) << table;
   EXPECT_EQ(table.find("123,00"), std::string::npos);
 }
 
