@@ -6,8 +6,12 @@
 
 #include "scoresite/DatabaseLocation.h"
 
+const char* const kDefaultReplayer = "/usr/games/nuvoplay";
+const char* const kDefaultGamePack = "/usr/share/games/nuvo/Nuvo.dat";
+
 const char* const kUsage =
     "Uso: scoresite serve --db FILE|URL --listen INDIRIZZO:PORTA\n"
+    "                     [--verify [--replayer PERCORSO] [--game-pack FILE]]\n"
     "     scoresite --help\n"
     "\n"
     "Il sito del concorso di Nuvo: riceve i punteggi inviati da NuvoSite\n"
@@ -20,6 +24,14 @@ const char* const kUsage =
     "  --listen INDIRIZZO:PORTA  dove ascoltare, per esempio 127.0.0.1:8080;\n"
     "                            un indirizzo IPv6 va tra parentesi quadre, [::1]:8080;\n"
     "                            la porta 0 sceglie una porta libera\n"
+    "  --verify                  registra un punteggio solo dopo averne rigiocato la\n"
+    "                            partita registrata (sendreplay.php) e averla trovata\n"
+    "                            uguale; i punteggi così registrati sono segnati\n"
+    "                            come verificati\n"
+    "  --replayer PERCORSO       il giocatore senza finestra che rigioca le partite\n"
+    "                            (predefinito /usr/games/nuvoplay)\n"
+    "  --game-pack FILE          i dati del gioco pubblicato, \"Nuvo.dat\"\n"
+    "                            (predefinito /usr/share/games/nuvo/Nuvo.dat)\n"
     "  --help                    mostra questo aiuto\n"
     "\n"
     "Il sito si ferma in ordine con SIGTERM o SIGINT (Ctrl+C).\n";
@@ -27,6 +39,10 @@ const char* const kUsage =
 namespace {
 
 bool IsHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
+
+bool TakesValue(const std::string& name) {
+  return name == "--db" || name == "--listen" || name == "--replayer" || name == "--game-pack";
+}
 
 // "host:port" or "[v6 address]:port" into options; false when malformed.
 bool ParseListenAddress(const std::string& text, ServeOptions& options) {
@@ -61,6 +77,8 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
   ServeOptions options;
   std::optional<std::string> database;
   std::optional<std::string> listen;
+  std::optional<std::string> replayer;
+  std::optional<std::string> gamePack;
   for (size_t i = 1; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -68,12 +86,20 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
-    if (name != "--db" && name != "--listen") return CommandLineError{"opzione sconosciuta: " + ShownLocation(args[i])};
+    if (name == "--verify") {
+      if (value) return CommandLineError{"--verify non vuole un valore"};
+      options.verify = true;
+      continue;
+    }
+    if (!TakesValue(name)) return CommandLineError{"opzione sconosciuta: " + ShownLocation(args[i])};
     if (!value) {
       if (i + 1 == args.size()) return CommandLineError{"manca il valore di " + name};
       value = args[++i];
     }
-    (name == "--db" ? database : listen) = *value;
+    if (name == "--db") database = *value;
+    if (name == "--listen") listen = *value;
+    if (name == "--replayer") replayer = *value;
+    if (name == "--game-pack") gamePack = *value;
   }
 
   if (!database || database->empty()) return CommandLineError{"manca --db FILE|URL"};
@@ -81,6 +107,17 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
   if (!ParseListenAddress(*listen, options)) {
     return CommandLineError{"indirizzo non valido per --listen: " + *listen + " (atteso INDIRIZZO:PORTA)"};
   }
+  // Without --verify they would do nothing, and the operator would think the
+  // scores checked.
+  if (!options.verify && (replayer || gamePack)) {
+    return CommandLineError{std::string(replayer ? "--replayer" : "--game-pack") + " vale solo con --verify"};
+  }
+  if ((replayer && replayer->empty()) || (gamePack && gamePack->empty())) {
+    return CommandLineError{std::string(replayer && replayer->empty() ? "--replayer" : "--game-pack") +
+                            " non può essere vuoto"};
+  }
   options.databasePath = *database;
+  if (replayer) options.replayer = *replayer;
+  if (gamePack) options.gamePack = *gamePack;
   return options;
 }

@@ -6,10 +6,19 @@
 #include <variant>
 #include <vector>
 
+// Where the installed game puts its headless player and its data.
+extern const char* const kDefaultReplayer;
+extern const char* const kDefaultGamePack;
+
 struct ServeOptions {
   std::string databasePath;
   std::string host;
   int port = 0;  // 0: any free port
+  // Scores are stored only once their replay, played by replayer on the
+  // release's gamePack, has shown them.
+  bool verify = false;
+  std::string replayer = kDefaultReplayer;
+  std::string gamePack = kDefaultGamePack;
 };
 
 struct HelpRequest {};
@@ -21,8 +30,9 @@ struct CommandLineError {
 
 using Command = std::variant<ServeOptions, HelpRequest, CommandLineError>;
 
-// args without the program name: "serve --db FILE --listen ADDR:PORT" or
-// "--help". Options also take the form --db=FILE.
+// args without the program name: "serve --db FILE --listen ADDR:PORT
+// [--verify [--replayer PATH] [--game-pack FILE]]" or "--help". Options with a
+// value also take the form --db=FILE.
 Command ParseCommandLine(const std::vector<std::string>& args);
 
 extern const char* const kUsage;

@@ -2,8 +2,10 @@
 // database and serves until SIGTERM or SIGINT.
 #include <pthread.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <iostream>
+#include <optional>
 #include <thread>
 #include <variant>
 
@@ -30,10 +32,29 @@ std::string ShownAddress(const std::string& host, int port) {
   return (v6 ? "[" + host + "]" : host) + ":" + std::to_string(port);
 }
 
+// The replayer and the pack are checked before the site opens, so that a
+// mistake shows at start and not as every score refused.
+bool CanVerify(const ServeOptions& options) {
+  if (access(options.replayer.c_str(), X_OK) != 0) {
+    std::cerr << "scoresite: non si può eseguire il giocatore per le verifiche " << options.replayer << '\n';
+    return false;
+  }
+  if (access(options.gamePack.c_str(), R_OK) != 0) {
+    std::cerr << "scoresite: non si possono leggere i dati del gioco " << options.gamePack << '\n';
+    return false;
+  }
+  return true;
+}
+
 int Serve(const ServeOptions& options) {
   const sigset_t signals = StopSignals();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);  // before any thread starts
 
+  std::optional<ReplayChecker::Settings> verify;
+  if (options.verify) {
+    if (!CanVerify(options)) return 1;
+    verify = ReplayChecker::Settings{options.replayer, options.gamePack, ReplayLimits{}};
+  }
   std::string error;
   const auto store = ScoreStore::Open(options.databasePath, error);
   if (!store) {
@@ -41,13 +62,16 @@ int Serve(const ServeOptions& options) {
               << '\n';
     return 1;
   }
-  SiteServer server(*store);
+  SiteServer server(*store, std::move(verify));
   const int port = server.Bind(options.host, options.port);
   if (port < 0) {
     std::cerr << "scoresite: impossibile ascoltare su " << ShownAddress(options.host, options.port) << '\n';
     return 1;
   }
   std::cout << "scoresite: in ascolto su http://" << ShownAddress(options.host, port) << "/" << std::endl;
+  if (options.verify) {
+    std::cout << "scoresite: verifica le partite con " << options.replayer << " su " << options.gamePack << std::endl;
+  }
 
   std::thread watcher([&] {
     int signal = 0;

@@ -36,9 +36,16 @@ BEGIN
       score INTEGER NOT NULL,
       volume_serial BIGINT NOT NULL,
       score_code TEXT NOT NULL UNIQUE,
-      accepted_at BIGINT NOT NULL
+      accepted_at BIGINT NOT NULL,
+      verified BOOLEAN NOT NULL DEFAULT FALSE
     );
     CREATE INDEX scores_by_rank ON scores (score DESC, id);
+  END IF;
+  -- Tables made before scores could be verified gain the column; their rows
+  -- keep and count as unverified.
+  IF NOT EXISTS (SELECT 1 FROM information_schema.columns
+                 WHERE table_schema = current_schema() AND table_name = 'scores' AND column_name = 'verified') THEN
+    ALTER TABLE scores ADD COLUMN verified BOOLEAN NOT NULL DEFAULT FALSE;
   END IF;
 END
 $$;
@@ -50,12 +57,12 @@ COMMIT;
 constexpr const char* kInsertName = "insert_score";
 constexpr const char* kInsert =
     "INSERT INTO scores (first_name, surname, email, registration_code, score, volume_serial, score_code, "
-    "accepted_at) VALUES ($1, $2, $3, $4, $5, $6, $7, $8) ON CONFLICT (score_code) DO NOTHING";
+    "accepted_at, verified) VALUES ($1, $2, $3, $4, $5, $6, $7, $8, $9) ON CONFLICT (score_code) DO NOTHING";
 
 // id grows with time, so it orders ties by the earliest accepted.
 constexpr const char* kBestName = "best_scores";
 constexpr const char* kBest =
-    "SELECT first_name, surname, score, accepted_at FROM scores ORDER BY score DESC, id LIMIT $1";
+    "SELECT first_name, surname, score, accepted_at, verified FROM scores ORDER BY score DESC, id LIMIT $1";
 
 constexpr const char* kCountName = "count_scores";
 constexpr const char* kCount = "SELECT COUNT(*) FROM scores";
@@ -118,7 +125,7 @@ bool PostgresScoreStore::Connect(std::string& error) {
   if (PQstatus(connection) != CONNECTION_OK || PQsetClientEncoding(connection, "UTF8") != 0 ||
       !ok(Result(PQexec(connection, kSession)), PGRES_COMMAND_OK) ||
       !ok(Result(PQexec(connection, kSchema)), PGRES_COMMAND_OK) ||
-      !ok(Result(PQprepare(connection, kInsertName, kInsert, 8, nullptr)), PGRES_COMMAND_OK) ||
+      !ok(Result(PQprepare(connection, kInsertName, kInsert, 9, nullptr)), PGRES_COMMAND_OK) ||
       !ok(Result(PQprepare(connection, kBestName, kBest, 1, nullptr)), PGRES_COMMAND_OK) ||
       !ok(Result(PQprepare(connection, kCountName, kCount, 0, nullptr)), PGRES_COMMAND_OK)) {
     if (error.empty()) error = ConnectionError();
@@ -145,7 +152,8 @@ ScoreStore::AddResult PostgresScoreStore::Add(const Submission& submission, std:
       Run(connection_.get(), kInsertName,
           {submission.firstName, submission.surname, submission.email, submission.registrationCode,
            std::to_string(submission.decoded.scaledScore), std::to_string(submission.decoded.volumeSerial),
-           submission.scoreCode, std::to_string(acceptedAt.time_since_epoch().count())});
+           submission.scoreCode, std::to_string(acceptedAt.time_since_epoch().count()),
+           submission.verified ? "true" : "false"});
   if (!Succeeded(result, PGRES_COMMAND_OK)) {
     lastError_ = ConnectionError();
     return AddResult::kFailed;
@@ -167,7 +175,8 @@ std::optional<std::vector<RankedScore>> PostgresScoreStore::Best(int limit) {
     scores.push_back({std::string(PQgetvalue(rows, row, 0), PQgetlength(rows, row, 0)),
                       std::string(PQgetvalue(rows, row, 1), PQgetlength(rows, row, 1)),
                       ReadNumber<int32_t>(rows, row, 2),
-                      std::chrono::sys_seconds(std::chrono::seconds(ReadNumber<int64_t>(rows, row, 3)))});
+                      std::chrono::sys_seconds(std::chrono::seconds(ReadNumber<int64_t>(rows, row, 3))),
+                      std::string_view(PQgetvalue(rows, row, 4)) == "t"});
   }
   return scores;
 }

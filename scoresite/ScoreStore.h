@@ -18,6 +18,7 @@ struct RankedScore {
   std::string surname;
   int32_t scaledScore;
   std::chrono::sys_seconds acceptedAt;
+  bool verified = false;  // stored with a replay that matched its code
 };
 
 // Every implementation is safe to call from many threads, and keeps a score

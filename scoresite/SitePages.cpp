@@ -2,6 +2,7 @@
 // through EscapeHtml; the rest is the site's own markup.
 #include "scoresite/SitePages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -27,6 +28,7 @@ table { border-collapse: collapse; width: 100%; background: #fff; }
 th, td { padding: 0.3em 0.6em; border-bottom: 1px solid #ddd; text-align: left; }
 th { background: #e3ecd9; }
 td.num { text-align: right; }
+.verified { color: #3d6b35; white-space: nowrap; }
 footer { max-width: 44em; margin: 1.5em auto; padding: 0 1em; font-size: 0.85em; }
 a { color: #3d6b35; }
 </style>
@@ -42,6 +44,9 @@ constexpr std::string_view kTemplateFoot = R"(
 </body>
 </html>
 )";
+
+// A score whose replay the site played through and found matching its code.
+constexpr std::string_view kVerifiedMark = "<span class=\"verified\">✓ verificato</span>";
 
 }  // namespace
 
@@ -82,20 +87,28 @@ std::string RenderPage(std::string_view title, std::string_view bodyHtml) {
   return page;
 }
 
+// The column of verified scores shows only where there is one to mark, so
+// that a site that does not verify shows its table as it always has.
 std::string RenderHighScorePage(const std::vector<RankedScore>& scores) {
   if (scores.empty()) return RenderPage("Classifica", "<p>Non è ancora stato inviato nessun punteggio.</p>");
+  const bool anyVerified = std::any_of(scores.begin(), scores.end(), [](const RankedScore& s) { return s.verified; });
 
   std::string body =
       "<p>Il punteggio è quello che il gioco mostra come Punti: 50 volte il miglior guadagno medio "
-      "giornaliero della fattoria.</p>\n"
-      "<table>\n<tr><th>Pos.</th><th>Giocatore</th><th>Punteggio</th><th>Data</th></tr>\n";
+      "giornaliero della fattoria.";
+  if (anyVerified)
+    body.append(" Un punteggio verificato è uno di cui il sito ha rigiocato la partita trovandola uguale.");
+  body.append("</p>\n<table>\n<tr><th>Pos.</th><th>Giocatore</th><th>Punteggio</th><th>Data</th>");
+  body.append(anyVerified ? "<th>Partita</th></tr>\n" : "</tr>\n");
   body.reserve(body.size() + scores.size() * 128);
   for (size_t i = 0; i < scores.size(); ++i) {
     const RankedScore& score = scores[i];
     body.append("<tr><td class=\"num\">").append(std::to_string(i + 1)).append("</td><td>");
     body.append(EscapeHtml(score.firstName)).append(" ").append(EscapeHtml(score.surname));
     body.append("</td><td class=\"num\">").append(FormatScore(score.scaledScore));
-    body.append("</td><td>").append(FormatDate(score.acceptedAt)).append("</td></tr>\n");
+    body.append("</td><td>").append(FormatDate(score.acceptedAt));
+    if (anyVerified) body.append("</td><td>").append(score.verified ? kVerifiedMark : "");
+    body.append("</td></tr>\n");
   }
   body.append("</table>");
   return RenderPage("Classifica", body);

@@ -49,8 +49,58 @@ class SiteServer::Pages : public httplib::Server {
 
 namespace {
 
-void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& highScores,
-               std::function<std::shared_ptr<const SitePage>()> highScorePage) {
+// Set while a request is processed when its connection must close after the
+// answer: the library tells its caller only of closes the request asked for.
+thread_local bool closeAfterAnswer = false;
+
+bool CarriesBody(const httplib::Request& request) {
+  return request.has_header("Transfer-Encoding") ||
+         (request.has_header("Content-Length") && request.get_header_value("Content-Length") != "0");
+}
+
+// A replay whose announced length is already too long, refused before a byte
+// of it is read; one sent in chunks is held to the limit as it is read.
+bool AnnouncesTooLongReplay(const httplib::Request& request) {
+  return request.has_header("Content-Length") && request.get_header_value<uint64_t>("Content-Length") > kMaxReplayBytes;
+}
+
+// Answers status before the request's body is read; the body left unread
+// must not be taken for a request, so the connection closes.
+httplib::Server::HandlerResponse RefuseUnread(httplib::Response& response, int status) {
+  Send(response, StatusPage(status));
+  response.set_header("Connection", "close");
+  closeAfterAnswer = true;
+  return httplib::Server::HandlerResponse::Handled;
+}
+
+// A site that does not verify has no replay page: a replay posted to it is
+// told so, unread, rather than refused as too long as any other body is.
+void AnswerReplaysAsMissing(SiteServer::Pages& pages) {
+  pages.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    if (request.path != "/sendreplay.php" || !CarriesBody(request)) return httplib::Server::HandlerResponse::Unhandled;
+    return RefuseUnread(response, 404);
+  });
+}
+
+// The one route that takes a body: the replay, up to its limit. Every other
+// request that announces a body is refused before it is read, as the pages
+// refuse every body when the site does not verify.
+void AddReplayRoute(SiteServer::Pages& pages, ReplayChecker& checker, VerifiedCodes& verified) {
+  pages.set_payload_max_length(kMaxReplayBytes);
+  pages.set_pre_routing_handler([](const httplib::Request& request, httplib::Response& response) {
+    const bool replay = request.method == "POST" && request.path == "/sendreplay.php";
+    if (replay ? !AnnouncesTooLongReplay(request) : !CarriesBody(request)) {
+      return httplib::Server::HandlerResponse::Unhandled;
+    }
+    return RefuseUnread(response, 413);
+  });
+  pages.Post("/sendreplay.php", [&checker, &verified](const httplib::Request& request, httplib::Response& response) {
+    Send(response, SendReplayPage(checker, verified, request.params, request.body, Now()));
+  });
+}
+
+void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& highScores, ReplayChecker* checker,
+               VerifiedCodes& verified, std::function<std::shared_ptr<const SitePage>()> highScorePage) {
   // The query of a submission holds an e-mail address: it must not leak to
   // another site, nor be kept in a cache.
   pages.set_default_headers({
@@ -62,13 +112,20 @@ void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& high
   // The Keep-Alive header the library writes tells what the event loops do.
   pages.set_keep_alive_max_count(kKeepAliveRequests);
   pages.set_keep_alive_timeout(kKeepAliveTimeout.count());
-  pages.set_payload_max_length(0);  // both pages are plain GETs
+  pages.set_payload_max_length(0);  // the pages are plain GETs
+  if (checker != nullptr) {
+    AddReplayRoute(pages, *checker, verified);
+  } else {
+    AnswerReplaysAsMissing(pages);
+  }
 
-  pages.Get("/sendscore.php", [&store, &highScores](const httplib::Request& request, httplib::Response& response) {
-    const SitePage page = SendScorePage(store, request.params, Now());
-    if (page.status == 200) highScores.NoteStored();
-    Send(response, page);
-  });
+  VerifiedCodes* const requireVerified = checker != nullptr ? &verified : nullptr;
+  pages.Get("/sendscore.php",
+            [&store, &highScores, requireVerified](const httplib::Request& request, httplib::Response& response) {
+              const SitePage page = SendScorePage(store, request.params, Now(), requireVerified);
+              if (page.status == 200) highScores.NoteStored();
+              Send(response, page);
+            });
   pages.Get("/highscore.php", [highScorePage](const httplib::Request&, httplib::Response& response) {
     Send(response, *highScorePage());
   });
@@ -87,16 +144,23 @@ void Configure(SiteServer::Pages& pages, ScoreStore& store, HighScoreCache& high
 
 }  // namespace
 
-SiteServer::SiteServer(ScoreStore& store)
-    : store_(store), highScores_(store), blocking_(std::make_unique<Pages>()), atOnce_(std::make_unique<Pages>()) {
-  Configure(*blocking_, store_, highScores_, [this] { return highScores_.Page(); });
-  Configure(*atOnce_, store_, highScores_, [this] { return highScores_.Last(); });
+SiteServer::SiteServer(ScoreStore& store, std::optional<ReplayChecker::Settings> verify)
+    : store_(store),
+      highScores_(store),
+      checker_(verify ? std::make_unique<ReplayChecker>(std::move(*verify)) : nullptr),
+      blocking_(std::make_unique<Pages>()),
+      atOnce_(std::make_unique<Pages>()) {
+  Configure(*blocking_, store_, highScores_, checker_.get(), verified_, [this] { return highScores_.Page(); });
+  Configure(*atOnce_, store_, highScores_, checker_.get(), verified_, [this] { return highScores_.Last(); });
   EventServer::Options options;
   options.keepAliveRequests = kKeepAliveRequests;
   options.idleTimeout = kKeepAliveTimeout;
   const auto process = [](Pages& pages) {
     return [&pages](httplib::Stream& stream, bool closeConnection, bool& connectionClosed) {
-      return pages.Process(stream, closeConnection, connectionClosed);
+      closeAfterAnswer = false;
+      const bool ok = pages.Process(stream, closeConnection, connectionClosed);
+      if (closeAfterAnswer) connectionClosed = true;
+      return ok;
     };
   };
   events_ = std::make_unique<EventServer>(

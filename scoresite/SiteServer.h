@@ -1,18 +1,27 @@
 #pragma once
 
-// The HTTP side of the site: carries requests for "sendscore.php" and
-// "highscore.php" to the page functions and their pages back.
+// The HTTP side of the site: carries requests for "sendscore.php",
+// "highscore.php" and, when the site verifies scores, "sendreplay.php" to the
+// page functions and their pages back.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "scoresite/EventServer.h"
 #include "scoresite/HighScoreCache.h"
+#include "scoresite/ReplayChecker.h"
 #include "scoresite/ScoreStore.h"
+#include "scoresite/VerifiedCodes.h"
+
+// The longest replay taken; the game's are far smaller.
+constexpr size_t kMaxReplayBytes = size_t{4} << 20;
 
 class SiteServer {
  public:
-  explicit SiteServer(ScoreStore& store);
+  // With verify, scores are stored only after their replay was verified.
+  explicit SiteServer(ScoreStore& store, std::optional<ReplayChecker::Settings> verify = std::nullopt);
   ~SiteServer();
   SiteServer(const SiteServer&) = delete;
   SiteServer& operator=(const SiteServer&) = delete;
@@ -32,6 +41,8 @@ class SiteServer {
  private:
   ScoreStore& store_;
   HighScoreCache highScores_;
+  std::unique_ptr<ReplayChecker> checker_;  // null when scores are not verified
+  VerifiedCodes verified_;
   // The same routes twice: one set may wait on the database, on a worker; the
   // other answers on an event loop from the kept high-score page.
   std::unique_ptr<Pages> blocking_;

@@ -18,7 +18,8 @@ CREATE TABLE IF NOT EXISTS scores (
   score INTEGER NOT NULL,
   volume_serial INTEGER NOT NULL,
   score_code TEXT NOT NULL UNIQUE,
-  accepted_at INTEGER NOT NULL
+  accepted_at INTEGER NOT NULL,
+  verified INTEGER NOT NULL DEFAULT 0
 );
 -- The high-score page reads the top rows straight from this index instead of
 -- sorting the whole table.
@@ -27,13 +28,18 @@ CREATE INDEX IF NOT EXISTS scores_by_rank ON scores (score DESC, id);
 
 constexpr const char* kInsert =
     "INSERT INTO scores (first_name, surname, email, registration_code, score, volume_serial, score_code, "
-    "accepted_at) VALUES (?, ?, ?, ?, ?, ?, ?, ?)";
+    "accepted_at, verified) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 // id grows with time, so it orders ties by the earliest accepted.
 constexpr const char* kBest =
-    "SELECT first_name, surname, score, accepted_at FROM scores ORDER BY score DESC, id LIMIT ?";
+    "SELECT first_name, surname, score, accepted_at, verified FROM scores ORDER BY score DESC, id LIMIT ?";
 
 constexpr const char* kCount = "SELECT COUNT(*) FROM scores";
+
+// Databases made before scores could be verified lack the column; their rows
+// keep and count as unverified.
+constexpr const char* kHasVerified = "SELECT 1 FROM pragma_table_info('scores') WHERE name = 'verified'";
+constexpr const char* kAddVerified = "ALTER TABLE scores ADD COLUMN verified INTEGER NOT NULL DEFAULT 0";
 
 // Waits this long for a lock held by another process (a backup, the sqlite3 shell).
 constexpr int kBusyTimeoutMs = 5000;
@@ -73,12 +79,21 @@ std::unique_ptr<ScoreStore> SqliteScoreStore::Open(const std::string& path, std:
     return nullptr;
   }
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !store->Prepare(store->insert_, kInsert) ||
-      !store->Prepare(store->best_, kBest) || !store->Prepare(store->count_, kCount)) {
+  if (sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr) != SQLITE_OK || !store->AddMissingVerifiedColumn() ||
+      !store->Prepare(store->insert_, kInsert) || !store->Prepare(store->best_, kBest) ||
+      !store->Prepare(store->count_, kCount)) {
     error = sqlite3_errmsg(db);
     return nullptr;
   }
   return store;
+}
+
+bool SqliteScoreStore::AddMissingVerifiedColumn() {
+  Statement probe;
+  if (!Prepare(probe, kHasVerified)) return false;
+  const int found = sqlite3_step(probe.get());
+  if (found == SQLITE_ROW) return true;
+  return found == SQLITE_DONE && sqlite3_exec(db_.get(), kAddVerified, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 bool SqliteScoreStore::Prepare(Statement& statement, const char* sql) {
@@ -100,6 +115,7 @@ ScoreStore::AddResult SqliteScoreStore::Add(const Submission& submission, std::c
   sqlite3_bind_int64(statement, 6, submission.decoded.volumeSerial);
   BindText(statement, 7, submission.scoreCode);
   sqlite3_bind_int64(statement, 8, acceptedAt.time_since_epoch().count());
+  sqlite3_bind_int(statement, 9, submission.verified ? 1 : 0);
 
   const int result = sqlite3_step(statement);
   if (result == SQLITE_DONE) return AddResult::kStored;
@@ -119,7 +135,8 @@ std::optional<std::vector<RankedScore>> SqliteScoreStore::Best(int limit) {
   while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
     scores.push_back({ColumnText(statement, 0), ColumnText(statement, 1),
                       static_cast<int32_t>(sqlite3_column_int64(statement, 2)),
-                      std::chrono::sys_seconds(std::chrono::seconds(sqlite3_column_int64(statement, 3)))});
+                      std::chrono::sys_seconds(std::chrono::seconds(sqlite3_column_int64(statement, 3))),
+                      sqlite3_column_int(statement, 4) != 0});
   }
   if (result != SQLITE_DONE) {
     NoteError();

@@ -34,6 +34,7 @@ class SqliteScoreStore final : public ScoreStore {
   using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
 
   SqliteScoreStore() = default;
+  bool AddMissingVerifiedColumn();
   bool Prepare(Statement& statement, const char* sql);
   void NoteError();
 

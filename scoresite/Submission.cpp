@@ -67,6 +67,15 @@ std::optional<std::string> ReadField(const QueryParams& query, const Field& fiel
 
 }  // namespace
 
+std::variant<ScoreCodeSent, Refusal> ReadScoreCode(const QueryParams& query) {
+  Refusal refusal;
+  const auto scoreCode = ReadField(query, kScoreCode, refusal);
+  if (!scoreCode) return refusal;
+  const auto decoded = DecodeScoreCode(*scoreCode);
+  if (!decoded) return Refusal{"Il codice del punteggio non è valido."};
+  return ScoreCodeSent{*scoreCode, *decoded};
+}
+
 std::variant<Submission, Refusal> ReadSubmission(const QueryParams& query) {
   Refusal refusal;
   const auto firstName = ReadField(query, kFirstName, refusal);
@@ -80,10 +89,9 @@ std::variant<Submission, Refusal> ReadSubmission(const QueryParams& query) {
   }
   const auto registrationCode = ReadField(query, kRegistrationCode, refusal);
   if (!registrationCode) return refusal;
-  const auto scoreCode = ReadField(query, kScoreCode, refusal);
-  if (!scoreCode) return refusal;
-  const auto decoded = DecodeScoreCode(*scoreCode);
-  if (!decoded) return Refusal{"Il codice del punteggio non è valido."};
+  const auto scoreCode = ReadScoreCode(query);
+  if (const auto* refused = std::get_if<Refusal>(&scoreCode)) return *refused;
+  const auto& [code, decoded] = std::get<ScoreCodeSent>(scoreCode);
 
-  return Submission{*firstName, *surname, *email, *registrationCode, *scoreCode, *decoded};
+  return Submission{*firstName, *surname, *email, *registrationCode, code, decoded};
 }

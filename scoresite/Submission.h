@@ -25,12 +25,24 @@ struct Submission {
   std::string registrationCode;  // "codice"
   std::string scoreCode;         // "punteggio", exactly as sent
   DecodedScoreCode decoded;
+  // Set by the site, never read from the query: a replay of this very code
+  // was played through and matched it.
+  bool verified = false;
 };
 
 // Why a submission is refused, in Italian, for the player.
 struct Refusal {
   std::string message;
 };
+
+// The score code a request names, exactly as sent, and what it decodes to.
+struct ScoreCodeSent {
+  std::string text;
+  DecodedScoreCode decoded;
+};
+
+// Reads "punteggio", checked as ReadSubmission checks it.
+std::variant<ScoreCodeSent, Refusal> ReadScoreCode(const QueryParams& query);
 
 // Reads the five keys. Each must appear once, hold well-formed UTF-8 with no
 // control characters, and be neither empty (after trimming blanks) nor longer

@@ -15,8 +15,9 @@ class ScoreSender {
  public:
   explicit ScoreSender(std::string baseUrl) : baseUrl_(std::move(baseUrl)) {}
 
-  // Takes the code the game left in folder (see TakeScoreFile); returns why a
-  // file that was there gave no code, or an empty text.
+  // Takes the code the game left in folder (see TakeScoreFile) and the replay
+  // beside it (TakeReplayFile); returns why a file that was there gave
+  // nothing, or an empty text.
   std::string LoadScoreCode(const std::filesystem::path& folder);
 
   // Whether there is a code to submit, which is when the send button is enabled.
@@ -27,15 +28,20 @@ class ScoreSender {
   struct Submission {
     EntryProblem problem;  // None when the entries passed the checks
     std::string address;   // where to go; empty unless the checks passed
+    // Where to post the replay first, and the replay; both empty when the
+    // game left none.
+    std::string replayAddress;
+    std::string replay;
   };
 
-  // Checks the entries and, when they pass, gives the address to load and
-  // forgets the score code.
+  // Checks the entries and, when they pass, gives the addresses to load and
+  // forgets the score code and the replay.
   Submission Submit(const Entries& entries);
 
  private:
   std::string baseUrl_;
   std::string scoreCode_;
+  std::string replay_;
 };
 
 }  // namespace site

@@ -34,6 +34,12 @@ std::string PercentEncode(std::string_view value) {
 
 std::string HighScoreAddress(std::string_view baseUrl) { return std::string(baseUrl) + "highscore.php"; }
 
+std::string ReplayAddress(std::string_view baseUrl, std::string_view scoreCode) {
+  std::string address(baseUrl);
+  AppendField(address, "sendreplay.php?punteggio=", scoreCode);
+  return address;
+}
+
 std::string SubmissionAddress(std::string_view baseUrl, std::string_view scoreCode, const Entries& entries) {
   if (scoreCode.empty()) return HighScoreAddress(baseUrl);
   Entries sent = NormalizeEntries(entries);

@@ -21,4 +21,7 @@ std::string HighScoreAddress(std::string_view baseUrl);
 // is nothing to submit and the address is the high-score page.
 std::string SubmissionAddress(std::string_view baseUrl, std::string_view scoreCode, const Entries& entries);
 
+// Where the replay behind scoreCode is posted.
+std::string ReplayAddress(std::string_view baseUrl, std::string_view scoreCode);
+
 }  // namespace site

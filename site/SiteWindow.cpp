@@ -4,6 +4,8 @@
 #include "site/SiteWindow.h"
 
 #include "site/Entries.h"
+#include "site/SoupPoster.h"
+#include "site/SubmissionSending.h"
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
@@ -45,10 +47,26 @@ constexpr char kStyle[] = R"(
 #TForm1 button { min-height: 0; min-width: 0; padding: 0 4px; }
 )";
 
+// The score site as the window reaches it: replays through libsoup, pages in
+// the browser.
+class WindowConnection final : public SiteConnection {
+ public:
+  void Post(const std::string& address, const std::string& body, std::function<void(PostResult)> done) override {
+    poster_.Post(address, body, std::move(done));
+  }
+  void Load(const std::string& address) override { webkit_web_view_load_uri(browser, address.c_str()); }
+
+  WebKitWebView* browser = nullptr;
+
+ private:
+  SoupPoster poster_;
+};
+
 struct SiteWindow {
   explicit SiteWindow(ScoreSender& s) : sender(s) {}
 
   ScoreSender& sender;
+  WindowConnection connection;
   GtkWindow* window = nullptr;
   WebKitWebView* browser = nullptr;
   GtkEntry* firstName = nullptr;
@@ -171,8 +189,9 @@ void OnSendScoreClick(GtkButton*, gpointer data) {
       ShowMessageBox(site->window, kEntryProblemCaption, EntryProblemMessage(submission.problem));
       return;
     }
-    webkit_web_view_load_uri(site->browser, submission.address.c_str());
     gtk_widget_set_sensitive(site->sendButton, site->sender.CanSend());
+    SendSubmission(std::move(submission), site->connection,
+                   [](const std::string& line) { std::cerr << "NuvoSite: " << line << '\n'; });
   });
 }
 
@@ -198,6 +217,7 @@ void BuildWindow(SiteWindow& site) {
   auto* fixed = GTK_FIXED(area);
 
   site.browser = WEBKIT_WEB_VIEW(Put(fixed, webkit_web_view_new(), "Browser", {-17, 0, 808, 417}));
+  site.connection.browser = site.browser;
   Put(fixed, gtk_frame_new("Dati:"), "GroupBox1", {kGroupX, kGroupY, 716, 149});
 
   site.firstName =

@@ -26,6 +26,24 @@ TEST(CommandLine, ReadsServeOptionsInEitherForm) {
   }
 }
 
+TEST(CommandLine, VerifyingTakesTheInstalledGameUnlessToldOtherwise) {
+  const Command plain = ParseCommandLine({"serve", "--db", "s.db", "--listen", "127.0.0.1:80"});
+  ASSERT_TRUE(std::holds_alternative<ServeOptions>(plain));
+  EXPECT_FALSE(std::get<ServeOptions>(plain).verify);
+
+  const Command installed = ParseCommandLine({"serve", "--verify", "--db", "s.db", "--listen", "127.0.0.1:80"});
+  ASSERT_TRUE(std::holds_alternative<ServeOptions>(installed));
+  EXPECT_TRUE(std::get<ServeOptions>(installed).verify);
+  EXPECT_EQ(std::get<ServeOptions>(installed).replayer, "/usr/games/nuvoplay");
+  EXPECT_EQ(std::get<ServeOptions>(installed).gamePack, "/usr/share/games/nuvo/Nuvo.dat");
+
+  const Command chosen = ParseCommandLine({"serve", "--db", "s.db", "--listen", "127.0.0.1:80", "--verify",
+                                           "--replayer", "/opt/nuvoplay", "--game-pack=/opt/Nuvo.dat"});
+  ASSERT_TRUE(std::holds_alternative<ServeOptions>(chosen));
+  EXPECT_EQ(std::get<ServeOptions>(chosen).replayer, "/opt/nuvoplay");
+  EXPECT_EQ(std::get<ServeOptions>(chosen).gamePack, "/opt/Nuvo.dat");
+}
+
 TEST(CommandLine, HelpWinsAnywhere) {
   for (const auto& args : std::vector<std::vector<std::string>>{{"--help"}, {"help"}, {"serve", "-h"}}) {
     EXPECT_TRUE(std::holds_alternative<HelpRequest>(ParseCommandLine(args))) << testing::PrintToString(args);
@@ -52,6 +70,10 @@ TEST(CommandLine, MistakesAreNamed) {
       {{"serve", "--db", "s.db", "--listen", "host:80x"}, "indirizzo non valido"},
       {{"serve", "--db", "s.db", "--listen", "::1:80"}, "indirizzo non valido"},
       {{"serve", "--db", "", "--listen", "host:80"}, "manca --db"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--replayer", "/x"}, "--replayer vale solo con --verify"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--game-pack=/x"}, "--game-pack vale solo con --verify"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--verify=yes"}, "--verify non vuole un valore"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--verify", "--replayer="}, "--replayer non può essere vuoto"},
   };
   for (const auto& c : cases) {
     const Command command = ParseCommandLine(c.args);

@@ -1,6 +1,7 @@
 #include "scoresite/ScoreStore.h"
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -20,6 +21,42 @@ std::unique_ptr<ScoreStore> OpenOrFail(const std::string& location) {
   auto store = ScoreStore::Open(location, error);
   EXPECT_TRUE(store) << error;
   return store;
+}
+
+// The table as the site made it before scores could be verified, with one row.
+constexpr const char* kOldSchemaSqlite = R"sql(
+CREATE TABLE scores (
+  id INTEGER PRIMARY KEY AUTOINCREMENT, first_name TEXT NOT NULL, surname TEXT NOT NULL, email TEXT NOT NULL,
+  registration_code TEXT NOT NULL, score INTEGER NOT NULL, volume_serial INTEGER NOT NULL,
+  score_code TEXT NOT NULL UNIQUE, accepted_at INTEGER NOT NULL);
+CREATE INDEX scores_by_rank ON scores (score DESC, id);
+INSERT INTO scores (first_name, surname, email, registration_code, score, volume_serial, score_code, accepted_at)
+  VALUES ('Vecchio', 'Rossi', 'a@b.it', 'REG', 700, 9, 'OLDCODE', 1);
+)sql";
+
+constexpr const char* kOldSchemaPostgres = R"sql(
+CREATE TABLE scores (
+  id BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY, first_name TEXT NOT NULL, surname TEXT NOT NULL,
+  email TEXT NOT NULL, registration_code TEXT NOT NULL, score INTEGER NOT NULL, volume_serial BIGINT NOT NULL,
+  score_code TEXT NOT NULL UNIQUE, accepted_at BIGINT NOT NULL);
+CREATE INDEX scores_by_rank ON scores (score DESC, id);
+INSERT INTO scores (first_name, surname, email, registration_code, score, volume_serial, score_code, accepted_at)
+  VALUES ('Vecchio', 'Rossi', 'a@b.it', 'REG', 700, 9, 'OLDCODE', 1);
+)sql";
+
+void MakeOldDatabase(const std::string& location) {
+  if (location.rfind("postgresql://", 0) == 0) {
+    PGconn* connection = PQconnectdb(location.c_str());
+    PGresult* result = PQexec(connection, kOldSchemaPostgres);
+    EXPECT_EQ(PQresultStatus(result), PGRES_COMMAND_OK) << PQerrorMessage(connection);
+    PQclear(result);
+    PQfinish(connection);
+    return;
+  }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(location.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, kOldSchemaSqlite, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
 }
 
 // The same behaviour from either database: each test gets a fresh one.
@@ -83,6 +120,42 @@ TEST_P(EveryStore, ReopeningKeepsEveryScoreAndStillRefusesReplays) {
   EXPECT_EQ(store->Count(), 2);
   EXPECT_EQ(store->Add(first, sys_seconds(seconds(3))), ScoreStore::AddResult::kAlreadySent);
   EXPECT_EQ(store->Count(), 2);
+}
+
+TEST_P(EveryStore, KeepsWhetherAScoreWasVerified) {
+  auto store = OpenOrFail(location);
+  ASSERT_TRUE(store);
+  Submission checked = MakeSubmission("checked", 200, 1);
+  checked.verified = true;
+  ASSERT_EQ(store->Add(checked, sys_seconds(seconds(1))), ScoreStore::AddResult::kStored);
+  ASSERT_EQ(store->Add(MakeSubmission("plain", 100, 2), sys_seconds(seconds(2))), ScoreStore::AddResult::kStored);
+  const auto best = store->Best(10);
+  ASSERT_TRUE(best) << store->LastError();
+  ASSERT_EQ(best->size(), 2u);
+  EXPECT_TRUE((*best)[0].verified);
+  EXPECT_FALSE((*best)[1].verified);
+}
+
+// A database made before the mark gains it; its rows stay, unverified.
+TEST_P(EveryStore, AnOldDatabaseGainsTheVerifiedMarkKeepingItsRows) {
+  MakeOldDatabase(location);
+  {
+    auto store = OpenOrFail(location);
+    ASSERT_TRUE(store);
+    Submission checked = MakeSubmission("checked", 900, 1);
+    checked.verified = true;
+    EXPECT_EQ(store->Add(checked, sys_seconds(seconds(2))), ScoreStore::AddResult::kStored) << store->LastError();
+  }
+  auto store = OpenOrFail(location);  // a second opening finds the column there
+  ASSERT_TRUE(store);
+  const auto best = store->Best(10);
+  ASSERT_TRUE(best) << store->LastError();
+  ASSERT_EQ(best->size(), 2u);
+  EXPECT_EQ((*best)[0].firstName, "checked");
+  EXPECT_TRUE((*best)[0].verified);
+  EXPECT_EQ((*best)[1].firstName, "Vecchio");
+  EXPECT_EQ((*best)[1].scaledScore, 700);
+  EXPECT_FALSE((*best)[1].verified);
 }
 
 // Two stores on one database stand for two site processes: each code sent to

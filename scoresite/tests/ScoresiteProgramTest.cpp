@@ -129,6 +129,14 @@ TEST(ScoresiteProgram, ArgumentMistakesAndUnusableFilesEndWithAReason) {
       {{"serve", "--db", folder.File("s.db")}, 2, "manca --listen"},
       {{"serve", "--db", folder.File("missing/s.db"), "--listen", "127.0.0.1:0"}, 1, "impossibile aprire il database"},
       {{"serve", "--db", folder.File("s.db"), "--listen", "192.0.2.1:0"}, 1, "impossibile ascoltare su 192.0.2.1:0"},
+      {{"serve", "--db", folder.File("s.db"), "--listen", "127.0.0.1:0", "--verify", "--replayer", folder.File("none"),
+        "--game-pack", SCORESITE_PROGRAM},
+       1,
+       "non si può eseguire il giocatore per le verifiche"},
+      {{"serve", "--db", folder.File("s.db"), "--listen", "127.0.0.1:0", "--verify", "--replayer", FAKE_REPLAYER,
+        "--game-pack", folder.File("none.dat")},
+       1,
+       "non si possono leggere i dati del gioco"},
   };
   for (const auto& c : cases) {
     Program program(c.args);

@@ -27,7 +27,21 @@ TEST(SitePages, ScoresAreThePointsTheGameShowed) {
   EXPECT_NE(accepted.find("<strong>6150</strong>"), std::string::npos) << accepted;
   const std::string table = RenderHighScorePage({RankedScore{"Mario", "Rossi", 12'300, {}}});
   EXPECT_NE(table.find("<td class=\"num\">6150</td>"), std::string::npos) << table;
+  EXPECT_EQ(table.find("verificat"), std::string::npos) << table;  // no column to mark where nothing is verified
+  EXPECT_EQ(table.find("<th>Partita</th>"), std::string::npos) << table;
   EXPECT_EQ(table.find("123,00"), std::string::npos);
+}
+
+TEST(SitePages, OnlyVerifiedScoresAreMarked) {
+  const std::string table =
+      RenderHighScorePage({RankedScore{"Ada", "Rossi", 900, {}, true}, RankedScore{"Bea", "Rossi", 800, {}, false}});
+  const size_t ada = table.find("Ada Rossi");
+  const size_t bea = table.find("Bea Rossi");
+  const size_t mark = table.find("✓ verificato");
+  ASSERT_NE(mark, std::string::npos) << table;
+  EXPECT_LT(ada, mark);
+  EXPECT_LT(mark, bea);
+  EXPECT_EQ(table.find("✓ verificato", mark + 1), std::string::npos);
 }
 
 TEST(SitePages, DatesAreDayMonthYear) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -22,7 +24,7 @@ class SiteServerTest : public testing::Test {
     std::string error;
     store = ScoreStore::Open(folder.File("scores.db"), error);
     ASSERT_TRUE(store) << error;
-    server = std::make_unique<SiteServer>(*store);
+    server = std::make_unique<SiteServer>(*store, verify);
     port = server->Bind("127.0.0.1", 0);
     ASSERT_GT(port, 0);
     serving = std::thread([this] { server->Serve(); });
@@ -44,6 +46,7 @@ class SiteServerTest : public testing::Test {
   httplib::Result Submit(const Fields& fields) { return client->Get("/sendscore.php?" + QueryString(fields)); }
 
   ScratchFolder folder;
+  std::optional<ReplayChecker::Settings> verify;
   std::unique_ptr<ScoreStore> store;
   std::unique_ptr<SiteServer> server;
   std::thread serving;
@@ -251,6 +254,138 @@ TEST_F(SiteServerTest, AHeadSentInPiecesIsAnsweredOnceWhole) {
   const auto answer = connection.Read();
   ASSERT_TRUE(answer);
   EXPECT_EQ(answer->status, 200);
+}
+
+TEST_F(SiteServerTest, WithoutVerifyingThereIsNoReplayPageAndScoresStayUnmarked) {
+  const auto posted =
+      client->Post("/sendreplay.php?punteggio=" + ValidFields()[0].second, "print\n", "application/octet-stream");
+  ASSERT_TRUE(posted);
+  EXPECT_EQ(posted->status, 404);
+  EXPECT_NE(posted->body.find("Pagina non trovata"), std::string::npos);
+  ASSERT_EQ(Submit(ValidFields()).value().status, 200);
+  EXPECT_EQ(client->Get("/highscore.php").value().body.find("✓ verificato"), std::string::npos);
+}
+
+// The site verifying scores, with the stand-in replayer under limits small
+// enough to reach in a test.
+class VerifyingSiteTest : public SiteServerTest {
+ protected:
+  void SetUp() override {
+    std::ofstream(folder.File("Nuvo.dat")) << "pack";
+    ReplayChecker::Settings settings{FAKE_REPLAYER, folder.File("Nuvo.dat"), {}, 2};
+    settings.limits.cpuTime = std::chrono::seconds(1);
+    settings.limits.wallTime = std::chrono::seconds(3);
+    settings.limits.addressSpaceBytes = size_t{256} << 20;
+    settings.limits.outputBytes = 64 * 1024;
+    verify = settings;
+    Start();
+  }
+
+  httplib::Result SendReplay(const Fields& fields, const std::string& replay) {
+    return client->Post("/sendreplay.php?punteggio=" + PercentEncode(fields[0].second), replay,
+                        "application/octet-stream");
+  }
+
+  static std::string Summary(const char* replay, uint32_t serial, int32_t scaledScore) {
+    return "print\n{\"replay\":\"" + std::string(replay) +
+           "\",\"ticks\":99,\"volumeSerial\":" + std::to_string(serial) +
+           ",\"scaledScore\":" + std::to_string(scaledScore) + "}\n";
+  }
+};
+
+TEST_F(VerifyingSiteTest, AMatchingReplayLetsItsScoreBeStoredMarked) {
+  const Fields fields = ValidFields(612'300, 305'419'896);
+  const auto posted = SendReplay(fields, Summary("complete", 305'419'896, 612'300));
+  ASSERT_TRUE(posted) << httplib::to_string(posted.error());
+  EXPECT_EQ(posted->status, 200) << posted->body;
+  EXPECT_NE(posted->body.find("Partita verificata"), std::string::npos);
+  EXPECT_EQ(store->Count(), 0);  // the replay alone stores nothing
+
+  ASSERT_EQ(Submit(fields).value().status, 200);
+  const auto best = store->Best(10);
+  ASSERT_TRUE(best && best->size() == 1);
+  EXPECT_TRUE(best->front().verified);
+  EXPECT_NE(client->Get("/highscore.php").value().body.find("✓ verificato"), std::string::npos);
+  EXPECT_EQ(Submit(fields).value().status, 400);  // already sent
+}
+
+// Every replay that does not show the code's score, or that a limit ends, is
+// refused, and the score sent after it is refused too, with nothing stored.
+TEST_F(VerifyingSiteTest, AReplayThatDoesNotShowTheScoreLetsNothingBeStored) {
+  constexpr uint32_t kSerial = 77;
+  constexpr int32_t kScore = 50'000;
+  const struct {
+    const char* what;
+    std::string replay;
+    const char* reason;
+  } cases[] = {
+      {"burns the processor", "burn\n", "limiti"},
+      {"takes too much memory", "allocate\n" + Summary("complete", kSerial, kScore).substr(6), "non è riuscita"},
+      {"never ends", "sleep\n", "tempo"},
+      {"prints without end", "flood\n", "troppi dati"},
+      {"a checkpoint differs", "exit 1\n", "controllo"},
+      {"not a replay", "exit 2\n", "non è una partita"},
+      {"another machine", Summary("complete", kSerial + 1, kScore), "altro computer"},
+      {"a higher score than the replay's", Summary("complete", kSerial, kScore - 100), "punteggio"},
+      {"a cut replay", Summary("cut", kSerial, kScore), "incompleta"},
+      {"no summary", "print\nfine\n", "non è leggibile"},
+  };
+  const Fields fields = ValidFields(kScore, kSerial);
+  for (const auto& c : cases) {
+    const auto posted = SendReplay(fields, c.replay);
+    ASSERT_TRUE(posted) << c.what << ": " << httplib::to_string(posted.error());
+    EXPECT_EQ(posted->status, 400) << c.what;
+    EXPECT_NE(posted->body.find(c.reason), std::string::npos) << c.what << ": " << posted->body;
+    const auto sent = Submit(fields);
+    ASSERT_TRUE(sent) << c.what;
+    EXPECT_EQ(sent->status, 403) << c.what;
+  }
+  EXPECT_EQ(store->Count(), 0);
+}
+
+TEST_F(VerifyingSiteTest, RefusesScoresWithoutAReplayAndBodiesOutsideTheReplayPage) {
+  const auto sent = Submit(ValidFields());
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->status, 403);
+  EXPECT_NE(sent->body.find("verificato"), std::string::npos) << sent->body;
+
+  // A replay for another code verifies only that code.
+  ASSERT_EQ(SendReplay(ValidFields(1, 1), Summary("complete", 1, 1)).value().status, 200);
+  EXPECT_EQ(Submit(ValidFields()).value().status, 403);
+
+  const struct {
+    const char* what;
+    std::string request;
+    int status;
+  } cases[] = {
+      {"a body on the score page",
+       Get("/sendscore.php?" + QueryString(ValidFields()), "Content-Length: 5\r\n") + "hello", 413},
+      {"a POST of the score page", Get("/sendscore.php", "Content-Length: 5\r\n", "POST") + "hello", 413},
+      {"a replay too long",
+       Get("/sendreplay.php?punteggio=" + ValidFields()[0].second,
+           "Content-Length: " + std::to_string(kMaxReplayBytes + 1) + "\r\n", "POST"),
+       413},
+      {"no replay", Get("/sendreplay.php?punteggio=" + ValidFields()[0].second, "Content-Length: 0\r\n", "POST"), 400},
+      {"a bad code", Get("/sendreplay.php?punteggio=XYZ", "Content-Length: 6\r\n", "POST") + "print\n", 400},
+  };
+  for (const auto& c : cases) {
+    RawConnection connection(port);
+    ASSERT_TRUE(connection.Send(c.request)) << c.what;
+    const auto answer = connection.Read();
+    ASSERT_TRUE(answer) << c.what;
+    EXPECT_EQ(answer->status, c.status) << c.what;
+    EXPECT_NE(answer->body.find("<html lang=\"it\">"), std::string::npos) << c.what;
+  }
+  // A body refused unread is never taken for a request of its own.
+  const std::string hidden = Get("/sendscore.php?" + QueryString(ValidFields()));
+  RawConnection connection(port);
+  ASSERT_TRUE(
+      connection.Send(Get("/highscore.php", "Content-Length: " + std::to_string(hidden.size()) + "\r\n") + hidden));
+  const auto answer = connection.Read();
+  ASSERT_TRUE(answer);
+  EXPECT_EQ(answer->status, 413);
+  EXPECT_TRUE(connection.ClosedByServer());
+  EXPECT_EQ(store->Count(), 0);
 }
 
 // A stop that comes before or while the server starts must still end it.

@@ -60,5 +60,27 @@ TEST(TakeScoreFile, LeavesAnythingButAPlainFileAlone) {
   EXPECT_TRUE(std::filesystem::is_directory(folder / kScoreFileName));
 }
 
+TEST(TakeReplayFile, TakesAReplayOfAnySizeUpToTheLimit) {
+  const struct {
+    const char* what;
+    std::string bytes;
+    bool taken;
+  } cases[] = {
+      {"binary", std::string("NRPL\0\x01\xFF\r\n", 9), true},
+      {"at the limit", std::string(kMaxReplayBytes, 'r'), true},
+      {"past the limit", std::string(kMaxReplayBytes + 1, 'r'), false},
+  };
+  for (const auto& c : cases) {
+    TempFolder folder;
+    WriteFile(folder / kReplayFileName, c.bytes);
+    ReplayFileRead read = TakeReplayFile(folder.Path());
+    EXPECT_EQ(read.bytes == c.bytes, c.taken) << c.what;
+    EXPECT_EQ(read.problem.empty(), c.taken) << c.what << ": " << read.problem;
+    EXPECT_FALSE(std::filesystem::exists(folder / kReplayFileName)) << c.what;
+  }
+  TempFolder none;
+  EXPECT_EQ(TakeReplayFile(none.Path()).problem, "");
+}
+
 }  // namespace
 }  // namespace site

@@ -56,5 +56,32 @@ TEST(ScoreSender, WithoutAScoreFileOnlyTheRecordsAreShown) {
   EXPECT_EQ(sender.RecordsAddress(), "https://example.org/nuvo/highscore.php");
 }
 
+TEST(ScoreSender, SendsTheReplayLeftBesideTheCodeOnce) {
+  TempFolder folder;
+  std::ofstream(folder / kScoreFileName, std::ios::binary) << kCode;
+  std::ofstream(folder / kReplayFileName, std::ios::binary) << std::string("RPL\0x", 5);
+  ScoreSender sender(kBase);
+  EXPECT_EQ(sender.LoadScoreCode(folder.Path()), "");
+  EXPECT_FALSE(std::filesystem::exists(folder / kReplayFileName));
+  ScoreSender::Submission sent = sender.Submit(kGoodEntries);
+  EXPECT_EQ(sent.replayAddress, "http://127.0.0.1:8080/sendreplay.php?punteggio=ABCDEFGHIJKLMNOPQRSTUV");
+  EXPECT_EQ(sent.replay, std::string("RPL\0x", 5));
+  EXPECT_EQ(sender.Submit(kGoodEntries).replay, "");
+}
+
+// A replay without a code beside it belongs to no score: it is taken and dropped.
+TEST(ScoreSender, DropsAReplayWithoutACode) {
+  TempFolder folder;
+  std::ofstream(folder / kReplayFileName, std::ios::binary) << "RPL";
+  ScoreSender sender(kBase);
+  sender.LoadScoreCode(folder.Path());
+  EXPECT_FALSE(std::filesystem::exists(folder / kReplayFileName));
+  std::ofstream(folder / kScoreFileName, std::ios::binary) << kCode;
+  sender.LoadScoreCode(folder.Path());
+  const ScoreSender::Submission sent = sender.Submit(kGoodEntries);
+  EXPECT_EQ(sent.replay, "");
+  EXPECT_EQ(sent.replayAddress, "");
+}
+
 }  // namespace
 }  // namespace site

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts NuvoSite on a virtual X server in a folder holding a score file,
-# waits for its window, checks its size and that the score file was taken,
-# takes a screenshot and closes the window with Esc.
+# waits for its window, checks its size and that the score file and the
+# replay beside it were taken, takes a screenshot and closes the window with Esc.
 # Usage: window_smoke.sh <NuvoSite program> <output folder>
 # Exits 77 (skipped) when the X tools are missing.
 set -euo pipefail
@@ -21,6 +21,7 @@ fi
 fail() { echo "FAIL: $*"; echo "--- NuvoSite's output:"; cat "$out/NuvoSite.log"; exit 1; }
 
 printf '%s' 'ABCDEFGHIJKLMNOPQRSTUV' > "$out/game/Score.dat"
+printf 'replay' > "$out/game/Score.rpl"
 # A bad address must be refused, with a word on stderr, in favour of the default.
 printf 'BaseUrl=ftp://example.org/\n' > "$out/settings/NuvoSite.ini"
 
@@ -45,6 +46,7 @@ sleep 2  # let the first frame be drawn
 geometry=$(xdotool getwindowgeometry "$window" | sed -n 's/.*Geometry: //p')
 [ "$geometry" = 792x573 ] || fail "the window is $geometry, not 792x573"
 [ ! -e "$out/game/Score.dat" ] || fail "Score.dat is still there after the window was shown"
+[ ! -e "$out/game/Score.rpl" ] || fail "Score.rpl is still there after the window was shown"
 grep -q 'NuvoSite.ini: line 1: BaseUrl' "$out/NuvoSite.log" ||
   fail "the bad BaseUrl was not reported"
 

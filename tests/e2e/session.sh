@@ -13,6 +13,8 @@
 #   E2E_SENDER     "NuvoSite.eee" as the game folder ships it
 #   E2E_SCORESITE  the score site program
 #   E2E_FILL       the score site's database filler
+# A script may set the array site_options before sourcing this, for more
+# options of the score site's command line.
 # Exit status 77 (skipped) when a needed tool is missing.
 
 set -euo pipefail
@@ -113,7 +115,8 @@ site_port() {
 }
 
 start_site() {
-  "$E2E_SCORESITE" serve --db "$db" --listen 127.0.0.1:0 >"$logs/scoresite.log" 2>&1 &
+  "$E2E_SCORESITE" serve --db "$db" --listen 127.0.0.1:0 ${site_options[@]+"${site_options[@]}"} \
+    >"$logs/scoresite.log" 2>&1 &
   site_pid=$!
   site_listening() { [ -n "$(site_port)" ]; }
   wait_until "the score site to listen" site_listening
