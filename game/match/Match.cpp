@@ -104,4 +104,3 @@ bool Match::BuyCow(int32_t breed, WorldPoint at) {
   cash -= gameParams.purchasePrice[breed];
   return true;
 }
-

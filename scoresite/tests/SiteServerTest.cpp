@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
+#include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "scoresite/tests/RawHttp.h"
 #include "scoresite/tests/TestSupport.h"
@@ -409,3 +415,105 @@ TEST(SiteServerStop, EndsServeHoweverTheTwoRace) {
 }
 
 }  // namespace
+
+// The site verifying with the real headless player on the generated pack:
+// replays of real matches, recorded as the game records them.
+class RealReplaySiteTest : public SiteServerTest {
+ protected:
+  void SetUp() override {
+    ReplayChecker::Settings settings{NUVOPLAY_PROGRAM, NUVO_TEST_PACK, {}, 2};
+    settings.limits.cpuTime = std::chrono::seconds(10);
+    settings.limits.wallTime = std::chrono::seconds(60);
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer reserves far more address space than it uses.
+    settings.limits.addressSpaceBytes = SIZE_MAX;
+#endif
+    verify = settings;
+    Start();
+    // A replay that runs into the limits takes their time to answer.
+    client->set_read_timeout(90);
+  }
+
+  // A balance run of the months recorded into file, as the game records a match.
+  static void Record(const std::string& file, int months, int clock) {
+    const std::string command = std::string(NUVOPLAY_PROGRAM) + " --pack " + NUVO_TEST_PACK +
+                                " --strategy sensible --csv /dev/null --months " + std::to_string(months) +
+                                " --clock " + std::to_string(clock) + " --record " + file;
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+
+  // The score and serial the headless player finds at the replay's end.
+  static std::pair<int32_t, uint32_t> ScoreOf(const std::string& file) {
+    const std::string command = std::string(NUVOPLAY_PROGRAM) + " --pack " + NUVO_TEST_PACK + " --replay " + file;
+    FILE* out = popen(command.c_str(), "r");
+    std::string text;
+    for (int c; out && (c = std::fgetc(out)) != EOF;) text += static_cast<char>(c);
+    if (out) pclose(out);
+    std::smatch found;
+    const std::regex last(R"re("volumeSerial":(\d+),"scaledScore":(\d+))re");
+    if (!std::regex_search(text, found, last)) return {-1, 0};
+    return {std::stoi(found[2]), static_cast<uint32_t>(std::stoul(found[1]))};
+  }
+
+  static std::string Bytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+
+  httplib::Result SendReplay(const Fields& fields, const std::string& replay) {
+    return client->Post("/sendreplay.php?punteggio=" + PercentEncode(fields[0].second), replay,
+                        "application/octet-stream");
+  }
+};
+
+TEST_F(RealReplaySiteTest, AcceptsAPlayedMatchsScoreAndRefusesEveryOtherClaim) {
+  const std::string played = folder.File("played.rpl"), other = folder.File("other.rpl");
+  Record(played, 8, 7919);
+  Record(other, 2, 99);
+  const auto [score, serial] = ScoreOf(played);
+  ASSERT_GT(score, 0) << "eight months of the sensible plan score";
+  ASSERT_NE(ScoreOf(other).first, score);
+  const std::string bytes = Bytes(played);
+
+  std::string edited = bytes;
+  // The last action before the end record, its first argument changed.
+  const size_t end = edited.size() - 21;
+  size_t action = end;
+  while (action > 27 && edited[action - 27] != 'A') --action;
+  ASSERT_GT(action, 27u);
+  edited[action - 27 + 7] ^= 1;
+  std::string hostile = bytes.substr(0, 20) + std::string("\xff\xff\xff\x7f", 4);  // a saved game of 2 GiB
+  std::string endless = bytes.substr(0, 24) + std::string("E\xff\xff\xff\xff", 5) + std::string(16, '\0');
+
+  const struct {
+    const char* what;
+    std::string replay;
+    int32_t claimed;
+    const char* reason;
+  } refused[] = {
+      {"a higher score than the replay gives", bytes, score + 1, "punteggio"},
+      {"another match's replay", Bytes(other), score, "punteggio"},
+      {"the replay cut in two", bytes.substr(0, bytes.size() / 2), score, "incompleta"},
+      {"an action changed", edited, score, "controllo"},
+      {"a saved game longer than the file", hostile, score, "non è una partita"},
+      {"a match that never reaches its end", endless, score, "limiti"},
+  };
+  for (const auto& c : refused) {
+    const Fields fields = ValidFields(c.claimed, serial);
+    const auto posted = SendReplay(fields, c.replay);
+    ASSERT_TRUE(posted) << c.what << ": " << httplib::to_string(posted.error());
+    EXPECT_EQ(posted->status, 400) << c.what << ": " << posted->body;
+    EXPECT_NE(posted->body.find(c.reason), std::string::npos) << c.what << ": " << posted->body;
+    EXPECT_EQ(Submit(fields).value().status, 403) << c.what;
+  }
+  EXPECT_EQ(store->Count(), 0);
+
+  const Fields fields = ValidFields(score, serial);
+  const auto posted = SendReplay(fields, bytes);
+  ASSERT_TRUE(posted) << httplib::to_string(posted.error());
+  ASSERT_EQ(posted->status, 200) << posted->body;
+  ASSERT_EQ(Submit(fields).value().status, 200);
+  const auto best = store->Best(10);
+  ASSERT_TRUE(best && best->size() == 1);
+  EXPECT_TRUE(best->front().verified);
+}

@@ -3,8 +3,9 @@
 # server: the title screens, a new match, a Frisona bought at the market and
 # set on the pasture, the match saved, the game quit; the game started again,
 # the saved match loaded from the menu with the cow still there; the score
-# sent through NuvoSite to the local score site, whose high-score page then
-# lists the player. Each match the game played left its replay, which the
+# sent through NuvoSite, with the loaded match's replay, to the local score
+# site, which plays the replay back and whose high-score page then lists the
+# player, checked. Each match the game played left its replay, which the
 # headless player plays back to the same end; one with an action changed
 # differs. A screenshot of each step is left in the output folder.
 # Every click waits for the effect of the one before it (a part of the window
@@ -14,6 +15,9 @@
 # Programs (set by CMake), besides those session.sh names:
 #   E2E_GAME_FOLDER  the game folder the build makes (the real "nuvo" in it)
 #   E2E_PLAYER       the headless player, which reads the herd of a saved game
+# The site checks every score against the replay sent with it, played by
+# the headless player on the game's own data.
+site_options=(--verify --replayer "$E2E_PLAYER" --game-pack "$E2E_GAME_FOLDER/Nuvo.dat")
 source "$(dirname "$0")/session.sh"
 
 # The game has no sound card to play on here.
@@ -189,8 +193,8 @@ xdotool windowfocus --sync "$sender_window"
 send_entries Giulia Bianchi giulia.bianchi@example.org REG-007
 wait_until "the site's answer page" page_shows 'Punteggio registrato - Nuvo Goes Online' 'Grazie, Giulia!'
 stored() {
-  [ "$(sqlite3 -readonly "$db" 'SELECT first_name, surname, registration_code FROM scores')" = \
-    'Giulia|Bianchi|REG-007' ]
+  [ "$(sqlite3 -readonly "$db" 'SELECT first_name, surname, registration_code, verified FROM scores')" = \
+    'Giulia|Bianchi|REG-007|1' ]
 }
 wait_until "the score in the site's database" stored
 click cmd_ShowRecord
