@@ -11,7 +11,7 @@ const char* const kDefaultGamePack = "/usr/share/games/nuvo/Nuvo.dat";
 
 const char* const kUsage =
     "Uso: scoresite serve --db FILE|URL --listen INDIRIZZO:PORTA\n"
-    "                     [--verify [--replayer PERCORSO] [--game-pack FILE]]\n"
+    "                     [--verify [--replayer PERCORSO] [--game-pack FILE] [--replay-memory MIB]]\n"
     "     scoresite --help\n"
     "\n"
     "Il sito del concorso di Nuvo: riceve i punteggi inviati da NuvoSite\n"
@@ -32,6 +32,8 @@ const char* const kUsage =
     "                            (predefinito /usr/games/nuvoplay)\n"
     "  --game-pack FILE          i dati del gioco pubblicato, \"Nuvo.dat\"\n"
     "                            (predefinito /usr/share/games/nuvo/Nuvo.dat)\n"
+    "  --replay-memory MIB       la memoria che ogni partita rigiocata può occupare,\n"
+    "                            in MiB (predefinito 1024)\n"
     "  --help                    mostra questo aiuto\n"
     "\n"
     "Il sito si ferma in ordine con SIGTERM o SIGINT (Ctrl+C).\n";
@@ -41,7 +43,8 @@ namespace {
 bool IsHelpOption(const std::string& arg) { return arg == "--help" || arg == "-h"; }
 
 bool TakesValue(const std::string& name) {
-  return name == "--db" || name == "--listen" || name == "--replayer" || name == "--game-pack";
+  return name == "--db" || name == "--listen" || name == "--replayer" || name == "--game-pack" ||
+         name == "--replay-memory";
 }
 
 // "host:port" or "[v6 address]:port" into options; false when malformed.
@@ -79,6 +82,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
   std::optional<std::string> listen;
   std::optional<std::string> replayer;
   std::optional<std::string> gamePack;
+  std::optional<std::string> replayMemory;
   for (size_t i = 1; i < args.size(); ++i) {
     std::string name = args[i];
     std::optional<std::string> value;
@@ -100,6 +104,7 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
     if (name == "--listen") listen = *value;
     if (name == "--replayer") replayer = *value;
     if (name == "--game-pack") gamePack = *value;
+    if (name == "--replay-memory") replayMemory = *value;
   }
 
   if (!database || database->empty()) return CommandLineError{"manca --db FILE|URL"};
@@ -109,8 +114,18 @@ Command ParseCommandLine(const std::vector<std::string>& args) {
   }
   // Without --verify they would do nothing, and the operator would think the
   // scores checked.
-  if (!options.verify && (replayer || gamePack)) {
-    return CommandLineError{std::string(replayer ? "--replayer" : "--game-pack") + " vale solo con --verify"};
+  if (!options.verify && (replayer || gamePack || replayMemory)) {
+    const char* name = replayer ? "--replayer" : gamePack ? "--game-pack" : "--replay-memory";
+    return CommandLineError{std::string(name) + " vale solo con --verify"};
+  }
+  if (replayMemory) {
+    const std::string& text = *replayMemory;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), options.replayMemoryMiB);
+    if (error != std::errc() || end != text.data() + text.size() || options.replayMemoryMiB < 64 ||
+        options.replayMemoryMiB > kMaxReplayMemoryMiB) {
+      return CommandLineError{"memoria non valida per --replay-memory: " + text + " (da 64 a " +
+                              std::to_string(kMaxReplayMemoryMiB) + " MiB)"};
+    }
   }
   if ((replayer && replayer->empty()) || (gamePack && gamePack->empty())) {
     return CommandLineError{std::string(replayer && replayer->empty() ? "--replayer" : "--game-pack") +

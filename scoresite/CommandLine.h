@@ -19,7 +19,13 @@ struct ServeOptions {
   bool verify = false;
   std::string replayer = kDefaultReplayer;
   std::string gamePack = kDefaultGamePack;
+  // The address space each replay may take.
+  size_t replayMemoryMiB = 1024;
 };
+
+// A cap above any machine's memory (16 TiB): a replayer built with the
+// address sanitizer reserves address space far beyond what it uses.
+constexpr size_t kMaxReplayMemoryMiB = size_t{16} << 20;
 
 struct HelpRequest {};
 

@@ -53,7 +53,9 @@ int Serve(const ServeOptions& options) {
   std::optional<ReplayChecker::Settings> verify;
   if (options.verify) {
     if (!CanVerify(options)) return 1;
-    verify = ReplayChecker::Settings{options.replayer, options.gamePack, ReplayLimits{}};
+    ReplayLimits limits;
+    limits.addressSpaceBytes = options.replayMemoryMiB << 20;
+    verify = ReplayChecker::Settings{options.replayer, options.gamePack, limits};
   }
   std::string error;
   const auto store = ScoreStore::Open(options.databasePath, error);

@@ -43,15 +43,7 @@ Building* BuildingAt(int32_t index) {
 
 Building* OfficeBuilding() { return world.items.office ? AsBuilding(world.items.office) : nullptr; }
 
-bool CreatureOn(CellPos cell) {
-  for (const OwnedEntity<Cow>& cow : CurrentMatch().herd.Used(CurrentMatch().cowCount)) {
-    if (cow->Cell() == cell) return true;
-  }
-  for (const OwnedEntity<Farmer>& farmer : CurrentMatch().farmers.Used(CurrentMatch().farmerCount)) {
-    if (farmer->Cell() == cell) return true;
-  }
-  return false;
-}
+bool CreatureOn(CellPos cell) { return CurrentMatch().CreatureStandsOn(cell); }
 
 CellPos PlacementCell(const GameAction& action) { return CellPos{action.b, action.c}; }
 

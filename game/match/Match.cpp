@@ -95,6 +95,16 @@ void Match::UpdateEntities() {
   world.mapChanged = 0;
 }
 
+bool Match::CreatureStandsOn(CellPos cell) const {
+  for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) {
+    if (cow->Cell() == cell) return true;
+  }
+  for (const OwnedEntity<Farmer>& farmer : farmers.Used(farmerCount)) {
+    if (farmer->Cell() == cell) return true;
+  }
+  return false;
+}
+
 bool Match::BuyCow(int32_t breed, WorldPoint at) {
   if (!MarketHasRoom(*this)) return false;
   const bool bull = breed == 0;

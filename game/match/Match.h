@@ -44,6 +44,8 @@ class Match : public FarmAccounts, public EntityTables {
   void RemoveFarmer(int32_t index);
   // The match as its creatures see it.
   Farm FarmView();
+  // Whether a cow or a farmer stands on the cell, which keeps buildings off it.
+  bool CreatureStandsOn(CellPos cell) const;
 
   // The simulation's part of a step: the clock, the milk the vehicle
   // collects, the night, every creature and every building.

@@ -300,8 +300,6 @@ class Game : public Match, public PlayScreenHost {
   // match's: none outlives it.
   void ForgetNews();
 
-  // Whether a cow or a farmer stands on the cell, which keeps buildings off it.
-  bool CreatureStandsOn(CellPos cell) const;
   // The preview is not drawn while the pointer is off the map.
   void HideGhost();
   // A click at the world point while something is being placed.

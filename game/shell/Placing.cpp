@@ -44,16 +44,6 @@ void Game::FollowPointerWithGhost() {
   if (buildingGhost) buildingGhost->MoveTo(WorldToCell(at));
 }
 
-bool Game::CreatureStandsOn(CellPos cell) const {
-  for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) {
-    if (cow->Cell() == cell) return true;
-  }
-  for (const OwnedEntity<Farmer>& farmer : farmers.Used(farmerCount)) {
-    if (farmer->Cell() == cell) return true;
-  }
-  return false;
-}
-
 void Game::UpdateGhosts() {
   const MouseState& mouse = shell.mouse;
   if (!MapView::IsInView(mouse.x, mouse.y)) return;

@@ -36,12 +36,15 @@ TEST(CommandLine, VerifyingTakesTheInstalledGameUnlessToldOtherwise) {
   EXPECT_TRUE(std::get<ServeOptions>(installed).verify);
   EXPECT_EQ(std::get<ServeOptions>(installed).replayer, "/usr/games/nuvoplay");
   EXPECT_EQ(std::get<ServeOptions>(installed).gamePack, "/usr/share/games/nuvo/Nuvo.dat");
+  EXPECT_EQ(std::get<ServeOptions>(installed).replayMemoryMiB, 1024u);
 
-  const Command chosen = ParseCommandLine({"serve", "--db", "s.db", "--listen", "127.0.0.1:80", "--verify",
-                                           "--replayer", "/opt/nuvoplay", "--game-pack=/opt/Nuvo.dat"});
+  const Command chosen =
+      ParseCommandLine({"serve", "--db", "s.db", "--listen", "127.0.0.1:80", "--verify", "--replayer", "/opt/nuvoplay",
+                        "--game-pack=/opt/Nuvo.dat", "--replay-memory", "2048"});
   ASSERT_TRUE(std::holds_alternative<ServeOptions>(chosen));
   EXPECT_EQ(std::get<ServeOptions>(chosen).replayer, "/opt/nuvoplay");
   EXPECT_EQ(std::get<ServeOptions>(chosen).gamePack, "/opt/Nuvo.dat");
+  EXPECT_EQ(std::get<ServeOptions>(chosen).replayMemoryMiB, 2048u);
 }
 
 TEST(CommandLine, HelpWinsAnywhere) {
@@ -74,6 +77,12 @@ TEST(CommandLine, MistakesAreNamed) {
       {{"serve", "--db", "s.db", "--listen", "host:80", "--game-pack=/x"}, "--game-pack vale solo con --verify"},
       {{"serve", "--db", "s.db", "--listen", "host:80", "--verify=yes"}, "--verify non vuole un valore"},
       {{"serve", "--db", "s.db", "--listen", "host:80", "--verify", "--replayer="}, "--replayer non può essere vuoto"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--replay-memory=512"},
+       "--replay-memory vale solo con --verify"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--verify", "--replay-memory", "10"}, "memoria non valida"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--verify", "--replay-memory", "1G"}, "memoria non valida"},
+      {{"serve", "--db", "s.db", "--listen", "host:80", "--verify", "--replay-memory", "99999999999"},
+       "memoria non valida"},
   };
   for (const auto& c : cases) {
     const Command command = ParseCommandLine(c.args);

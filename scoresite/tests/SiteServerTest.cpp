@@ -50,6 +50,11 @@ class SiteServerTest : public testing::Test {
   }
 
   httplib::Result Submit(const Fields& fields) { return client->Get("/sendscore.php?" + QueryString(fields)); }
+  // The replay of the fields' score, as NuvoSite posts it before the score.
+  httplib::Result SendReplay(const Fields& fields, const std::string& replay) {
+    return client->Post("/sendreplay.php?punteggio=" + PercentEncode(fields[0].second), replay,
+                        "application/octet-stream");
+  }
 
   ScratchFolder folder;
   std::optional<ReplayChecker::Settings> verify;
@@ -287,10 +292,6 @@ class VerifyingSiteTest : public SiteServerTest {
     Start();
   }
 
-  httplib::Result SendReplay(const Fields& fields, const std::string& replay) {
-    return client->Post("/sendreplay.php?punteggio=" + PercentEncode(fields[0].second), replay,
-                        "application/octet-stream");
-  }
 
   static std::string Summary(const char* replay, uint32_t serial, int32_t scaledScore) {
     return "print\n{\"replay\":\"" + std::string(replay) +
@@ -458,11 +459,6 @@ class RealReplaySiteTest : public SiteServerTest {
   static std::string Bytes(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-
-  httplib::Result SendReplay(const Fields& fields, const std::string& replay) {
-    return client->Post("/sendreplay.php?punteggio=" + PercentEncode(fields[0].second), replay,
-                        "application/octet-stream");
   }
 };
 

@@ -18,6 +18,8 @@
 # The site checks every score against the replay sent with it, played by
 # the headless player on the game's own data.
 site_options=(--verify --replayer "$E2E_PLAYER" --game-pack "$E2E_GAME_FOLDER/Nuvo.dat")
+# A player built with the address sanitizer reserves terabytes of address space.
+if [ "${E2E_SANITIZED:-}" = 1 ]; then site_options+=(--replay-memory 16777216); fi
 source "$(dirname "$0")/session.sh"
 
 # The game has no sound card to play on here.

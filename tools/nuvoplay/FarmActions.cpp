@@ -44,15 +44,7 @@ std::optional<int32_t> PlaceCommandOf(BuildingType type) {
   return std::nullopt;
 }
 
-bool CreatureOn(CellPos cell) {
-  for (const OwnedEntity<Cow>& cow : game.herd.Used(game.cowCount)) {
-    if (cow->Cell() == cell) return true;
-  }
-  for (const OwnedEntity<Farmer>& farmer : game.farmers.Used(game.farmerCount)) {
-    if (farmer->Cell() == cell) return true;
-  }
-  return false;
-}
+bool CreatureOn(CellPos cell) { return game.CreatureStandsOn(cell); }
 
 // The first cell of the zone's rectangle that passes the test, starting
 // from the start-th cell and going round, so that creatures placed one
