@@ -114,7 +114,8 @@ void MatchReplay::Begin(ReplayHead head) {
   bytes_.clear();
   recording_ = false;
   if (Playing()) return;
-  file_ = !once_.empty() ? std::exchange(once_, {}) : !folder_.empty() ? NextFile() : fs::path{};
+  oneFile_ = !once_.empty();
+  file_ = oneFile_ ? std::exchange(once_, {}) : !folder_.empty() ? NextFile() : fs::path{};
   if (file_.empty()) return;
   bytes_ = ReplayFile::Head(head);
   headBytes_ = bytes_.size();
@@ -225,6 +226,9 @@ void MatchReplay::MatchEnded(uint64_t ticksRun) {
   if (empty) {
     std::error_code error;
     fs::remove(file_, error);
+    // The one file asked for is the next match's: a saved game loaded in
+    // place of one that never ran is that match.
+    if (oneFile_) once_ = file_;
   }
 }
 
