@@ -1,7 +1,10 @@
 #include "game/shell/MatchReplay.h"
 
 #include <algorithm>
+#include <charconv>
+#include <string>
 #include <system_error>
+#include <tuple>
 #include <utility>
 
 #include "game/accounts/Calendar.h"
@@ -20,11 +23,40 @@ namespace {
 
 constexpr uint64_t kFnvOffset = 14695981039346656037ull;
 constexpr uint64_t kFnvPrime = 1099511628211ull;
+// "2027-01-02_14-25-23", as platform::LocalTimeStamp gives it.
+constexpr size_t kStampLength = 19;
 
 uint64_t Fnv1a(uint64_t hash, std::span<const uint8_t> bytes) {
   for (const uint8_t byte : bytes) hash = (hash ^ byte) * kFnvPrime;
   return hash;
 }
+
+// A replay's file name: the date and time it began, and from the second
+// match within that second on, its number ("<stamp>-2.rpl"). Ordered by both,
+// as the matches were played: the names alone would put "-10" before "-2"
+// and the first of a second after the others.
+struct ReplayName {
+  std::string stamp;
+  int number = 1;
+  fs::path file;  // as found in the folder
+
+  static ReplayName Of(const fs::path& file) {
+    const std::string stem = file.stem().string();
+    ReplayName name{stem, 1, file.filename()};
+    const size_t dash = stem.size() > kStampLength ? stem.find('-', kStampLength) : std::string::npos;
+    int number = 0;
+    const char* end = stem.data() + stem.size();
+    if (dash == kStampLength && std::from_chars(stem.data() + dash + 1, end, number).ptr == end && number > 1) {
+      name.stamp = stem.substr(0, dash);
+      name.number = number;
+    }
+    return name;
+  }
+  std::string FileName() const { return stamp + (number > 1 ? "-" + std::to_string(number) : std::string{}) + ".rpl"; }
+  bool operator<(const ReplayName& other) const {
+    return std::tie(stamp, number) < std::tie(other.stamp, other.number);
+  }
+};
 
 }  // namespace
 
@@ -82,7 +114,8 @@ void MatchReplay::Begin(ReplayHead head) {
   bytes_.clear();
   recording_ = false;
   if (Playing()) return;
-  file_ = !once_.empty() ? std::exchange(once_, {}) : !folder_.empty() ? NextFile() : fs::path{};
+  oneFile_ = !once_.empty();
+  file_ = oneFile_ ? std::exchange(once_, {}) : !folder_.empty() ? NextFile() : fs::path{};
   if (file_.empty()) return;
   bytes_ = ReplayFile::Head(head);
   headBytes_ = bytes_.size();
@@ -96,20 +129,18 @@ void MatchReplay::Begin(ReplayHead head) {
 fs::path MatchReplay::NextFile() {
   std::error_code error;
   fs::create_directories(folder_, error);
-  std::vector<fs::path> kept;
+  std::vector<ReplayName> kept;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder_, error)) {
-    if (entry.path().extension() == ".rpl") kept.push_back(entry.path());
+    if (entry.path().extension() == ".rpl") kept.push_back(ReplayName::Of(entry.path()));
   }
   std::sort(kept.begin(), kept.end());
+  ReplayName next{platform::LocalTimeStamp(), 1, {}};
+  // Matches within one second share the stamp: the new one counts on from
+  // the last, so it never takes the name of one removed below.
+  if (!kept.empty() && kept.back().stamp == next.stamp) next.number = kept.back().number + 1;
   // The new file is one of those kept.
-  while (kept.size() >= kKept) {
-    fs::remove(kept.front(), error);
-    kept.erase(kept.begin());
-  }
-  const std::string stamp = platform::LocalTimeStamp();
-  fs::path file = folder_ / (stamp + ".rpl");
-  for (int n = 2; fs::exists(file, error); ++n) file = folder_ / (stamp + "-" + std::to_string(n) + ".rpl");
-  return file;
+  for (size_t i = 0; i + kKept <= kept.size(); ++i) fs::remove(folder_ / kept[i].file, error);
+  return folder_ / next.FileName();
 }
 
 void MatchReplay::Append(const ReplayRecord& record) {
@@ -195,6 +226,9 @@ void MatchReplay::MatchEnded(uint64_t ticksRun) {
   if (empty) {
     std::error_code error;
     fs::remove(file_, error);
+    // The one file asked for is the next match's: a saved game loaded in
+    // place of one that never ran is that match.
+    if (oneFile_) once_ = file_;
   }
 }
 

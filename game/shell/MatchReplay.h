@@ -80,6 +80,7 @@ class MatchReplay {
   std::filesystem::path folder_;  // record every match there, when set
   std::filesystem::path once_;    // record the next match there, when set
   std::filesystem::path file_;    // the file being written
+  bool oneFile_ = false;          // file_ came from once_
   std::ofstream out_;
   std::vector<uint8_t> bytes_;  // what the file holds so far
   size_t headBytes_ = 0;

@@ -41,7 +41,9 @@ constexpr const char* kUsage =
     "                      \"volumeSerial\":V,\"scaledScore\":S} or {\"replay\":\"differs\",\"step\":N};\n"
     "                      exit status 0 when the match followed it, 1 when it differed, 2 when the\n"
     "                      file is not a replay\n"
-    "  --record FILE       records the match of the scenario or the balance run as a replay into FILE\n"
+    "  --record FILE       records the match of the scenario or the balance run as a replay into FILE;\n"
+    "                      a scenario's load ends it there (the loaded match is not recorded), unless\n"
+    "                      it comes before the first step: then the loaded match is the one recorded\n"
     "Screenshots are written relative to the folder nuvoplay was started in. The exit status is 0\n"
     "when every step was carried out.\n\n";
 
