@@ -23,9 +23,9 @@ struct ServeOptions {
   size_t replayMemoryMiB = 1024;
 };
 
-// A cap above any machine's memory (16 TiB): a replayer built with the
-// address sanitizer reserves address space far beyond what it uses.
-constexpr size_t kMaxReplayMemoryMiB = size_t{16} << 20;
+// The whole address space of a process (128 TiB): a replayer built with the
+// address sanitizer reserves over 16 TiB for its shadow memory.
+constexpr size_t kMaxReplayMemoryMiB = size_t{128} << 20;
 
 struct HelpRequest {};
 

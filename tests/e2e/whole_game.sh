@@ -19,7 +19,7 @@
 # the headless player on the game's own data.
 site_options=(--verify --replayer "$E2E_PLAYER" --game-pack "$E2E_GAME_FOLDER/Nuvo.dat")
 # A player built with the address sanitizer reserves terabytes of address space.
-if [ "${E2E_SANITIZED:-}" = 1 ]; then site_options+=(--replay-memory 16777216); fi
+if [ "${E2E_SANITIZED:-}" = 1 ]; then site_options+=(--replay-memory 134217728); fi
 source "$(dirname "$0")/session.sh"
 
 # The game has no sound card to play on here.
