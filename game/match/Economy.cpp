@@ -10,6 +10,7 @@
 #include "game/data/GameParams.h"
 #include "game/data/TextTable.h"
 #include "game/farm/Building.h"
+#include "game/farm/BuildingPurchase.h"
 #include "game/farm/Cow.h"
 #include "game/farm/Farmer.h"
 #include "game/farm/Flower.h"
@@ -25,8 +26,6 @@ constexpr uint32_t kEndOfDayMinute = 59;
 // A bed loses this much straw per clock second of the night a cow spends on it.
 constexpr float kStrawWearPerSecond = 0.0002f;
 constexpr float kFullMood = 100.0f;
-
-Building* TheOffice() { return world.items.office ? AsBuilding(world.items.office) : nullptr; }
 
 
 float TaxOf(const Cow& cow) {
@@ -53,11 +52,11 @@ void Match::Revalue() {
   for (const OwnedEntity<Cow>& cow : herd.Used(cowCount)) CountCow(*cow);
   CountItems();
   goodsValue = storedMilkValue + buildingsValue + equipmentValue + cowsValue;
-  FiguresChanged();
+  MoneyChanged();
 }
 
 void Match::CountStaff() {
-  const Building* office = TheOffice();
+  const Building* office = Office();
   directorCount = office ? static_cast<uint32_t>(std::max(office->directors, 0)) : 0;
   vetCount = office ? static_cast<uint32_t>(std::max(office->veterinarians, 0)) : 0;
   salaries = static_cast<float>(directorCount) * gameParams.STIPENDIO_DIRIGENTE +
@@ -108,7 +107,7 @@ void Match::EndOfDay() {
   PrizeTaxOrFine();
   newDayOffered = false;
   CloseTheDay();
-  FiguresChanged();
+  MoneyChanged();
 }
 
 void Match::AgeTheHerd(float moodGain, float strawWear) {
@@ -143,7 +142,7 @@ void Match::GrowGrass() {
 }
 
 void Match::PaySalaries() {
-  if (const Building* office = TheOffice()) {
+  if (const Building* office = Office()) {
     cash -= static_cast<float>(office->directors) * gameParams.STIPENDIO_DIRIGENTE;
     cash -= static_cast<float>(office->veterinarians) * gameParams.STIPENDIO_VETERINARIO;
   }
@@ -202,5 +201,5 @@ void Match::BuyMedicine(int32_t kind) {
     left -= taken;
   }
   cash -= (1.0f - left) * gameParams.MedicinePrice(kind);
-  FiguresChanged();
+  MoneyChanged();
 }

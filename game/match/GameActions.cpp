@@ -41,8 +41,6 @@ Building* BuildingAt(int32_t index) {
   return index >= 0 && index < world.ItemCount() ? AsBuilding(world.Item(index)) : nullptr;
 }
 
-Building* OfficeBuilding() { return world.items.office ? AsBuilding(world.items.office) : nullptr; }
-
 bool CreatureOn(CellPos cell) { return CurrentMatch().CreatureStandsOn(cell); }
 
 CellPos PlacementCell(const GameAction& action) { return CellPos{action.b, action.c}; }
@@ -146,9 +144,9 @@ ActionCheck CheckKind(const GameAction& action) {
       return Requires(farmer && farmer->PromotionOffered(), "REQUIRES_UPGRADES=");
     }
     case K::kDismissFarmer: return Requires(FarmerOf(action) != nullptr, nullptr);
-    case K::kFireDirector: return Requires(OfficeBuilding() != nullptr, "REQUIRES_OFFICE=");
-    case K::kHireVet: return Requires(OfficeBuilding() && OfficeBuilding()->veterinarians == 0, "REQUIRES_OFFICE=");
-    case K::kFireVet: return Requires(OfficeBuilding() && OfficeBuilding()->veterinarians > 0, nullptr);
+    case K::kFireDirector: return Requires(Office() != nullptr, "REQUIRES_OFFICE=");
+    case K::kHireVet: return Requires(Office() && Office()->veterinarians == 0, "REQUIRES_OFFICE=");
+    case K::kFireVet: return Requires(Office() && Office()->veterinarians > 0, nullptr);
     case K::kUpgradeHayBarn:
       return And(Requires(items.hayBarn && items.hayBarn->type == BuildingType::HayBarn, nullptr),
                  Affords(gameParams.COSTO_MIGLIORA_FIENILE));
@@ -251,8 +249,14 @@ bool Apply(const GameAction& action) {
     case K::kDisposeManure: return DisposeManure(CurrentMatch());
     case K::kBuyMedicine: CurrentMatch().BuyMedicine(action.a); return true;
     case K::kDiagnose: DiagnoseCow(*farm.CowAt(action.a), CurrentMatch()); return true;
-    case K::kSlower: calendar.Slower(); return true;
-    case K::kFaster: calendar.Faster(); return true;
+    case K::kSlower:
+      calendar.Slower();
+      CurrentMatch().SpeedChanged();
+      return true;
+    case K::kFaster:
+      calendar.Faster();
+      CurrentMatch().SpeedChanged();
+      return true;
     case K::kPause: CurrentMatch().SetPaused(action.a != 0); return true;
     case K::kNewDay: CurrentMatch().EndOfDay(); return true;
   }
@@ -273,7 +277,7 @@ bool ExecuteAction(const GameAction& action) {
   Match& match = CurrentMatch();
   match.ActionApplied(action);
   const bool done = Apply(action);
-  match.FiguresChanged();
+  match.MoneyChanged();
   return done;
 }
 

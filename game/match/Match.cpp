@@ -54,7 +54,7 @@ void Match::SellCow(int32_t index) {
   if (!cow) return;
   cash += cow->value;
   RemoveCow(index);
-  FiguresChanged();
+  MoneyChanged();
 }
 
 void Match::ServeNight() {

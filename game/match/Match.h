@@ -85,10 +85,11 @@ class Match : public FarmAccounts, public EntityTables {
   // At night, once every cow lies or is dead, the player may end the day.
   bool newDayOffered = false;
 
-  // What the screen shows of the match: its figures changed (money, the
-  // clock's speed), the night's verdict, the match lost, and whether a moo
-  // is heard.
-  virtual void FiguresChanged() {}
+  // What the screen shows of the match: the money or the goods changed, the
+  // clock's speed changed, the night's verdict, the match lost, and whether a
+  // moo is heard.
+  virtual void MoneyChanged() {}
+  virtual void SpeedChanged() {}
   virtual void TellNight(std::u16string /*message*/) {}
   virtual void Lost() {}
   virtual bool SoundOn() const { return false; }

@@ -89,7 +89,8 @@ class Game : public Match, public PlayScreenHost {
   // What the match tells the player: the money and speed lines, the night's
   // verdict in the message panel, the game-over picture; and the moos heard
   // while the sound is on.
-  void FiguresChanged() override;
+  void MoneyChanged() override;
+  void SpeedChanged() override { RefreshSpeedText(); }
   void TellNight(std::u16string message) override { ShowMessage(std::move(message)); }
   void Lost() override;
   bool SoundOn() const override { return audioOn; }

@@ -327,10 +327,7 @@ void Game::Lost() {
   endFrames = kEndFrames;
 }
 
-void Game::FiguresChanged() {
-  RefreshMoneyTexts();
-  RefreshSpeedText();
-}
+void Game::MoneyChanged() { RefreshMoneyTexts(); }
 
 void Game::ActionApplied(const GameAction& action) { matchReplay.NoteAction(ticksRun, action); }
 

@@ -232,9 +232,4 @@ void MatchReplay::MatchEnded(uint64_t ticksRun) {
   }
 }
 
-uint32_t MatchReplay::LastStep() const {
-  if (!Playing() || playback_->records.empty()) return 0;
-  return playback_->records.back().step;
-}
-
 void MatchReplay::Reset() { *this = MatchReplay{}; }

@@ -58,9 +58,6 @@ class MatchReplay {
     uint64_t expected = 0, found = 0;
   };
   const std::optional<Difference>& Differed() const { return differed_; }
-  // The step the replay's last record stands at.
-  uint32_t LastStep() const;
-  const Replay* Played() const { return Playing() ? &*playback_ : nullptr; }
 
   // The hash a checkpoint holds: the match as a saved game writes it (the
   // credits aside), and the random state.

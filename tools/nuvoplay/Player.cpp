@@ -283,15 +283,8 @@ class ScenarioDriver {
       ExecuteAction(GameAction{ActionKind::kFetchCow, farmer, step.key});
       return;
     }
-    static constexpr std::pair<std::string_view, FarmerOrderKind> kOrders[] = {
-        {"getfood", FarmerOrderKind::kGetFood},   {"dropfood", FarmerOrderKind::kDropFood},
-        {"getstraw", FarmerOrderKind::kGetStraw}, {"dropstraw", FarmerOrderKind::kDropStraw},
-        {"getmilk", FarmerOrderKind::kGetMilk},   {"dropmilk", FarmerOrderKind::kDropMilk},
-        {"clean", FarmerOrderKind::kClean},       {"dropcow", FarmerOrderKind::kDropCow},
-    };
-    for (const auto& [word, order] : kOrders) {
-      if (what == word) ExecuteAction(GameAction{ActionKind::kOrder, farmer, static_cast<int32_t>(order)});
-    }
+    // The parser made the other orders their action.
+    ExecuteAction(step.action);
   }
 
   void Screenshot(const std::string& name) {

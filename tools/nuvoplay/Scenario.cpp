@@ -5,6 +5,7 @@
 #include <sstream>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "game/shell/SaveSlots.h"
 
@@ -92,7 +93,13 @@ bool ParseInput(const std::vector<std::string>& words, std::vector<Message>& mes
 }
 
 // The orders that take no argument, between blanks.
-constexpr std::string_view kPlainOrders = " getfood dropfood getstraw dropstraw getmilk dropmilk clean dropcow ";
+// The farmer's orders that pick their own place, by their scenario word.
+constexpr std::pair<std::string_view, FarmerOrderKind> kPlainOrders[] = {
+    {"getfood", FarmerOrderKind::kGetFood},   {"dropfood", FarmerOrderKind::kDropFood},
+    {"getstraw", FarmerOrderKind::kGetStraw}, {"dropstraw", FarmerOrderKind::kDropStraw},
+    {"getmilk", FarmerOrderKind::kGetMilk},   {"dropmilk", FarmerOrderKind::kDropMilk},
+    {"clean", FarmerOrderKind::kClean},       {"dropcow", FarmerOrderKind::kDropCow},
+};
 
 bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
   const std::string& command = words[0];
@@ -146,7 +153,12 @@ bool ParseOther(const std::vector<std::string>& words, ScenarioStep& step) {
       return words.size() == 5 && ParseNumber(words[3], step.cellX) && ParseNumber(words[4], step.cellY);
     }
     if (step.word == "getcow") return words.size() == 4 && ParseNumber(words[3], step.key);
-    return words.size() == 3 && kPlainOrders.find(" " + step.word + " ") != std::string_view::npos;
+    for (const auto& [word, order] : kPlainOrders) {
+      if (word != step.word) continue;
+      step.action = GameAction{ActionKind::kOrder, static_cast<int32_t>(step.count), static_cast<int32_t>(order)};
+      return words.size() == 3;
+    }
+    return false;
   }
   if (command == "date") {
     step.kind = Kind::SetDate;

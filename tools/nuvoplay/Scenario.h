@@ -40,17 +40,17 @@ struct ScenarioStep {
     Speed,         // count: clock seconds per step, as the speed buttons set it
     AddCow,        // key (breed), count (age), cellX, cellY: a cow joins the herd there
     Place,         // count: the place command its button sets; what it buys follows the pointer
-    Order,         // count (farmer), word, cellX and cellY (a screen point, or key: a cow): an order
-    Cash,          // amount: the farm's cash from now on, to set up a scenario
-    SetDate,       // until: the clock set to that moment, to set up a scenario
-    Credits,       // the credits start rolling, as their button starts them
-    Save,          // count (slot, 0 "Nuvo.sav"): the match saved there, as the options menu saves it
-    Load,          // count (slot): loaded at the loop's next pass, once the options menu's question is answered
-    FrontEnd,      // the steps that follow play the front end instead of pressing Esc through it
-    Manure,        // amount: what the fertilizer depot holds from now on
-    Ill,           // count (cow), key (disease), cellX (months ill): the cow falls ill
-    Promote,       // count (farmer): he becomes a director, as his promotion button makes him
-    Act,           // action: carried out as the game's buttons and pointer carry it out
+    Order,     // count (farmer), word, cellX and cellY (a screen point, or key: a cow), action (the others): an order
+    Cash,      // amount: the farm's cash from now on, to set up a scenario
+    SetDate,   // until: the clock set to that moment, to set up a scenario
+    Credits,   // the credits start rolling, as their button starts them
+    Save,      // count (slot, 0 "Nuvo.sav"): the match saved there, as the options menu saves it
+    Load,      // count (slot): loaded at the loop's next pass, once the options menu's question is answered
+    FrontEnd,  // the steps that follow play the front end instead of pressing Esc through it
+    Manure,    // amount: what the fertilizer depot holds from now on
+    Ill,       // count (cow), key (disease), cellX (months ill): the cow falls ill
+    Promote,   // count (farmer): he becomes a director, as his promotion button makes him
+    Act,       // action: carried out as the game's buttons and pointer carry it out
   };
   Kind kind = Kind::Input;
   int line = 0;  // where it was written, for messages
